@@ -1,0 +1,71 @@
+#include "sky/coordinates.h"
+
+#include <cmath>
+
+#include "ephemeris/angles.h"
+#include "ephemeris/time_argument.h"
+
+namespace tovalin {
+
+namespace {
+
+// Declination and hour angle from one evaluation of the body's position.
+struct local_position {
+  double delta;  // degrees
+  double H;      // hour angle, degrees
+};
+
+double hour_angle_of(const equatorial_pos& eq, TDateTime t, double latitude, double longitude) {
+  return normalize180(sidereal_time(t, latitude, longitude) - eq.alpha);
+}
+
+local_position local_position_of(const astro& body, double latitude, double longitude) {
+  const equatorial_pos eq = equatorial(body);
+  return {eq.delta, hour_angle_of(eq, body.get_datetime(), latitude, longitude)};
+}
+
+}  // namespace
+
+equatorial_pos equatorial(const astro& body) {
+  const ecliptic_pos ecl = body.ecliptic();
+  const double b = ecl.beta * deg2rad;
+  const double l = ecl.lambda * deg2rad;
+  const double e = obliquity(body.get_datetime()) * deg2rad;
+  const double delta =
+      std::asin(std::sin(b) * std::cos(e) + std::cos(b) * std::sin(l) * std::sin(e)) / deg2rad;
+  const double y = std::cos(b) * std::sin(l) * std::cos(e) - std::sin(b) * std::sin(e);
+  const double x = std::cos(b) * std::cos(l);
+  return {delta, std::atan2(y, x) / deg2rad};
+}
+
+double sidereal_time(TDateTime t, double /*latitude*/, double longitude) {
+  const double T = time_argument(t);
+  const double f = time_of_day(t);
+  // 325.4606 includes the clock's fixed +9 h offset from universal time.
+  const double theta = 360.007700536 * T + 325.4606 + 3.879e-8 * T * T + 360 * f + longitude;
+  return normalize360(theta);
+}
+
+double hour_angle(const astro& body, double latitude, double longitude) {
+  return hour_angle_of(equatorial(body), body.get_datetime(), latitude, longitude);
+}
+
+double altitude(const astro& body, double latitude, double longitude) {
+  const local_position pos = local_position_of(body, latitude, longitude);
+  const double d = pos.delta * deg2rad;
+  const double p = latitude * deg2rad;
+  const double h = pos.H * deg2rad;
+  return std::asin(std::sin(d) * std::sin(p) + std::cos(d) * std::cos(p) * std::cos(h)) / deg2rad;
+}
+
+double azimuth(const astro& body, double latitude, double longitude) {
+  const local_position pos = local_position_of(body, latitude, longitude);
+  const double d = pos.delta * deg2rad;
+  const double p = latitude * deg2rad;
+  const double h = pos.H * deg2rad;
+  const double y = -std::cos(d) * std::sin(h);
+  const double x = std::sin(d) * std::cos(p) - std::cos(d) * std::sin(p) * std::cos(h);
+  return normalize360(std::atan2(y, x) / deg2rad);
+}
+
+}  // namespace tovalin

@@ -1,0 +1,32 @@
+#pragma once
+// What an observer at a site sees of a body. Sites are latitude (degrees,
+// north positive) then longitude (degrees, east positive). Nothing here
+// changes the body; each call works from its date-time afresh.
+
+#include "ephemeris/astro.h"
+
+namespace tovalin {
+
+struct equatorial_pos {
+  double delta;  // declination, degrees, [-90, 90]
+  double alpha;  // right ascension, degrees, (-180, 180] as atan2 gives it
+};
+
+// Declination and right ascension for the obliquity of the body's date-time.
+equatorial_pos equatorial(const astro& body);
+
+// Local sidereal time, degrees in [0, 360), for a clock kept at UTC+9.
+// Depends on the longitude only.
+double sidereal_time(TDateTime t, double latitude, double longitude);
+
+// Hour angle, degrees in (-180, 180]: positive west of the meridian.
+double hour_angle(const astro& body, double latitude, double longitude);
+
+// Geometric altitude of the centre, degrees in [-90, 90]; no refraction.
+double altitude(const astro& body, double latitude, double longitude);
+
+// Azimuth from north through east, degrees in [0, 360); -0.0 on the meridian
+// north of the zenith.
+double azimuth(const astro& body, double latitude, double longitude);
+
+}  // namespace tovalin

@@ -1,0 +1,81 @@
+#include "sky/lunation.h"
+
+#include <array>
+
+#include "ephemeris/angles.h"
+#include "ephemeris/moon.h"
+#include "ephemeris/sun.h"
+
+namespace tovalin {
+
+namespace {
+
+// Process-wide cache; (0, 0) at start, so the first call always searches.
+TDateTime cached_last_new_moon = 0;
+TDateTime cached_next_new_moon = 0;
+
+// Step widths in days, coarse to fine: 20 h, 1 h, 1 min, 1 s, each divided
+// left to right in doubles (the minute step is 0.0006944444444444444, not the
+// double nearest one minute).
+const std::array<double, 4> new_moon_steps = {20.0 / 24, 1.0 / 24, 1.0 / 24 / 60,
+                                              1.0 / 24 / 60 / 60};
+
+constexpr int max_steps_per_width = 100;
+
+constexpr double phase_per_degree = 0.07777777777777778;  // 28 / 360
+
+// The instant closest to the new moon that the walk reaches, stepping by
+// direction (-1 back, +1 forward) and refining each time a step would cross
+// the new moon: going back the phase number jumps up across it, going
+// forward it drops.
+TDateTime walk_to_new_moon(TDateTime start, int direction) {
+  TDateTime cur = start;
+  double prev = moon_phase(cur);
+  for (const double step : new_moon_steps) {
+    // A lunation holds at most 36 steps of 20 hours and every finer level at
+    // most 60; the bound only stops a walk that cannot move (a date-time too
+    // large for the step to change it, or not a number).
+    for (int n = 0; n < max_steps_per_width; ++n) {
+      const TDateTime cand = direction < 0 ? cur - step : cur + step;
+      const double ph = moon_phase(cand);
+      if (direction < 0 ? ph > prev : ph < prev) break;  // crossed: refine
+      cur = cand;
+      prev = ph;
+    }
+  }
+  return cur;
+}
+
+}  // namespace
+
+double moon_phase(TDateTime t) {
+  const moon m(t);
+  const sun s(t);
+  const double elongation = m.ecliptic().lambda - s.ecliptic().lambda;
+  return normalize360(elongation) * phase_per_degree;
+}
+
+void search_new_moons(TDateTime t) {
+  if (cached_last_new_moon <= t && t < cached_next_new_moon) return;
+  cached_last_new_moon = walk_to_new_moon(t, -1);
+  cached_next_new_moon = walk_to_new_moon(cached_last_new_moon, +1);
+}
+
+TDateTime last_new_moon(TDateTime t) {
+  search_new_moons(t);
+  return cached_last_new_moon;
+}
+
+TDateTime next_new_moon(TDateTime t) {
+  search_new_moons(t);
+  return cached_next_new_moon;
+}
+
+double moon_age(TDateTime t) { return t - last_new_moon(t); }
+
+void reset_new_moon_cache() {
+  cached_last_new_moon = 0;
+  cached_next_new_moon = 0;
+}
+
+}  // namespace tovalin
