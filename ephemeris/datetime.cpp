@@ -13,7 +13,7 @@ constexpr std::int64_t epoch_shift = -25569;
 std::int64_t days_from_unix_epoch(std::int64_t y, unsigned m, unsigned d) {
   y -= m <= 2;
   const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);              // [0, 399]
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);             // [0, 399]
   const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;  // [0, 365]
   const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;            // [0, 146096]
   return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
@@ -76,13 +76,8 @@ civil_date_time decode_date_time(TDateTime t) {
   if (days < -max_days) days = -max_days;
   const civil_date date = civil_from_days(static_cast<std::int32_t>(days));
   const int of_day = static_cast<int>(ms_of_day);
-  return {date.year,
-          date.month,
-          date.day,
-          of_day / 3600000,
-          of_day / 60000 % 60,
-          of_day / 1000 % 60,
-          of_day % 1000};
+  return {date.year,           date.month,         date.day,     of_day / 3600000,
+          of_day / 60000 % 60, of_day / 1000 % 60, of_day % 1000};
 }
 
 }  // namespace tovalin

@@ -10,7 +10,9 @@ namespace tovalin {
 
 namespace {
 
-double sin_deg(double x) { return std::sin(deg2rad * x); }
+double sin_deg(double x) {
+  return std::sin(deg2rad * x);
+}
 
 constexpr double refraction_at_horizon = 0.585556;  // degrees
 constexpr double twilight_depression = -7.361;      // degrees
@@ -29,12 +31,20 @@ ecliptic_pos moon::ecliptic() const {
   return {beta, normalize360(l)};
 }
 
-double moon::distance() const { return 0.0; }
+double moon::distance() const {
+  return 0.0;
+}
 
-double moon::parallax() const { return series_sum(moon_parallax_terms, time_argument(get_datetime())); }
+double moon::parallax() const {
+  return series_sum(moon_parallax_terms, time_argument(get_datetime()));
+}
 
-double moon::horizon_altitude() const { return -refraction_at_horizon + parallax(); }
+double moon::horizon_altitude() const {
+  return -refraction_at_horizon + parallax();
+}
 
-double moon::twilight_altitude() const { return twilight_depression + parallax(); }
+double moon::twilight_altitude() const {
+  return twilight_depression + parallax();
+}
 
 }  // namespace tovalin

@@ -10,7 +10,9 @@ namespace tovalin {
 
 namespace {
 
-double sin_deg(double x) { return std::sin(deg2rad * x); }
+double sin_deg(double x) {
+  return std::sin(deg2rad * x);
+}
 
 constexpr double refraction_at_horizon = 0.585556;  // degrees
 constexpr double twilight_depression = -7.361;      // degrees
@@ -35,12 +37,16 @@ double sun::distance() const {
   return std::pow(10.0, s);
 }
 
-double sun::parallax() const { return parallax_at_1_au / distance(); }
+double sun::parallax() const {
+  return parallax_at_1_au / distance();
+}
 
 double sun::horizon_altitude() const {
   return -(radius_at_1_au / distance()) - refraction_at_horizon + parallax();
 }
 
-double sun::twilight_altitude() const { return twilight_depression + parallax(); }
+double sun::twilight_altitude() const {
+  return twilight_depression + parallax();
+}
 
 }  // namespace tovalin

@@ -11,7 +11,9 @@ std::int32_t day_number(TDateTime t) {
   return static_cast<std::int32_t>(t);
 }
 
-double time_of_day(TDateTime t) { return t - day_number(t); }
+double time_of_day(TDateTime t) {
+  return t - day_number(t);
+}
 
 double time_argument(TDateTime t) {
   // The date comes from the truncated day number, never from a value rounded
@@ -32,6 +34,8 @@ double time_argument(TDateTime t) {
   return (time_of_day(t) + K + delta_t * 1.1574074074074073e-05) * 0.0027378507871321013;
 }
 
-double obliquity(TDateTime t) { return 23.439291 - 0.0001300042 * time_argument(t); }
+double obliquity(TDateTime t) {
+  return 23.439291 - 0.0001300042 * time_argument(t);
+}
 
 }  // namespace tovalin

@@ -71,7 +71,9 @@ TDateTime next_new_moon(TDateTime t) {
   return cached_next_new_moon;
 }
 
-double moon_age(TDateTime t) { return t - last_new_moon(t); }
+double moon_age(TDateTime t) {
+  return t - last_new_moon(t);
+}
 
 void reset_new_moon_cache() {
   cached_last_new_moon = 0;

@@ -1,0 +1,361 @@
+#include "app/TovalinUnit1.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+
+#include "app/bearing.h"
+#include "app/clock.h"
+#include "app/icon_file.h"
+#include "app/label_format.h"
+#include "app/sites_file.h"
+#include "ephemeris/moon.h"
+#include "ephemeris/sun.h"
+#include "ephemeris/time_argument.h"
+#include "sky/coordinates.h"
+#include "sky/events.h"
+#include "sky/lunation.h"
+
+namespace tovalin {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// Process-wide values that outlive one handler, at their start-up values.
+int last_tab_index = -1;                 // tab whose icon was last loaded
+std::int32_t events_site_index = -1;     // site of the last daily-events computation
+TDateTime events_day = 0;                // local midnight of that computation's day
+std::int32_t last_valid_site_index = 0;  // selection at the end of the last site change
+
+constexpr const char* system_section = "SYSTEM";
+constexpr const char* index_key = "INDEX";
+constexpr const char* latitude_key = "IDO";
+constexpr const char* longitude_key = "KEIDO";
+constexpr double default_latitude = 35.4878;    // degrees north
+constexpr double default_longitude = 133.8598;  // degrees east
+
+constexpr const char* sun_icon_file = "Tovalin_sun.ico";
+constexpr const char* moon_icon_file = "Tovalin_moon.ico";
+
+constexpr const char* value_placeholder = "22.123";
+constexpr const char* time_placeholder = "00:00:00";
+
+// Label formats: precision and decimals.
+constexpr int angle_precision = 6;
+constexpr int angle_decimals = 3;
+constexpr int moon_precision = 5;
+constexpr int moon_decimals = 3;
+
+constexpr double turns_per_degree = 0.002777777777777778;  // 1 / 360
+
+constexpr TColorRGB clAqua{0, 255, 255};
+
+TLabel::style caption_style() {
+  return {TAlignment::taLeftJustify, true, false, {}};
+}
+TLabel::style value_style() {
+  return {TAlignment::taRightJustify, false, false, {}};
+}
+TLabel::style text_style() {
+  return {TAlignment::taLeftJustify, false, false, {}};
+}
+TLabel::style bearing_style() {
+  return {TAlignment::taLeftJustify, false, true, clAqua};
+}
+
+bool equals_ignoring_ascii_case(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+    return lower(x) == lower(y);
+  });
+}
+
+std::string angle_text(double degrees) {
+  return format_fixed(degrees, angle_precision, angle_decimals);
+}
+
+}  // namespace
+
+TForm1::TForm1(platform_services services)
+    : Timer1(1000),
+      GroupBox4("GroupBox4", {8, 222, 212, 41}, " NewMoon ", 0),
+      C_NewMoon_Last("C_NewMoon_Last", &GroupBox4, {48, 14, 160, 12}, "Last: ", text_style()),
+      C_NewMoon_Next("C_NewMoon_Next", &GroupBox4, {48, 26, 160, 12}, "Next: 2010-01-01 00:00:00",
+                     text_style()),
+      GroupBox7("GroupBox7", {8, 262, 212, 33}, "春分点", 1),
+      Label19("Label19", &GroupBox7, {12, 18, 60, 12}, "地方恒星時", caption_style()),
+      C_Kouseiji("C_Kouseiji", &GroupBox7, {90, 18, 52, 12}, value_placeholder, value_style()),
+      C_Kouseiji_Time("C_Kouseiji_Time", &GroupBox7, {148, 18, 52, 12}, time_placeholder,
+                      value_style()),
+      MainTab("MainTab", {8, 2, 323, 87}, {"Sun", "Moon"}, 2),
+      Label15("Label15", &MainTab, {12, 26, 24, 12}, "黄経", caption_style()),
+      Koukei("Koukei", &MainTab, {42, 26, 52, 12}, value_placeholder, value_style()),
+      Label7("Label7", &MainTab, {12, 41, 24, 12}, "赤経", caption_style()),
+      Sekkei("Sekkei", &MainTab, {42, 41, 52, 12}, value_placeholder, value_style()),
+      Label14("Label14", &MainTab, {12, 56, 24, 12}, "方位", caption_style()),
+      Houi("Houi", &MainTab, {42, 56, 52, 12}, value_placeholder, value_style()),
+      Label20("Label20", &MainTab, {12, 71, 24, 12}, "高度", caption_style()),
+      Koudo("Koudo", &MainTab, {42, 71, 52, 12}, value_placeholder, value_style()),
+      Label17("Label17", &MainTab, {120, 26, 24, 12}, "黄緯", caption_style()),
+      Koui("Koui", &MainTab, {150, 26, 52, 12}, value_placeholder, value_style()),
+      Label10("Label10", &MainTab, {120, 41, 24, 12}, "赤緯", caption_style()),
+      Sekii("Sekii", &MainTab, {150, 41, 52, 12}, value_placeholder, value_style()),
+      Houi_Str("Houi_Str", &MainTab, {120, 56, 185, 12}, value_placeholder, bearing_style()),
+      Label1("Label1", &MainTab, {225, 41, 24, 12}, "時角", caption_style()),
+      Jikaku("Jikaku", &MainTab, {253, 41, 52, 12}, value_placeholder, value_style()),
+      Label3("Label3", &MainTab, {120, 6, 24, 12}, "月相", caption_style()),
+      C_Gessou("C_Gessou", &MainTab, {150, 6, 52, 12}, value_placeholder, value_style()),
+      Label5("Label5", &MainTab, {225, 6, 24, 12}, "月齢", caption_style()),
+      C_Getsurei("C_Getsurei", &MainTab, {253, 6, 52, 12}, value_placeholder, value_style()),
+      GroupBox1("GroupBox1", {222, 222, 109, 73}, "", 3),
+      Label2("Label2", &GroupBox1, {12, 40, 24, 12}, "経度", caption_style()),
+      KEIDO("KEIDO", &GroupBox1, {42, 40, 52, 12}, value_placeholder, value_style()),
+      Label6("Label6", &GroupBox1, {12, 54, 24, 12}, "緯度", caption_style()),
+      IDO("IDO", &GroupBox1, {42, 54, 52, 12}, value_placeholder, value_style()),
+      BashoSelect("BashoSelect", &GroupBox1, {4, 13, 102, 21}, "観測地点", 0, 13),
+      GroupBox2("GroupBox2", {8, 88, 323, 134}, "出没", 4),
+      Label4("Label4", &GroupBox2, {12, 18, 36, 12}, "夜明け", caption_style()),
+      Label8("Label8", &GroupBox2, {12, 33, 36, 12}, "日の出", caption_style()),
+      Label9("Label9", &GroupBox2, {12, 48, 36, 12}, "日の入", caption_style()),
+      Label11("Label11", &GroupBox2, {12, 63, 36, 12}, "日暮れ", caption_style()),
+      JIKOKU_AKE("JIKOKU_AKE", &GroupBox2, {54, 18, 52, 12}, time_placeholder, value_style()),
+      JIKOKU_DE("JIKOKU_DE", &GroupBox2, {54, 33, 52, 12}, value_placeholder, value_style()),
+      JIKOKU_IRI("JIKOKU_IRI", &GroupBox2, {54, 48, 52, 12}, value_placeholder, value_style()),
+      JIKOKU_KURE("JIKOKU_KURE", &GroupBox2, {54, 63, 52, 12}, value_placeholder, value_style()),
+      HOUI_STR_IRI("HOUI_STR_IRI", &GroupBox2, {120, 48, 185, 12}, value_placeholder,
+                   bearing_style()),
+      HOUI_STR_DE("HOUI_STR_DE", &GroupBox2, {120, 33, 185, 12}, value_placeholder,
+                  bearing_style()),
+      Label29("Label29", &GroupBox2, {12, 96, 36, 12}, "月の出", caption_style()),
+      Label30("Label30", &GroupBox2, {12, 111, 36, 12}, "月の入", caption_style()),
+      JIKOKU_DE_MOON("JIKOKU_DE_MOON", &GroupBox2, {54, 96, 52, 12}, value_placeholder,
+                     value_style()),
+      JIKOKU_IRI_MOON("JIKOKU_IRI_MOON", &GroupBox2, {54, 111, 52, 12}, value_placeholder,
+                      value_style()),
+      HOUI_STR_DE_MOON("HOUI_STR_DE_MOON", &GroupBox2, {120, 96, 185, 12}, value_placeholder,
+                       bearing_style()),
+      HOUI_STR_IRI_MOON("HOUI_STR_IRI_MOON", &GroupBox2, {120, 111, 185, 12}, value_placeholder,
+                        bearing_style()),
+      services_(std::move(services)),
+      caption_("Tovalin : ") {
+  Timer1.OnTimer = [this](TObject* sender) { Timer1Timer(sender); };
+  MainTab.OnChange = [this](TObject* sender) { MainTabChange(sender); };
+  BashoSelect.OnChange = [this](TObject* sender) { BashoSelectChange(sender); };
+}
+
+std::vector<TControl*> TForm1::controls() {
+  return {&GroupBox4,        &C_NewMoon_Last,
+          &C_NewMoon_Next,   &GroupBox7,
+          &Label19,          &C_Kouseiji,
+          &C_Kouseiji_Time,  &MainTab,
+          &Label15,          &Koukei,
+          &Label7,           &Sekkei,
+          &Label14,          &Houi,
+          &Label20,          &Koudo,
+          &Label17,          &Koui,
+          &Label10,          &Sekii,
+          &Houi_Str,         &Label1,
+          &Jikaku,           &Label3,
+          &C_Gessou,         &Label5,
+          &C_Getsurei,       &GroupBox1,
+          &Label2,           &KEIDO,
+          &Label6,           &IDO,
+          &BashoSelect,      &GroupBox2,
+          &Label4,           &Label8,
+          &Label9,           &Label11,
+          &JIKOKU_AKE,       &JIKOKU_DE,
+          &JIKOKU_IRI,       &JIKOKU_KURE,
+          &HOUI_STR_IRI,     &HOUI_STR_DE,
+          &Label29,          &Label30,
+          &JIKOKU_DE_MOON,   &JIKOKU_IRI_MOON,
+          &HOUI_STR_DE_MOON, &HOUI_STR_IRI_MOON};
+}
+
+void TForm1::set_caption(std::string caption) {
+  caption_ = std::move(caption);
+  if (changed) changed();
+}
+
+void TForm1::load_icon(const std::string& file) {
+  icon_ = services_.load_icon(file);
+  if (changed) changed();
+}
+
+void TForm1::Timer1Timer(TObject* /*Sender*/) {
+  UpdateDisplay();
+}
+
+void TForm1::MainTabChange(TObject* /*Sender*/) {
+  UpdateDisplay();
+}
+
+void TForm1::FormCreate(TObject* /*Sender*/) {
+  const ini_file sites(services_.sites_file_name);
+  std::vector<std::string> names = sites.section_names();
+  const auto system = std::find_if(names.begin(), names.end(), [](const std::string& name) {
+    return equals_ignoring_ascii_case(name, system_section);
+  });
+  if (system != names.end()) names.erase(system);
+  BashoSelect.set_items(std::move(names));
+  BashoSelect.set_item_index(sites.read_integer(system_section, index_key, 0));
+  BashoSelectChange(nullptr);
+}
+
+void TForm1::BashoSelectChange(TObject* /*Sender*/) {
+  if (BashoSelect.item_index() < 0) BashoSelect.set_item_index(last_valid_site_index);
+  const int index = BashoSelect.item_index();
+  const std::string site = index >= 0 ? BashoSelect.item(index) : std::string();
+  BashoSelect.set_text(site);
+  last_valid_site_index = BashoSelect.item_index();
+
+  const ini_file sites(services_.sites_file_name);
+  FLatitude = sites.read_float(site, latitude_key, default_latitude);
+  FLongitude = sites.read_float(site, longitude_key, default_longitude);
+  UpdateDisplay();
+}
+
+void TForm1::FormDestroy(TObject* /*Sender*/) {
+  const ini_file sites(services_.sites_file_name);
+  sites.write_integer(system_section, index_key, BashoSelect.item_index());
+}
+
+void TForm1::UpdateDisplay() {
+  const TDateTime now = services_.clock();
+  set_caption("Tovalin :" + format_date_time(now));
+  KEIDO.set_caption(angle_text(FLongitude));
+  IDO.set_caption(angle_text(FLatitude));
+
+  const int tab = MainTab.tab_index();
+  if (tab != last_tab_index) {
+    last_tab_index = tab;  // stored first: a missing file is reported once per change
+    if (tab == 0) load_icon(sun_icon_file);
+    if (tab == 1) load_icon(moon_icon_file);
+  }
+
+  C_Gessou.set_caption(format_fixed(moon_phase(now), moon_precision, moon_decimals));
+  C_Getsurei.set_caption(format_fixed(moon_age(now), moon_precision, moon_decimals));
+
+  update_position_panel(now);
+
+  const double sidereal_turns = sidereal_time(now, FLatitude, FLongitude) * turns_per_degree;
+  C_Kouseiji.set_caption(angle_text(sidereal_turns));
+  C_Kouseiji_Time.set_caption(format_clock_time(sidereal_turns));
+
+  C_NewMoon_Last.set_caption("Last: " + format_date_time(last_new_moon(now)));
+  C_NewMoon_Next.set_caption("Next: " + format_date_time(next_new_moon(now)));
+
+  update_daily_events(now);
+}
+
+void TForm1::update_position_panel(TDateTime now) {
+  std::unique_ptr<astro> body;
+  switch (MainTab.tab_index()) {
+    case 0:
+      body = std::make_unique<sun>(now);
+      break;
+    case 1:
+      body = std::make_unique<moon>(now);
+      break;
+    default:
+      return;  // the two-tab strip never gives another index
+  }
+  const ecliptic_pos ecl = body->ecliptic();
+  Koukei.set_caption(angle_text(ecl.lambda));
+  Koui.set_caption(angle_text(ecl.beta));
+  Jikaku.set_caption(angle_text(hour_angle(*body, FLatitude, FLongitude)));
+  const equatorial_pos eq = equatorial(*body);
+  Sekkei.set_caption(angle_text(eq.alpha));
+  Sekii.set_caption(angle_text(eq.delta));
+  const double az = azimuth(*body, FLatitude, FLongitude);
+  Houi.set_caption(angle_text(az));
+  Houi_Str.set_caption(bearing_text(az));
+  Koudo.set_caption(angle_text(altitude(*body, FLatitude, FLongitude)));
+}
+
+namespace {
+
+// One rise or set: its time label, and the bearing of the body at that time
+// (at the date-time 0 when the day has no such event).
+template <class Body>
+void show_event(TDateTime (*search)(astro&, double, double), TDateTime now, double latitude,
+                double longitude, TLabel& time_label, TLabel* bearing_label) {
+  Body searched(now);
+  const TDateTime t = search(searched, latitude, longitude);
+  time_label.set_caption(format_clock_time(t));
+  if (bearing_label != nullptr) {
+    const Body at_event(t);
+    bearing_label->set_caption(bearing_text(azimuth(at_event, latitude, longitude)));
+  }
+}
+
+}  // namespace
+
+void TForm1::update_daily_events(TDateTime now) {
+  if (BashoSelect.item_index() == events_site_index && day_number(events_day) == day_number(now)) {
+    return;
+  }
+  events_site_index = BashoSelect.item_index();
+  events_day = day_number(now);  // recorded before the first search
+
+  const double lat = FLatitude;
+  const double lon = FLongitude;
+  show_event<sun>(dawn_time, now, lat, lon, JIKOKU_AKE, nullptr);
+  show_event<sun>(rise_time, now, lat, lon, JIKOKU_DE, &HOUI_STR_DE);
+  show_event<sun>(set_time, now, lat, lon, JIKOKU_IRI, &HOUI_STR_IRI);
+  show_event<sun>(dusk_time, now, lat, lon, JIKOKU_KURE, nullptr);
+  show_event<moon>(rise_time, now, lat, lon, JIKOKU_DE_MOON, &HOUI_STR_DE_MOON);
+  show_event<moon>(set_time, now, lat, lon, JIKOKU_IRI_MOON, &HOUI_STR_IRI_MOON);
+}
+
+platform_services system_platform() {
+  platform_services services;
+  services.clock = japan_clock_now;
+  services.load_icon = read_icon_file;
+  return services;
+}
+
+void dispatch_guarded(const std::function<void()>& handler,
+                      const std::function<void(const std::string&)>& show_error) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    show_error(error.what());
+  } catch (...) {
+    show_error("");
+  }
+}
+
+std::unique_ptr<TForm1> create_main_form(
+    platform_services services, const std::function<void(const std::string&)>& show_error) {
+  std::unique_ptr<TForm1> form;
+  try {
+    form = std::make_unique<TForm1>(std::move(services));
+  } catch (...) {
+    Form1 = nullptr;
+    throw;
+  }
+  Form1 = form.get();
+  TForm1& built = *form;
+  dispatch_guarded([&built] { built.FormCreate(&built); }, show_error);
+  return form;
+}
+
+void destroy_main_form(std::unique_ptr<TForm1> form,
+                       const std::function<void(const std::string&)>& show_error) {
+  if (!form) return;
+  TForm1& closing = *form;
+  dispatch_guarded([&closing] { closing.FormDestroy(&closing); }, show_error);
+  form.reset();
+  Form1 = nullptr;
+}
+
+void reset_process_state() {
+  last_tab_index = -1;
+  events_site_index = -1;
+  events_day = 0;
+  last_valid_site_index = 0;
+  reset_new_moon_cache();
+}
+
+}  // namespace tovalin

@@ -1,0 +1,152 @@
+#pragma once
+// The main window as a toolkit-free model: its controls with their design-time
+// layout and texts, the coordinates of the selected site, the five event
+// handlers and the refresh. Handlers catch nothing: whoever dispatches an
+// event catches what it throws and shows the message (see dispatch_guarded).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/controls.h"
+#include "ephemeris/datetime.h"
+
+namespace tovalin {
+
+// What the platform gives the window.
+struct platform_services {
+  // The clock: Japan Standard Time now, to the millisecond.
+  std::function<TDateTime()> clock;
+  // Reads an icon file (a name relative to the working directory) and returns
+  // its bytes; throws platform_error naming the file when it is missing or not
+  // an icon.
+  std::function<std::vector<unsigned char>(const std::string&)> load_icon;
+  // The sites file.
+  std::string sites_file_name = "./Tovalin.ini";
+};
+
+// The services of a real process: the system clock shifted to Japan time and
+// icon files read from the working directory.
+platform_services system_platform();
+
+class TForm1 : public TObject {
+ public:
+  explicit TForm1(platform_services services);
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // Window properties.
+  const std::string& caption() const { return caption_; }
+  // Bytes of the icon file last loaded; empty while the design-time form icon shows.
+  const std::vector<unsigned char>& icon() const { return icon_; }
+  std::function<void()> changed;  // caption or icon changed
+  static constexpr int client_width = 334;
+  static constexpr int client_height = 296;
+
+  // Every control, parents before children, in declaration order.
+  std::vector<TControl*> controls();
+
+  // Controls, in declaration order.
+  TTimer Timer1;
+  TGroupBox GroupBox4;
+  TLabel C_NewMoon_Last;
+  TLabel C_NewMoon_Next;
+  TGroupBox GroupBox7;
+  TLabel Label19;
+  TLabel C_Kouseiji;
+  TLabel C_Kouseiji_Time;
+  TTabControl MainTab;
+  TLabel Label15;
+  TLabel Koukei;
+  TLabel Label7;
+  TLabel Sekkei;
+  TLabel Label14;
+  TLabel Houi;
+  TLabel Label20;
+  TLabel Koudo;
+  TLabel Label17;
+  TLabel Koui;
+  TLabel Label10;
+  TLabel Sekii;
+  TLabel Houi_Str;
+  TLabel Label1;
+  TLabel Jikaku;
+  TLabel Label3;
+  TLabel C_Gessou;
+  TLabel Label5;
+  TLabel C_Getsurei;
+  TGroupBox GroupBox1;
+  TLabel Label2;
+  TLabel KEIDO;
+  TLabel Label6;
+  TLabel IDO;
+  TComboBox BashoSelect;
+  TGroupBox GroupBox2;
+  TLabel Label4;
+  TLabel Label8;
+  TLabel Label9;
+  TLabel Label11;
+  TLabel JIKOKU_AKE;
+  TLabel JIKOKU_DE;
+  TLabel JIKOKU_IRI;
+  TLabel JIKOKU_KURE;
+  TLabel HOUI_STR_IRI;
+  TLabel HOUI_STR_DE;
+  TLabel Label29;
+  TLabel Label30;
+  TLabel JIKOKU_DE_MOON;
+  TLabel JIKOKU_IRI_MOON;
+  TLabel HOUI_STR_DE_MOON;
+  TLabel HOUI_STR_IRI_MOON;
+
+  // Coordinates of the selected site, degrees (north, east); 0 until read.
+  double FLatitude = 0;
+  double FLongitude = 0;
+
+  // Event handlers; Sender is ignored.
+  void Timer1Timer(TObject* Sender);
+  void MainTabChange(TObject* Sender);
+  void FormCreate(TObject* Sender);
+  void BashoSelectChange(TObject* Sender);
+  void FormDestroy(TObject* Sender);
+
+  // Brings every label up to date for the clock's current reading.
+  void UpdateDisplay();
+
+ private:
+  void set_caption(std::string caption);
+  void load_icon(const std::string& file);
+  void update_position_panel(TDateTime now);
+  void update_daily_events(TDateTime now);
+
+  platform_services services_;
+  std::string caption_;
+  std::vector<unsigned char> icon_;
+};
+
+// The one main window, set by start-up before the window is built.
+extern TForm1* Form1;
+
+// Runs one event handler as the platform does: whatever it throws goes to
+// show_error (the message of a std::exception, an empty text otherwise) and the
+// program carries on.
+void dispatch_guarded(const std::function<void()>& handler,
+                      const std::function<void(const std::string&)>& show_error);
+
+// Builds the main window: sets Form1, builds the controls, runs FormCreate
+// (guarded). The returned window is the application's main window.
+std::unique_ptr<TForm1> create_main_form(platform_services services,
+                                         const std::function<void(const std::string&)>& show_error);
+
+// Tears the main window down: runs FormDestroy (guarded), then destroys it and
+// clears Form1.
+void destroy_main_form(std::unique_ptr<TForm1> form,
+                       const std::function<void(const std::string&)>& show_error);
+
+// Puts every process-wide value back to its start-up state (the shown tab,
+// the daily-events record, the last valid site, the new-moon cache); for tests
+// and tools that start the window more than once in one process.
+void reset_process_state();
+
+}  // namespace tovalin
