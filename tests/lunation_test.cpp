@@ -1,0 +1,85 @@
+// Lunar phase, age and the new-moon search with its cache.
+
+#include <gtest/gtest.h>
+
+#include "app/label_format.h"
+#include "ephemeris/moon.h"
+#include "ephemeris/sun.h"
+#include "sky/lunation.h"
+
+namespace tovalin {
+namespace {
+
+constexpr double one_second = 1.0 / 86400;
+
+class Lunation : public ::testing::Test {
+ protected:
+  void SetUp() override { reset_new_moon_cache(); }
+};
+
+TEST_F(Lunation, PhaseNumberIsElongationTimes28Over360) {
+  const TDateTime t = encode_date_time(2010, 3, 10, 21);
+  double elongation = moon(t).ecliptic().lambda - sun(t).ecliptic().lambda;
+  if (elongation < 0) elongation += 360;
+  EXPECT_NEAR(moon_phase(t), elongation * 28 / 360, 1e-12);
+  // Full moon of 2010-01-30 15:18 JST: 14, never near 28.
+  EXPECT_NEAR(moon_phase(encode_date_time(2010, 1, 30, 15, 18)), 14.0, 0.01);
+}
+
+TEST_F(Lunation, NewMoonsBracketTheTimeWithinOneSecond) {
+  for (TDateTime t = encode_date_time(1990, 1, 1, 7); t < encode_date_time(2030, 1, 1);
+       t += 123.456) {
+    const TDateTime last = last_new_moon(t);
+    const TDateTime next = next_new_moon(t);
+    ASSERT_LE(last, t);
+    ASSERT_GT(next, t);
+    ASSERT_NEAR(next - last, 29.53, 0.45);
+    ASSERT_LT(moon_phase(last), 0.001);
+    ASSERT_GT(moon_phase(last - one_second), 27.999);
+    ASSERT_GT(moon_phase(next), 27.999);
+    ASSERT_LT(moon_phase(next + one_second), 0.001);
+    EXPECT_EQ(moon_age(t), t - last);
+  }
+}
+
+TEST_F(Lunation, KnownNewMoons) {
+  // 2010-01-15 07:11 UT.
+  EXPECT_EQ(format_date_time(last_new_moon(encode_date_time(2010, 1, 20))).substr(0, 16),
+            "2010-01-15 16:11");
+  // A walk that lands microseconds before a midnight must stay on its day.
+  const TDateTime t = encode_date_time(2016, 6, 18, 4, 0, 28);
+  EXPECT_EQ(format_date_time(next_new_moon(t)), "2016-07-04 20:01:17");
+  EXPECT_LT(last_new_moon(t), t);
+}
+
+TEST_F(Lunation, CacheServesItsOwnLunationAndSearchesOutsideIt) {
+  const TDateTime t = encode_date_time(2010, 3, 10, 21);
+  const TDateTime last = last_new_moon(t);
+  const TDateTime next = next_new_moon(t);
+  // The lower bound is inclusive: age 0.
+  EXPECT_EQ(moon_age(last), 0.0);
+  EXPECT_EQ(next_new_moon(last), next);
+  // The upper bound is not: a new search, and the pair moves on a lunation.
+  EXPECT_GT(next_new_moon(next), next + 29);
+  EXPECT_NEAR(last_new_moon(next), next, 2 * one_second);
+  // A clock set back searches again around the new time.
+  EXPECT_EQ(last_new_moon(t), last);
+  EXPECT_EQ(next_new_moon(t), next);
+}
+
+TEST_F(Lunation, MinutesAfterANewMoonTheWalkFallsToFinerSteps) {
+  const TDateTime new_moon = last_new_moon(encode_date_time(2010, 1, 20));
+  reset_new_moon_cache();
+  const TDateTime t = new_moon + 3.0 / 1440;
+  EXPECT_NEAR(last_new_moon(t), new_moon, 2 * one_second);
+  EXPECT_LE(last_new_moon(t), t);
+  EXPECT_NEAR(moon_age(t), 3.0 / 1440, 2 * one_second);
+}
+
+TEST_F(Lunation, NonFiniteTimesDoNotHang) {
+  EXPECT_NO_FATAL_FAILURE(search_new_moons(NAN));
+  EXPECT_NO_FATAL_FAILURE(search_new_moons(1e300));
+}
+
+}  // namespace
+}  // namespace tovalin
