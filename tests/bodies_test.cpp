@@ -14,13 +14,19 @@ namespace tovalin {
 namespace {
 
 // Julian day (universal time) of a Japan-time date-time.
-double julian_day_ut(TDateTime t) { return t + 2415018.5 - 9.0 / 24; }
+double julian_day_ut(TDateTime t) {
+  return t + 2415018.5 - 9.0 / 24;
+}
 
 // libnova gives positions for the J2000 equinox; ours are for the equinox of
 // date. General precession in longitude: 1.396971 degrees per century.
-double precession_since_j2000(double jd) { return 1.396971 * (jd - 2451545.0) / 36525.0; }
+double precession_since_j2000(double jd) {
+  return 1.396971 * (jd - 2451545.0) / 36525.0;
+}
 
-double angle_difference(double a, double b) { return std::remainder(a - b, 360.0); }
+double angle_difference(double a, double b) {
+  return std::remainder(a - b, 360.0);
+}
 
 TEST(SunModel, MarchEquinoxFallsSecondsBefore0232OnMarch21st2010) {
   const ecliptic_pos at = sun(encode_date_time(2010, 3, 21, 2, 32, 0)).ecliptic();
@@ -55,9 +61,8 @@ TEST(Bodies, FiguresOfMarch10th2010At2100) {
 
 TEST(Bodies, NewMoonOfJanuary15th2010AndNegativeLunarLatitude) {
   const TDateTime new_moon = encode_date_time(2010, 1, 15, 16, 11, 0);
-  EXPECT_NEAR(
-      angle_difference(moon(new_moon).ecliptic().lambda, sun(new_moon).ecliptic().lambda), 0,
-      0.005);
+  EXPECT_NEAR(angle_difference(moon(new_moon).ecliptic().lambda, sun(new_moon).ecliptic().lambda),
+              0, 0.005);
   EXPECT_NEAR(moon(encode_date_time(2010, 6, 21, 20, 28, 0)).ecliptic().beta, -5.0, 0.05);
 }
 

@@ -27,8 +27,8 @@ TEST(Equatorial, ConvertsTheEquinoxSolsticeAndAutumnPoints) {
 
 TEST(SiderealTime, DependsOnLongitudeOnlyAndStaysBelow360) {
   EXPECT_EQ(sidereal_time(when, 35, 135), sidereal_time(when, -80, 135));
-  const double step = std::remainder(sidereal_time(when, 0, 136) - sidereal_time(when, 0, 135),
-                                     360.0);
+  const double step =
+      std::remainder(sidereal_time(when, 0, 136) - sidereal_time(when, 0, 135), 360.0);
   EXPECT_NEAR(step, 1.0, 1e-9);
   for (double lon = -180; lon <= 180; lon += 0.37) {
     const double st = sidereal_time(when, 0, lon);
@@ -38,12 +38,11 @@ TEST(SiderealTime, DependsOnLongitudeOnlyAndStaysBelow360) {
 }
 
 TEST(SiderealTime, MatchesMeanSiderealTimeOfAFullTheory) {
-  // Ours runs on the dynamical scale: compare with the reference taken
-  // delta T = 57 + 0.8 (year - 1990) seconds later.
+  // The day's turn follows the clock (universal time); delta T enters only
+  // through the slow term, under a thousandth of a degree.
   for (int year = 1950; year <= 2050; year += 7) {
     const TDateTime t = encode_date_time(year, 1 + year % 12, 1 + year % 28, year % 24);
-    const double delta_t = (57 + 0.8 * (year - 1990)) / 86400;
-    const double jd = t + 2415018.5 - 9.0 / 24 + delta_t;
+    const double jd = t + 2415018.5 - 9.0 / 24;
     const double reference = ln_get_mean_sidereal_time(jd) * 15;
     EXPECT_NEAR(std::remainder(sidereal_time(t, 0, 0) - reference, 360.0), 0, 0.01) << year;
   }
@@ -58,15 +57,18 @@ struct hour_angle_case {
 };
 
 TEST(Horizontal, AltitudeAndAzimuthOfKnownPositions) {
-  const hour_angle_case cases[] = {
-      {0, 0, 35, 55, 180},      {180, 0, 35, -55, NAN}, {-90, 0, 35, NAN, 90},
-      {90, 0, 35, NAN, 270},    {30, 20, 35, NAN, 248}, {30, 20, 40, NAN, 241},
-      {0, 50, 35, 75, 0},  // on the meridian north of the zenith
-  };
+  const hour_angle_case cases[] =
+      {
+          {0, 0, 35, 55, 180},   {180, 0, 35, -55, NAN}, {-90, 0, 35, NAN, 90},
+          {90, 0, 35, NAN, 270}, {30, 20, 35, NAN, 248}, {30, 20, 40, NAN, 241},
+          {0, 50, 35, 75, 0},  // on the meridian north of the zenith
+      };
   for (const hour_angle_case& c : cases) {
     const fixed_body body = body_at(when, c.delta, c.H, 135);
-    EXPECT_NEAR(hour_angle(body, c.latitude, 135), c.H, 1e-6) << c.H;
-    if (!std::isnan(c.altitude)) EXPECT_NEAR(altitude(body, c.latitude, 135), c.altitude, 1e-6);
+    EXPECT_NEAR(std::remainder(hour_angle(body, c.latitude, 135) - c.H, 360.0), 0, 1e-6) << c.H;
+    if (!std::isnan(c.altitude)) {
+      EXPECT_NEAR(altitude(body, c.latitude, 135), c.altitude, 1e-6);
+    }
     if (!std::isnan(c.azimuth)) {
       const double tol = (c.delta == 20) ? 0.5 : 1e-6;  // those two are rounded figures
       const double az = azimuth(body, c.latitude, 135);

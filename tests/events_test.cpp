@@ -47,7 +47,9 @@ TDateTime search(scripted_body& body, bool rising) {
   return found;
 }
 
-double hours_of(TDateTime t) { return (t - day_number(t)) * 24; }
+double hours_of(TDateTime t) {
+  return (t - day_number(t)) * 24;
+}
 
 TEST(FindCrossing, ExactHitsWinWhateverTheDirection) {
   scripted_body zero_at_midnight(day + 0.4, [](double h) { return h; });
@@ -60,7 +62,9 @@ TEST(FindCrossing, ExactHitsWinWhateverTheDirection) {
 
 TEST(FindCrossing, FindsTheEarliestCrossingWithinOneSecond) {
   // Rising at 05:10 and again at 17:40; falling at 11:20.
-  const auto script = [](double h) { return h < 11.333 ? h - 5.1667 : (h < 14 ? 11.333 - h : h - 17.6667); };
+  const auto script = [](double h) {
+    return h < 11.333 ? h - 5.1667 : (h < 14 ? 11.333 - h : h - 17.6667);
+  };
   scripted_body body(day + 0.9, script);
   const TDateTime rise = search(body, true);
   EXPECT_NEAR(hours_of(rise), 5.1667, 1.0 / 3600);
@@ -79,8 +83,9 @@ TEST(FindCrossing, ReportsNoCrossingForTheCasesTheScanCannotSee) {
   };
   const no_crossing cases[] = {
       {"always above", [](double) { return 1.0; }, true},
-      {"only the other way", [](double h) { return 12 - h; }, true},
-      {"down and up between two samples", [](double h) { return (h > 10.1 && h < 10.4) ? -1.0 : 1.0; }, false},
+      {"only the other way", [](double h) { return 12.1 - h; }, true},
+      {"down and up between two samples",
+       [](double h) { return (h > 10.1 && h < 10.4) ? -1.0 : 1.0; }, false},
       {"after 23:59:59", [](double h) { return 23.9999 - h; }, false},
   };
   for (const no_crossing& c : cases) {
@@ -148,7 +153,8 @@ TEST(EventSearch, SunriseAndSunsetAgreeWithAFullTheoryWithinTwoMinutes) {
 }
 
 TEST(EventSearch, PolarDayAndNightHaveNoSunriseOrSunset) {
-  for (const TDateTime t : {encode_date_time(2010, 12, 21, 12), encode_date_time(2010, 6, 21, 12)}) {
+  for (const TDateTime t :
+       {encode_date_time(2010, 12, 21, 12), encode_date_time(2010, 6, 21, 12)}) {
     sun s(t);
     EXPECT_EQ(rise_time(s, 80, 15), 0.0);
     EXPECT_EQ(set_time(s, 80, 15), 0.0);

@@ -22,12 +22,12 @@ TEST(FormatFixed, RoundsToTheCoarserOfPrecisionAndDecimals) {
   const fixed_case cases[] = {
       {22.1234, 6, 3, "22.123"},
       {-22.1236, 6, 3, "-22.124"},
-      {0.0625, 6, 3, "0.063"},    // exact binary tie: away from zero
+      {0.0625, 6, 3, "0.063"},  // exact binary tie: away from zero
       {-0.0625, 6, 3, "-0.063"},
       {2.5, 4, 0, "3"},
       {0.1 + 0.2, 6, 3, "0.300"},
-      {1.0005, 6, 3, "1.000"},     // 1.000499999... in binary: not a tie
-      {359.9996, 6, 3, "360.000"},  // the carry adds a digit
+      {1.0005, 6, 3, "1.000"},         // 1.000499999... in binary: not a tie
+      {359.9996, 6, 3, "360.000"},     // the carry adds a digit
       {12345.678, 6, 3, "12345.700"},  // six significant digits, then zeros
       {123456.7, 6, 3, "123457.000"},
       {29.53059, 5, 3, "29.531"},
@@ -68,12 +68,10 @@ TEST(FormatFixed, UsesTheLocalesDecimalSeparator) {
 TEST(FormatDateTime, WritesWholeMillisecondsWithoutRoundingTheSeconds) {
   EXPECT_EQ(format_date_time(0), "1899-12-30 00:00:00");
   EXPECT_EQ(format_date_time(encode_date_time(2010, 3, 10, 21, 0, 5)), "2010-03-10 21:00:05");
-  EXPECT_EQ(format_date_time(encode_date_time(2010, 3, 10, 21, 0, 5, 999)),
-            "2010-03-10 21:00:05");
+  EXPECT_EQ(format_date_time(encode_date_time(2010, 3, 10, 21, 0, 5, 999)), "2010-03-10 21:00:05");
   // Less than half a millisecond before midnight is midnight.
   EXPECT_EQ(format_date_time(encode_date_time(2016, 6, 9) - 1e-9), "2016-06-09 00:00:00");
-  EXPECT_EQ(format_date_time(encode_date_time(2016, 6, 9) - 2.0 / 86400000),
-            "2016-06-08 23:59:59");
+  EXPECT_EQ(format_date_time(encode_date_time(2016, 6, 9) - 2.0 / 86400000), "2016-06-08 23:59:59");
   EXPECT_EQ(format_date_time(encode_date_time(2000, 2, 29, 12)), "2000-02-29 12:00:00");
 }
 

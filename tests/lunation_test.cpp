@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/label_format.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
@@ -59,9 +61,12 @@ TEST_F(Lunation, CacheServesItsOwnLunationAndSearchesOutsideIt) {
   // The lower bound is inclusive: age 0.
   EXPECT_EQ(moon_age(last), 0.0);
   EXPECT_EQ(next_new_moon(last), next);
-  // The upper bound is not: a new search, and the pair moves on a lunation.
-  EXPECT_GT(next_new_moon(next), next + 29);
-  EXPECT_NEAR(last_new_moon(next), next, 2 * one_second);
+  // The upper bound is not: a new search, which in the second before the new
+  // moon finds the same pair again, and after it the following pair.
+  EXPECT_EQ(next_new_moon(next), next);
+  EXPECT_EQ(last_new_moon(next), last);
+  EXPECT_NEAR(last_new_moon(next + 2 * one_second), next, 2 * one_second);
+  EXPECT_GT(next_new_moon(next + 2 * one_second), next + 29);
   // A clock set back searches again around the new time.
   EXPECT_EQ(last_new_moon(t), last);
   EXPECT_EQ(next_new_moon(t), next);

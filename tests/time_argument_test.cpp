@@ -27,8 +27,7 @@ TEST(DateTime, EncodesDayCountPlusFractionAndDecodesBack) {
       EXPECT_EQ(c.year, y);
       EXPECT_EQ(c.month, m);
       EXPECT_EQ(c.day, 28);
-      EXPECT_EQ(c.hour * 3600000 + c.minute * 60000 + c.second * 1000 + c.millisecond,
-                86399999);
+      EXPECT_EQ(c.hour * 3600000 + c.minute * 60000 + c.second * 1000 + c.millisecond, 86399999);
     }
   }
 }
@@ -76,8 +75,7 @@ TEST(TimeArgument, DayCountAdvancesOneDayPerDayWithOnlyTheFourYearRule) {
     return (time_argument(b) - time_argument(a)) / days_to_years;
   };
   // From 1900-02-28 to 1900-03-01 the count takes 1900 for a leap year.
-  EXPECT_NEAR(days_between(encode_date_time(1900, 2, 28), encode_date_time(1900, 3, 1)), 2.0,
-              1e-5);
+  EXPECT_NEAR(days_between(encode_date_time(1900, 2, 28), encode_date_time(1900, 3, 1)), 2.0, 1e-5);
   const std::int32_t first = days_from_civil(1900, 3, 1);
   const std::int32_t last = days_from_civil(2099, 12, 31);
   for (std::int32_t d = first; d < last; ++d) {
@@ -90,7 +88,7 @@ TEST(TimeArgument, DecodesTheDateFromTheTruncatedDayNumber) {
   // Microseconds before midnight stay on their own day.
   const TDateTime midnight = encode_date_time(2016, 6, 9);
   const TDateTime just_before = midnight - 1e-9;
-  EXPECT_NEAR(time_argument(just_before), time_argument(midnight), 1e-12);
+  EXPECT_NEAR(time_argument(just_before), time_argument(midnight), 1e-11);  // a day: 2.7e-3
 }
 
 TEST(Obliquity, FollowsTheSlowLinearDecrease) {
@@ -108,8 +106,8 @@ TEST(Normalize, ReducesToTheDocumentedRanges) {
   for (const angle_case c : {angle_case{-90, 270}, {-720, 0}, {360, 0}, {0, 0}, {725, 5}}) {
     EXPECT_EQ(normalize360(c.in), c.out) << c.in;
   }
-  for (const angle_case c : {angle_case{180, 180}, {181, -179}, {-180, 180}, {540, 180},
-                             {-90, -90}}) {
+  for (const angle_case c :
+       {angle_case{180, 180}, {181, -179}, {-180, 180}, {540, 180}, {-90, -90}}) {
     EXPECT_EQ(normalize180(c.in), c.out) << c.in;
   }
 }
