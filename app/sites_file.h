@@ -41,11 +41,26 @@ class ini_file {
   void write_integer(std::string_view section, std::string_view key, int value) const;
 
  private:
+  // Where a section's lines lie in text_: [body_begin, body_end), the lines
+  // after its header up to the next header line. Keys are looked up by
+  // scanning these lines, so a huge file costs its decoded text and one record
+  // per section, nothing per key.
+  struct section {
+    std::string name;
+    std::size_t body_begin;
+    std::size_t body_end;
+  };
+
+  // The first section of that name (ASCII case folded), or nullptr.
+  const section* find_section(std::string_view name) const;
+  // The trimmed value of the first key line matching key; false when absent.
+  bool find_value(std::string_view section, std::string_view key, std::string_view& value) const;
+
   std::string path_;
-  struct line;  // implementation detail
-  std::vector<std::string> sections_;
-  // section index -> (key, value) pairs, in file order
-  std::vector<std::vector<std::pair<std::string, std::string>>> entries_;
+  std::string text_;               // the decoded file, UTF-8, every line ending in '\n'
+  std::vector<section> sections_;  // first occurrence of each name, file order
+  // hash table of sections_ by ASCII-folded name: slots hold index + 1, 0 empty
+  std::vector<std::size_t> index_;
 };
 
 }  // namespace tovalin
