@@ -389,8 +389,8 @@ struct line_info {
 
 // Classifies one decoded line. A line that starts like a header but lacks its
 // ']' is taken as a damaged header: it ends the section before it, and the
-// keys after it belong to no section until the next good header. Reading them
-// as part of the previous site would hand out another site's coordinates.
+// keys after it belong to no section until the next good header. Giving them
+// to the site above would hand out another site's coordinates.
 line_info classify(std::string_view line) {
   line_info info;
   const std::string_view text = trim(line);

@@ -461,14 +461,14 @@ TEST_F(SitesFileTest, LoneCarriageReturnsDoNotBreakReading) {
 // them must not fail, and a write must append a section that reads back
 // while leaving every byte before it as it was.
 TEST_F(SitesFileTest, GarbageNeitherCrashesReadingNorIsDamagedByWriting) {
-  const char specials[] = {'\0', '\n', '\r', '[', ']', '=', ';', ' ', '\xEF', '\x81', '\x5C'};
+  const char markers[] = {'\0', '\n', '\r', '[', ']', '=', ';', ' ', '\xEF', '\x81', '\x5C'};
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
     std::uint32_t state = seed * 2654435761u;
     std::string bytes = seed % 2 == 0 ? "\xEF\xBB\xBF" : "";  // UTF-8 and Shift_JIS paths
     for (int i = 0; i < (1 << 18); ++i) {
       state = state * 1664525u + 1013904223u;
       const std::uint32_t r = state >> 24;
-      bytes += r < 64 ? specials[r % sizeof specials] : static_cast<char>(r * 7);
+      bytes += r < 64 ? markers[r % sizeof markers] : static_cast<char>(r * 7);
     }
     const ini_file ini = load(bytes);
     for (const std::string& name : ini.section_names()) {
