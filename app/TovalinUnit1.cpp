@@ -8,7 +8,6 @@
 #include "app/clock.h"
 #include "app/icon_file.h"
 #include "app/label_format.h"
-#include "app/sites_file.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
 #include "ephemeris/time_argument.h"
@@ -172,6 +171,11 @@ std::vector<TControl*> TForm1::controls() {
           &HOUI_STR_DE_MOON, &HOUI_STR_IRI_MOON};
 }
 
+ini_file TForm1::open_sites_file() const {
+  return services_.open_sites_file ? services_.open_sites_file(services_.sites_file_name)
+                                   : ini_file(services_.sites_file_name);
+}
+
 void TForm1::set_caption(std::string caption) {
   caption_ = std::move(caption);
   if (changed) changed();
@@ -191,7 +195,7 @@ void TForm1::MainTabChange(TObject* /*Sender*/) {
 }
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
-  const ini_file sites(services_.sites_file_name);
+  const ini_file sites = open_sites_file();
   std::vector<std::string> names = sites.section_names();
   const auto system = std::find_if(names.begin(), names.end(), [](const std::string& name) {
     return equals_ignoring_ascii_case(name, system_section);
@@ -209,14 +213,14 @@ void TForm1::BashoSelectChange(TObject* /*Sender*/) {
   BashoSelect.set_text(site);
   last_valid_site_index = BashoSelect.item_index();
 
-  const ini_file sites(services_.sites_file_name);
+  const ini_file sites = open_sites_file();
   FLatitude = sites.read_float(site, latitude_key, default_latitude);
   FLongitude = sites.read_float(site, longitude_key, default_longitude);
   UpdateDisplay();
 }
 
 void TForm1::FormDestroy(TObject* /*Sender*/) {
-  const ini_file sites(services_.sites_file_name);
+  const ini_file sites = open_sites_file();
   sites.write_integer(system_section, index_key, BashoSelect.item_index());
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/controls.h"
+#include "app/sites_file.h"
 #include "ephemeris/datetime.h"
 
 namespace tovalin {
@@ -24,6 +25,9 @@ struct platform_services {
   std::function<std::vector<unsigned char>(const std::string&)> load_icon;
   // The sites file.
   std::string sites_file_name = "./Tovalin.ini";
+  // Opens the sites file afresh for one handler; when empty, the file named
+  // above is read from disk. A tool may stand a text in for the file.
+  std::function<ini_file(const std::string& name)> open_sites_file;
 };
 
 // The services of a real process: the system clock shifted to Japan time and
@@ -115,6 +119,7 @@ class TForm1 : public TObject {
   void UpdateDisplay();
 
  private:
+  ini_file open_sites_file() const;
   void set_caption(std::string caption);
   void load_icon(const std::string& file);
   void update_position_panel(TDateTime now);

@@ -535,6 +535,17 @@ ini_file::ini_file(std::string path) : path_(std::move(path)) {
   std::string bytes;
   struct stat info;
   if (read_file(path_, bytes, info) != read_status::ok) return;
+  parse(bytes);
+}
+
+ini_file ini_file::from_text(std::string path, std::string_view bytes) {
+  ini_file file;
+  file.path_ = std::move(path);
+  file.parse(bytes);
+  return file;
+}
+
+void ini_file::parse(std::string_view bytes) {
   const auto [enc, start] = detect_encoding(bytes);
   line_decoder decoder(enc);
   text_.reserve(bytes.size() - start + bytes.size() / 8);

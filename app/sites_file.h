@@ -16,6 +16,10 @@ class ini_file {
   // the content of the file.
   explicit ini_file(std::string path);
 
+  // The file's bytes given as text instead of read from disk; path names it in
+  // messages and is where write_integer would write.
+  static ini_file from_text(std::string path, std::string_view bytes);
+
   const std::string& path() const { return path_; }
 
   // Section names in file order, each name once (the first occurrence of a
@@ -41,6 +45,9 @@ class ini_file {
   void write_integer(std::string_view section, std::string_view key, int value) const;
 
  private:
+  ini_file() = default;
+  void parse(std::string_view bytes);
+
   // Where a section's lines lie in text_: [body_begin, body_end), the lines
   // after its header up to the next header line. Keys are looked up by
   // scanning these lines, so a huge file costs its decoded text and one record

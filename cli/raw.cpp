@@ -1,0 +1,71 @@
+#include "cli/raw.h"
+
+#include <charconv>
+
+#include "ephemeris/moon.h"
+#include "ephemeris/sun.h"
+#include "ephemeris/time_argument.h"
+#include "sky/coordinates.h"
+#include "sky/events.h"
+#include "sky/lunation.h"
+
+namespace tovalin::cli {
+
+namespace {
+
+void add_body(std::vector<std::pair<std::string, double>>& out, const std::string& prefix,
+              const astro& body, double latitude, double longitude) {
+  const ecliptic_pos ecl = body.ecliptic();
+  const equatorial_pos eq = equatorial(body);
+  out.emplace_back(prefix + "beta", ecl.beta);
+  out.emplace_back(prefix + "lambda", ecl.lambda);
+  out.emplace_back(prefix + "parallax", body.parallax());
+  out.emplace_back(prefix + "horizon_altitude", body.horizon_altitude());
+  out.emplace_back(prefix + "twilight_altitude", body.twilight_altitude());
+  out.emplace_back(prefix + "delta", eq.delta);
+  out.emplace_back(prefix + "alpha", eq.alpha);
+  out.emplace_back(prefix + "hour_angle", hour_angle(body, latitude, longitude));
+  out.emplace_back(prefix + "azimuth", azimuth(body, latitude, longitude));
+  out.emplace_back(prefix + "altitude", altitude(body, latitude, longitude));
+}
+
+template <class Body>
+TDateTime event(TDateTime (*search)(astro&, double, double), TDateTime now, double latitude,
+                double longitude) {
+  Body body(now);
+  return search(body, latitude, longitude);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, double>> raw_figures(TDateTime now, double latitude,
+                                                        double longitude) {
+  std::vector<std::pair<std::string, double>> out;
+  out.emplace_back("T", time_argument(now));
+  out.emplace_back("obliquity", obliquity(now));
+  const sun s(now);
+  add_body(out, "sun.", s, latitude, longitude);
+  out.emplace_back("sun.distance", s.distance());
+  add_body(out, "moon.", moon(now), latitude, longitude);
+  out.emplace_back("sidereal_time", sidereal_time(now, latitude, longitude));
+  out.emplace_back("moon_phase", moon_phase(now));
+  out.emplace_back("moon_age", moon_age(now));
+  out.emplace_back("last_new_moon", last_new_moon(now));
+  out.emplace_back("next_new_moon", next_new_moon(now));
+  out.emplace_back("dawn", event<sun>(dawn_time, now, latitude, longitude));
+  out.emplace_back("sunrise", event<sun>(rise_time, now, latitude, longitude));
+  out.emplace_back("sunset", event<sun>(set_time, now, latitude, longitude));
+  out.emplace_back("dusk", event<sun>(dusk_time, now, latitude, longitude));
+  out.emplace_back("moonrise", event<moon>(rise_time, now, latitude, longitude));
+  out.emplace_back("moonset", event<moon>(set_time, now, latitude, longitude));
+  return out;
+}
+
+std::string exact_text(double value) {
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace tovalin::cli
