@@ -1,0 +1,110 @@
+// Costs of the window model: a plain tick, start-up, and a year of almanac
+// rows beside the same year of rise and set times from libnova.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/TovalinUnit1.h"
+#include "app/icon_file.h"
+#include "cli/almanac.h"
+
+#ifdef TOVALIN_HAVE_LIBNOVA
+#include <libnova/lunar.h>
+#include <libnova/rise_set.h>
+#include <libnova/solar.h>
+#endif
+
+namespace tovalin {
+namespace {
+
+// A working directory holding a sites file and the two icons, for the process.
+class bench_directory {
+ public:
+  bench_directory() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tovalin-bench-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+    const std::filesystem::path assets = std::filesystem::path(TOVALIN_SOURCE_DIR) / "assets";
+    for (const char* icon : {"Tovalin_sun.ico", "Tovalin_moon.ico"}) {
+      std::filesystem::copy_file(assets / icon, path_ / icon);
+    }
+    std::ofstream(path_ / "Tovalin.ini")
+        << "[大阪]\nIDO=34.6937\nKEIDO=135.5023\n[SYSTEM]\nINDEX=0\n";
+    std::filesystem::current_path(path_);
+  }
+  ~bench_directory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+platform_services services_at(const TDateTime* now) {
+  platform_services services = system_platform();
+  services.clock = [now] { return *now; };
+  return services;
+}
+
+const auto ignore_error = [](const std::string&) {};
+
+// A plain tick on the moon tab: the new moons cached, the day unchanged.
+void BM_UpdateDisplayTick(benchmark::State& state) {
+  static bench_directory dir;
+  reset_process_state();
+  TDateTime now = encode_date_time(2010, 3, 10, 21, 0, 5);
+  auto form = create_main_form(services_at(&now), ignore_error);
+  form->MainTab.user_select(1);
+  for (auto _ : state) {
+    now += 1.0 / 86400000;  // a millisecond: never leaves the day
+    form->Timer1.tick();
+  }
+}
+BENCHMARK(BM_UpdateDisplayTick);
+
+// From building the window to its first full refresh: sites file, icon,
+// new-moon search from an empty cache and the day's six searches.
+void BM_StartUp(benchmark::State& state) {
+  static bench_directory dir;
+  TDateTime now = encode_date_time(2010, 3, 10, 21, 0, 5);
+  for (auto _ : state) {
+    reset_process_state();
+    auto form = create_main_form(services_at(&now), ignore_error);
+    benchmark::DoNotOptimize(form->JIKOKU_IRI_MOON.caption());
+    now += 1.37;  // another lunation position each time
+    if (now > encode_date_time(2011, 3, 10)) now = encode_date_time(2010, 3, 10, 21, 0, 5);
+  }
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
+
+void BM_AlmanacYear(benchmark::State& state) {
+  for (auto _ : state) {
+    reset_process_state();
+    benchmark::DoNotOptimize(
+        cli::almanac_rows(encode_date_time(2026, 1, 1), 365, 34.6937, 135.5023));
+  }
+}
+BENCHMARK(BM_AlmanacYear)->Unit(benchmark::kMillisecond);
+
+#ifdef TOVALIN_HAVE_LIBNOVA
+void BM_LibnovaYear(benchmark::State& state) {
+  ln_lnlat_posn site{135.5023, 34.6937};
+  for (auto _ : state) {
+    for (int d = 0; d < 365; ++d) {
+      const double jd = encode_date_time(2026, 1, 1, 12) + d + 2415018.5 - 9.0 / 24;
+      ln_rst_time sun_rst{}, twilight{}, moon_rst{};
+      benchmark::DoNotOptimize(ln_get_solar_rst(jd, &site, &sun_rst));
+      benchmark::DoNotOptimize(ln_get_solar_rst_horizon(jd, &site, -7.361, &twilight));
+      benchmark::DoNotOptimize(ln_get_lunar_rst(jd, &site, &moon_rst));
+    }
+  }
+}
+BENCHMARK(BM_LibnovaYear)->Unit(benchmark::kMillisecond);
+#endif
+
+}  // namespace
+}  // namespace tovalin
