@@ -12,6 +12,7 @@ packages=(
   fonts-ipafont-mincho fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick # the real-window test and its screenshot
   locales
+  dpkg-dev file desktop-file-utils  # the Debian package (cpack, dpkg-shlibdeps) and its checks
 )
 
 missing=()
