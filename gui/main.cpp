@@ -1,0 +1,80 @@
+// The program: the model's window shown with Qt.
+
+#include <QApplication>
+#include <QEvent>
+#include <QWindow>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "app/TovalinUnit1.h"
+#include "gui/application.h"
+#include "gui/main_window.h"
+
+namespace {
+
+// With TOVALIN_REPORT_SHOWN=1 in the environment the program prints, once,
+// "shown_unix_us=<microseconds since 1970>" when the window is first exposed;
+// scripts/bench_startup.sh subtracts the moment it started the process.
+class first_exposure_report : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (event->type() == QEvent::Expose && window != nullptr && window->isExposed()) {
+      const auto now = std::chrono::system_clock::now().time_since_epoch();
+      std::printf("shown_unix_us=%lld\n",
+                  static_cast<long long>(
+                      std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+      std::fflush(stdout);
+      window->removeEventFilter(this);
+    }
+    return false;
+  }
+};
+
+void report_first_exposure_if_asked(QWidget& window) {
+  const char* flag = std::getenv("TOVALIN_REPORT_SHOWN");
+  if (flag == nullptr || std::string(flag) != "1") return;
+  window.winId();  // creates the native window, so windowHandle() exists before show()
+  window.windowHandle()->installEventFilter(new first_exposure_report(&window));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  std::setlocale(LC_ALL, "");
+  QApplication app(argc, argv);
+  // The labels use localeconv()'s decimal point: LC_NUMERIC must stay the
+  // user's whatever Qt or a platform plugin did while starting.
+  std::setlocale(LC_NUMERIC, "");
+
+  const tovalin::gui::error_display show_error = tovalin::gui::show_error_box;
+  try {
+    tovalin::gui::configure_application(app);
+    // FormCreate and its first refresh run here, before anything is shown;
+    // an error in them shows its box now.
+    std::unique_ptr<tovalin::TForm1> form =
+        tovalin::create_main_form(tovalin::system_platform(), show_error);
+    {
+      tovalin::gui::main_window window(*form, show_error,
+                                       tovalin::gui::text_scale(QApplication::primaryScreen()));
+      report_first_exposure_if_asked(window);
+      window.show();
+      QApplication::exec();
+    }
+    // The window is gone: an error writing the sites file shows on its own.
+    tovalin::destroy_main_form(std::move(form), show_error);
+  } catch (const std::exception& error) {
+    show_error(error.what());
+  } catch (...) {
+    show_error("");
+  }
+  return 0;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The real window: a thin Qt view of TForm1. It is built from the model's
+// current state (so the refresh FormCreate made is there before the first
+// show), follows every later model change through the `changed` hooks, and
+// hands user input to the controls' user_* entry points. Model changes are
+// applied with the widgets' signals blocked, so they never fire a handler.
+
+#include <QTimer>
+#include <QWidget>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/TovalinUnit1.h"
+#include "gui/application.h"
+
+class QComboBox;
+class QLabel;
+class QTabBar;
+
+namespace tovalin::gui {
+
+class main_window : public QWidget {
+ public:
+  // scale: see text_scale; every design-time length and font size is
+  // multiplied by it. The form must outlive the window.
+  main_window(TForm1& form, error_display show_error, double scale = 1.0,
+              QWidget* parent = nullptr);
+  ~main_window() override;
+  main_window(const main_window&) = delete;
+  main_window& operator=(const main_window&) = delete;
+
+  double scale() const { return scale_; }
+
+ private:
+  QRect scaled(const TRect& bounds) const;
+  QWidget* parent_widget(const TControl* control);
+
+  void build_group_box(TGroupBox& box);
+  void build_tab_control(TTabControl& tabs);
+  void build_label(TLabel& label);
+  void build_combo_box(TComboBox& combo);
+  void build_tab_order();
+
+  void show_label(const TLabel& label, QLabel* widget);
+  void show_tab_index(const TTabControl& tabs, QTabBar* bar, QWidget* pane);
+  void show_combo_box(const TComboBox& combo, QComboBox* widget);
+  void show_caption_and_icon();
+
+  void guarded(const std::function<void()>& handler) const;
+
+  TForm1& form_;
+  error_display show_error_;
+  double scale_;
+  QTimer timer_;
+  // Where the children of a model control go: the group box itself, or the
+  // area of the tab control.
+  std::unordered_map<const TControl*, QWidget*> containers_;
+  // The widget that takes focus for a model control, if any.
+  std::unordered_map<const TControl*, QWidget*> focus_widgets_;
+  std::vector<unsigned char> shown_icon_;  // bytes behind the current window icon
+  bool icon_applied_ = false;
+};
+
+}  // namespace tovalin::gui
