@@ -4,6 +4,10 @@
 
 namespace tovalin {
 
+double sin_deg(double degrees) {
+  return std::sin(deg2rad * degrees);
+}
+
 double normalize360(double x) {
   if (x < 0) {
     // Adding 360 turn by turn is exact until the last addition (360 is a
@@ -24,7 +28,7 @@ double normalize180(double x) {
 double series_sum(const series_row* table, double T) {
   double sum = 0;
   for (const series_row* row = table; !(row->amplitude < 0); ++row) {
-    sum = row->amplitude * std::sin(deg2rad * normalize360(row->rate * T + row->phase)) + sum;
+    sum = row->amplitude * sin_deg(normalize360(row->rate * T + row->phase)) + sum;
   }
   return sum;
 }

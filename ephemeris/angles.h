@@ -13,6 +13,9 @@ namespace tovalin {
 // this factor, and every inverse result is divided by it.
 constexpr double deg2rad = 0.017453292516666667;
 
+// Sine of an angle in degrees, through deg2rad.
+double sin_deg(double degrees);
+
 // Angle reduced to [0, 360). For negative angles this equals adding 360 one
 // turn at a time; it also stays finite and fast for huge magnitudes.
 double normalize360(double x);

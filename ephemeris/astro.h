@@ -41,6 +41,12 @@ class astro {
   TDateTime datetime_;
 };
 
+// Refraction at the horizon, degrees: the body's centre or limb is seen this
+// much higher than it stands.
+constexpr double refraction_at_horizon = 0.585556;
+// Altitude of the centre at which twilight begins or ends, before parallax.
+constexpr double twilight_depression = -7.361;
+
 // An operation of a body that gives a target altitude in degrees.
 using target_altitude = double (astro::*)() const;
 

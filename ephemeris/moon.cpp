@@ -8,17 +8,6 @@
 
 namespace tovalin {
 
-namespace {
-
-double sin_deg(double x) {
-  return std::sin(deg2rad * x);
-}
-
-constexpr double refraction_at_horizon = 0.585556;  // degrees
-constexpr double twilight_depression = -7.361;      // degrees
-
-}  // namespace
-
 ecliptic_pos moon::ecliptic() const {
   const double T = time_argument(get_datetime());
   const double a = series_sum(moon_latitude_argument_terms, T);

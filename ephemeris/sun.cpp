@@ -10,14 +10,8 @@ namespace tovalin {
 
 namespace {
 
-double sin_deg(double x) {
-  return std::sin(deg2rad * x);
-}
-
-constexpr double refraction_at_horizon = 0.585556;  // degrees
-constexpr double twilight_depression = -7.361;      // degrees
-constexpr double radius_at_1_au = 0.266994;         // degrees
-constexpr double parallax_at_1_au = 0.0024428;      // degrees
+constexpr double radius_at_1_au = 0.266994;     // degrees
+constexpr double parallax_at_1_au = 0.0024428;  // degrees
 
 }  // namespace
 
