@@ -23,43 +23,16 @@ seconds=${2:-60}
 }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tovalin-bench.XXXXXX")
-xvfb_pid=""
-app_pid=""
-
-stop() {
-  local pid=$1 i
-  kill "$pid" 2>/dev/null || return 0
-  for ((i = 0; i < 30; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -9 "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-}
-cleanup() {
-  [ -n "$app_pid" ] && stop "$app_pid"
-  [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
+# shellcheck source=scripts/private_xvfb.sh
+source "$(dirname "$0")/private_xvfb.sh"
 
 die() {
   echo "bench_startup: $*" >&2
   exit 1
 }
 
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for ((i = 0; i < 100; i++)); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || die "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 TOVALIN_REPORT_SHOWN=1
+start_private_xvfb || die "Xvfb did not start"
+export TOVALIN_REPORT_SHOWN=1
 
 cp "$root/assets/Tovalin_sun.ico" "$root/assets/Tovalin_moon.ico" "$work/" || die "icons missing"
 printf '[大阪]\nIDO=34.6937\nKEIDO=135.5023\n[東京]\nIDO=35.6895\nKEIDO=139.6917\n[SYSTEM]\nINDEX=0\n' \

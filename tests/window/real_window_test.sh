@@ -29,27 +29,8 @@ assets="$here/../../assets"
 close_window="$here/close_window.py"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tovalin-window.XXXXXX")
-xvfb_pid=""
-app_pid=""
-
-stop() {  # pid: TERM, then KILL if it lingers past 3 s
-  local pid=$1 i
-  kill "$pid" 2>/dev/null || return 0
-  for ((i = 0; i < 30; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -9 "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-}
-
-cleanup() {
-  [ -n "$app_pid" ] && stop "$app_pid"
-  [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
+# shellcheck source=scripts/private_xvfb.sh
+source "$here/../../scripts/private_xvfb.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -66,23 +47,7 @@ fail() {
 
 # ---------------------------------------------------------------- display
 mkdir -p "$artifacts" || fail "cannot create $artifacts"
-# -displayfd: Xvfb picks a free display number and writes it once it listens.
-# -noreset: no server reset when the last client leaves, which would race the
-# next program's connection.
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
-  2>"$work/xvfb.log" &
-xvfb_pid=$!
-for ((i = 0; i < 100; i++)); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+start_private_xvfb || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 # ---------------------------------------------------------------- helpers
 start_program() {  # working directory
