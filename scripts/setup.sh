@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-ipafont-mincho fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick # the real-window test and its screenshot
+  python3 libx11-6                   # closing the test window as a window manager would
   locales
   dpkg-dev file desktop-file-utils  # the Debian package (cpack, dpkg-shlibdeps) and its checks
 )
