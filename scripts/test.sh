@@ -27,3 +27,6 @@ echo "== sanitizer tests"
   LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --output-on-failure -j "$jobs")
+
+# The sites-file fuzzer, built with clang, for a bounded time.
+bash scripts/fuzz.sh
