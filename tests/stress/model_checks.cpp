@@ -1,0 +1,422 @@
+#include "stress/model_checks.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "app/bearing.h"
+#include "app/label_format.h"
+#include "ephemeris/moon.h"
+#include "ephemeris/sun.h"
+#include "ephemeris/time_argument.h"
+#include "sky/coordinates.h"
+#include "sky/events.h"
+#include "sky/lunation.h"
+
+namespace tovalin::stress {
+
+namespace {
+
+constexpr std::int64_t ms_per_second = 1000;
+constexpr std::int64_t seconds_per_day = 86400;
+constexpr double day_of_seconds = 1.0 / seconds_per_day;
+constexpr std::int64_t unix_epoch_day = 25569;  // 1970-01-01 counted from 1899-12-30
+
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// n decimal digits at text[pos]; their value.
+bool digits_at(std::string_view text, std::size_t pos, std::size_t n, int& value) {
+  if (text.size() < pos + n) return false;
+  value = 0;
+  for (std::size_t i = pos; i < pos + n; ++i) {
+    if (!is_digit(text[i])) return false;
+    value = value * 10 + (text[i] - '0');
+  }
+  return true;
+}
+
+// "-?\d+\.\d{decimals}"
+bool parse_decimal(std::string_view text, std::size_t decimals, double& value) {
+  std::size_t i = text.substr(0, 1) == "-" ? 1 : 0;
+  const std::size_t integer_begin = i;
+  while (i < text.size() && is_digit(text[i])) ++i;
+  if (i == integer_begin || i >= text.size() || text[i] != '.') return false;
+  if (text.size() - i - 1 != decimals) return false;
+  for (std::size_t k = i + 1; k < text.size(); ++k) {
+    if (!is_digit(text[k])) return false;
+  }
+  value = std::strtod(std::string(text).c_str(), nullptr);
+  return std::isfinite(value);
+}
+
+bool is_principal_direction(std::string_view text) {
+  static constexpr std::array<std::string_view, 8> names = {"北", "北東", "東", "南東",
+                                                            "南", "南西", "西", "北西"};
+  return std::find(names.begin(), names.end(), text) != names.end();
+}
+
+double angular_distance(double a, double b) {
+  const double d = std::fmod(std::fabs(a - b), 360.0);
+  return std::min(d, 360.0 - d);
+}
+
+std::string quote(std::string_view name, std::string_view text) {
+  return std::string(name) + " = \"" + std::string(text) + "\"";
+}
+
+}  // namespace
+
+bool parse_fixed_number(std::string_view text, double& value) {
+  return parse_decimal(text, 3, value);
+}
+
+bool parse_clock_time(std::string_view text, int& seconds_of_day) {
+  int h, m, s;
+  if (text.size() != 8 || text[2] != ':' || text[5] != ':' || !digits_at(text, 0, 2, h) ||
+      !digits_at(text, 3, 2, m) || !digits_at(text, 6, 2, s) || h > 23 || m > 59 || s > 59) {
+    return false;
+  }
+  seconds_of_day = (h * 60 + m) * 60 + s;
+  return true;
+}
+
+bool parse_date_time(std::string_view text, std::int64_t& local_seconds) {
+  int y, mo, d, seconds_of_day;
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
+      !digits_at(text, 0, 4, y) || !digits_at(text, 5, 2, mo) || !digits_at(text, 8, 2, d) ||
+      !parse_clock_time(text.substr(11), seconds_of_day)) {
+    return false;
+  }
+  using namespace std::chrono;
+  const year_month_day date{year{y}, month{static_cast<unsigned>(mo)},
+                            day{static_cast<unsigned>(d)}};
+  if (!date.ok()) return false;
+  local_seconds = sys_days(date).time_since_epoch().count() * seconds_per_day + seconds_of_day;
+  return true;
+}
+
+bool parse_bearing_text(std::string_view text, double& azimuth) {
+  constexpr std::string_view space = "\u3000";
+  if (text.substr(0, space.size()) != space || text.empty() || text.back() != ']') return false;
+  const std::size_t open = text.rfind(" [");
+  if (open == std::string_view::npos || open < space.size()) return false;
+  if (!parse_decimal(text.substr(open + 2, text.size() - open - 3), 1, azimuth)) return false;
+  const std::string_view direction = text.substr(space.size(), open - space.size());
+  if (is_principal_direction(direction)) return true;
+  // "<principal> → n.n度 → <principal>"
+  constexpr std::string_view arrow = " \u2192 ";
+  constexpr std::string_view degrees_arrow = "度 \u2192 ";
+  const std::size_t first = direction.find(arrow);
+  const std::size_t second = direction.find(degrees_arrow);
+  if (first == std::string_view::npos || second == std::string_view::npos || second < first) {
+    return false;
+  }
+  double angle;
+  return is_principal_direction(direction.substr(0, first)) &&
+         is_principal_direction(direction.substr(second + degrees_arrow.size())) &&
+         parse_decimal(direction.substr(first + arrow.size(), second - first - arrow.size()), 1,
+                       angle) &&
+         angle >= 0 && angle <= 45;
+}
+
+std::string expected_date_time(std::int64_t local_ms) {
+  using namespace std::chrono;
+  const sys_time<milliseconds> t{milliseconds{local_ms}};
+  const sys_days date_part = floor<days>(t);
+  const year_month_day date{date_part};
+  const hh_mm_ss<seconds> time{floor<seconds>(t - date_part)};
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()));
+  return text;
+}
+
+std::int64_t local_ms_of(int year, int month, int day, int hour, int minute, int second,
+                         int millisecond) {
+  using namespace std::chrono;
+  const sys_days date{std::chrono::year{year} / month / day};
+  return ((date.time_since_epoch().count() * 24 + hour) * 60 + minute) * 60 * ms_per_second +
+         second * ms_per_second + millisecond;
+}
+
+TDateTime date_time_of_local_ms(std::int64_t local_ms) {
+  constexpr std::int64_t day_ms = seconds_per_day * ms_per_second;
+  std::int64_t days = local_ms / day_ms;
+  std::int64_t ms_of_day = local_ms % day_ms;
+  if (ms_of_day < 0) {
+    ms_of_day += day_ms;
+    --days;
+  }
+  return static_cast<double>(unix_epoch_day + days) + static_cast<double>(ms_of_day) / ms_per_day;
+}
+
+// ---------------------------------------------------------------------------
+
+daily_panel shown_panel(const TForm1& f) {
+  return {{f.JIKOKU_AKE.caption(), f.JIKOKU_DE.caption(), f.HOUI_STR_DE.caption(),
+           f.JIKOKU_IRI.caption(), f.HOUI_STR_IRI.caption(), f.JIKOKU_KURE.caption(),
+           f.JIKOKU_DE_MOON.caption(), f.HOUI_STR_DE_MOON.caption(), f.JIKOKU_IRI_MOON.caption(),
+           f.HOUI_STR_IRI_MOON.caption()}};
+}
+
+namespace {
+
+template <class Body>
+void add_event(daily_panel& panel, TDateTime (*search)(astro&, double, double), TDateTime now,
+               double latitude, double longitude, bool with_bearing) {
+  Body body(now);
+  const TDateTime t = search(body, latitude, longitude);
+  panel.texts.push_back(format_clock_time(t));
+  if (with_bearing) panel.texts.push_back(bearing_text(azimuth(Body(t), latitude, longitude)));
+}
+
+}  // namespace
+
+daily_panel expected_panel(TDateTime now, double latitude, double longitude) {
+  daily_panel panel;
+  add_event<sun>(panel, dawn_time, now, latitude, longitude, false);
+  add_event<sun>(panel, rise_time, now, latitude, longitude, true);
+  add_event<sun>(panel, set_time, now, latitude, longitude, true);
+  add_event<sun>(panel, dusk_time, now, latitude, longitude, false);
+  add_event<moon>(panel, rise_time, now, latitude, longitude, true);
+  add_event<moon>(panel, set_time, now, latitude, longitude, true);
+  return panel;
+}
+
+std::string describe(const daily_panel& panel) {
+  std::string text;
+  for (const std::string& t : panel.texts) text += "[" + t + "] ";
+  return text;
+}
+
+std::string check_label_texts(const TForm1& f, const std::string& expected_caption) {
+  if (f.caption() != expected_caption) return quote("caption", f.caption());
+
+  struct ranged {
+    const TLabel& label;
+    double low;
+    double high;
+  };
+  const ranged numbers[] = {
+      {f.Koukei, 0, 360},    {f.Koui, -90, 90},    {f.Sekkei, -180, 180}, {f.Sekii, -90, 90},
+      {f.Houi, 0, 360},      {f.Koudo, -90, 90},   {f.Jikaku, -180, 180}, {f.C_Gessou, 0, 28},
+      {f.C_Getsurei, 0, 30}, {f.C_Kouseiji, 0, 1}, {f.KEIDO, -180, 180},  {f.IDO, -90, 90},
+  };
+  for (const ranged& n : numbers) {
+    double value;
+    if (!parse_fixed_number(n.label.caption(), value) || value < n.low || value > n.high) {
+      return quote(n.label.name(), n.label.caption());
+    }
+  }
+  for (const TLabel* label : {&f.C_Kouseiji_Time, &f.JIKOKU_AKE, &f.JIKOKU_DE, &f.JIKOKU_IRI,
+                              &f.JIKOKU_KURE, &f.JIKOKU_DE_MOON, &f.JIKOKU_IRI_MOON}) {
+    int seconds;
+    if (!parse_clock_time(label->caption(), seconds)) {
+      return quote(label->name(), label->caption());
+    }
+  }
+  for (const TLabel* label :
+       {&f.Houi_Str, &f.HOUI_STR_DE, &f.HOUI_STR_IRI, &f.HOUI_STR_DE_MOON, &f.HOUI_STR_IRI_MOON}) {
+    double az;
+    if (!parse_bearing_text(label->caption(), az) || az < 0 || az > 360) {
+      return quote(label->name(), label->caption());
+    }
+  }
+  // The bearing text names the azimuth shown beside it.
+  double houi, bracketed;
+  parse_fixed_number(f.Houi.caption(), houi);
+  parse_bearing_text(f.Houi_Str.caption(), bracketed);
+  if (std::fabs(houi - bracketed) > 0.051) {
+    return quote("Houi", f.Houi.caption()) + ", " + quote("Houi_Str", f.Houi_Str.caption());
+  }
+  return {};
+}
+
+std::string check_new_moons(const TForm1& f, TDateTime now, std::string& checked_pair,
+                            bool* in_last_second) {
+  // The window has just asked for these two with the same reading, so
+  // asking again reads the same cached pair without a search.
+  const TDateTime last = last_new_moon(now);
+  const TDateTime next = next_new_moon(now);
+  const std::string& last_text = f.C_NewMoon_Last.caption();
+  const std::string& next_text = f.C_NewMoon_Next.caption();
+  const std::string where = " at " + format_date_time(now) + ": " + last_text + ", " + next_text;
+  if (last_text != "Last: " + format_date_time(last) ||
+      next_text != "Next: " + format_date_time(next)) {
+    return "new moon labels are not the searched pair" + where;
+  }
+  if (!(last <= now)) return "last new moon after the clock" + where;
+  const bool last_second = !(now < next);
+  if (in_last_second) *in_last_second = last_second;
+  if (last_second) {
+    // Allowed only when the new moon itself is less than a second away; the
+    // phase number wraps from 28 to 0 there. 10 ms covers the rounding of the
+    // search's one-second step.
+    const double a_second_later = now + 1.01 * day_of_seconds;
+    if (now - next >= day_of_seconds || !(moon_phase(a_second_later) < moon_phase(now))) {
+      return "next new moon not after the clock" + where;
+    }
+  }
+
+  const std::string pair = last_text + next_text;
+  if (pair == checked_pair) return {};
+  std::int64_t last_seconds, next_seconds;
+  if (!parse_date_time(std::string_view(last_text).substr(6), last_seconds) ||
+      !parse_date_time(std::string_view(next_text).substr(6), next_seconds)) {
+    return "new moon labels unreadable" + where;
+  }
+  const auto distance_from_new = [](TDateTime t) {
+    const double phase = moon_phase(t);
+    return std::min(phase, 28 - phase);
+  };
+  // 0.002 of the phase scale is about three minutes of the moon's motion.
+  if (distance_from_new(last) > 0.002 || distance_from_new(next) > 0.002) {
+    return "a shown new moon is no new moon" + where;
+  }
+  // The time argument counts every fourth year as a leap year, 1900 and 2100
+  // included, so it jumps by two days into 1900-03-01 and 2100-03-01 and
+  // everything before the first or from the second on is shown a day off. A
+  // lunation across either jump looks a day short; it is not measured.
+  const auto straddles = [&](int year) {
+    const std::int64_t jump = local_ms_of(year, 3, 1, 0, 0, 0, 0) / ms_per_second;
+    return last_seconds < jump && jump <= next_seconds;
+  };
+  const double lunation_days = static_cast<double>(next_seconds - last_seconds) / seconds_per_day;
+  if (!straddles(1900) && !straddles(2100) && (lunation_days < 29.2 || lunation_days > 29.9)) {
+    return "not one lunation apart" + where;
+  }
+  checked_pair = pair;
+  return {};
+}
+
+namespace {
+
+template <class Body>
+double above_target(TDateTime t, double latitude, double longitude, target_altitude target) {
+  const Body body(t);
+  return altitude(body, latitude, longitude) - (body.*target)();
+}
+
+template <class Body>
+std::string check_event(const TLabel& time_label, const TLabel* bearing_label,
+                        TDateTime (*search)(astro&, double, double), bool rising,
+                        target_altitude target, TDateTime now, double latitude, double longitude,
+                        event_tally& tally) {
+  int seconds;
+  if (!parse_clock_time(time_label.caption(), seconds)) {
+    return quote(time_label.name(), time_label.caption());
+  }
+  const auto where = [&] {
+    char site[64];
+    std::snprintf(site, sizeof site, " (%.3f, %.3f) on ", latitude, longitude);
+    return quote(time_label.name(), time_label.caption()) + site + format_date_time(now) +
+           (bearing_label ? ", " + quote(bearing_label->name(), bearing_label->caption()) : "");
+  };
+  if (seconds == 0) {
+    // Midnight is also what a day without the event shows.
+    Body body(now);
+    if (search(body, latitude, longitude) == 0) {
+      if (bearing_label &&
+          bearing_label->caption() != bearing_text(azimuth(Body(0), latitude, longitude))) {
+        return "no event, but not the bearing at date-time 0: " + where();
+      }
+      ++tally.missing;
+      return {};
+    }
+  }
+  // The search stops within a second of the crossing and the label drops
+  // the milliseconds: the crossing lies between one second before the shown
+  // time and two after it, and within the searched day, midnight to
+  // 23:59:59 (the day count jumps at two midnights, see check_new_moons).
+  const TDateTime midnight = day_number(now);
+  const TDateTime shown = midnight + seconds * day_of_seconds;
+  const TDateTime early = std::max(shown - day_of_seconds, midnight);
+  const TDateTime late = std::min(shown + 2 * day_of_seconds, midnight + 86399 * day_of_seconds);
+  const double before = above_target<Body>(early, latitude, longitude, target);
+  const double after = above_target<Body>(late, latitude, longitude, target);
+  if (rising ? !(before <= 0 && after >= 0) : !(before >= 0 && after <= 0)) {
+    return "no crossing at the shown time: " + where();
+  }
+  if (bearing_label) {
+    double shown_azimuth;
+    parse_bearing_text(bearing_label->caption(), shown_azimuth);
+    const double az = azimuth(Body(shown + 0.5 * day_of_seconds), latitude, longitude);
+    if (angular_distance(az, shown_azimuth) > 0.1) return "bearing off the event: " + where();
+  }
+  ++tally.crossings;
+  return {};
+}
+
+}  // namespace
+
+std::string check_daily_events(const TForm1& f, TDateTime now, double latitude, double longitude,
+                               event_tally* tally) {
+  event_tally ignored;
+  event_tally& t = tally ? *tally : ignored;
+  const target_altitude horizon = &astro::horizon_altitude;
+  const target_altitude twilight = &astro::twilight_altitude;
+  for (const std::string& failure : {
+           check_event<sun>(f.JIKOKU_AKE, nullptr, dawn_time, true, twilight, now, latitude,
+                            longitude, t),
+           check_event<sun>(f.JIKOKU_DE, &f.HOUI_STR_DE, rise_time, true, horizon, now, latitude,
+                            longitude, t),
+           check_event<sun>(f.JIKOKU_IRI, &f.HOUI_STR_IRI, set_time, false, horizon, now, latitude,
+                            longitude, t),
+           check_event<sun>(f.JIKOKU_KURE, nullptr, dusk_time, false, twilight, now, latitude,
+                            longitude, t),
+           check_event<moon>(f.JIKOKU_DE_MOON, &f.HOUI_STR_DE_MOON, rise_time, true, horizon, now,
+                             latitude, longitude, t),
+           check_event<moon>(f.JIKOKU_IRI_MOON, &f.HOUI_STR_IRI_MOON, set_time, false, horizon, now,
+                             latitude, longitude, t),
+       }) {
+    if (!failure.empty()) return failure;
+  }
+  return {};
+}
+
+// ---------------------------------------------------------------------------
+
+model_run::model_run(const std::string& sites_file, TDateTime start) : now_(start) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tovalin-stress-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  dir_ = pattern;
+  const std::string file = dir_ + "/Tovalin.ini";
+  std::ofstream(file, std::ios::binary) << sites_file;
+
+  reset_process_state();
+  platform_services services;
+  services.clock = [this] { return now_; };
+  services.load_icon = [](const std::string& name) {
+    return std::vector<unsigned char>(name.begin(), name.end());
+  };
+  services.sites_file_name = file;
+  form_ = create_main_form(std::move(services),
+                           [this](const std::string& message) { errors_.push_back(message); });
+}
+
+model_run::~model_run() {
+  destroy_main_form(std::move(form_), [](const std::string&) {});
+  reset_process_state();
+  std::error_code ignored;
+  std::filesystem::remove_all(dir_, ignored);
+}
+
+void model_run::at(TDateTime now, const std::function<void(TForm1&)>& handler) {
+  now_ = now;
+  TForm1& f = *form_;
+  dispatch_guarded([&f, &handler] { handler(f); },
+                   [this](const std::string& message) { errors_.push_back(message); });
+}
+
+}  // namespace tovalin::stress
