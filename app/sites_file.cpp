@@ -738,6 +738,14 @@ void ini_file::write_integer(std::string_view section_name, std::string_view key
     }
   }
 
+  // A Shift_JIS file whose only non-UTF-8 bytes were the replaced value (an
+  // INDEX typed in full-width digits into a UTF-8 file) would read as UTF-8
+  // afterwards and every name in it would be decoded anew, moving the sites
+  // under the INDEX just written. Such a file is left as it is.
+  if (detect_encoding(content).first != enc && !is_ascii(content)) {
+    throw platform_error(message);
+  }
+
   // A symlink is written through in place: renaming over it would replace the
   // link with a plain file and leave its target stale.
   struct stat link_info;

@@ -3,8 +3,7 @@
 #   bash scripts/fuzz.sh [seconds]     (default 60)
 # The run works on a copy of tests/fuzz/corpus in build-fuzz/fuzz/corpus, which
 # keeps what it finds between runs; a failing input is saved in
-# build-fuzz/fuzz/artifacts/. TOVALIN_FUZZ_STRICT=1 also fails on the known
-# encoding fault described in docs/reliability.md.
+# build-fuzz/fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

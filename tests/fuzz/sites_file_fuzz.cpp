@@ -192,20 +192,9 @@ bool is_valid_utf8(std::string_view s) {
   return true;
 }
 
-// Known fault: without a BOM the whole file is read as Shift_JIS as soon as
-// one byte is not UTF-8. When the replaced INDEX value held the only such
-// bytes, the written file is read as UTF-8, so every name is decoded anew and
-// a header that Shift_JIS swallowed (a lead byte before its ']') comes back,
-// shifting the site list under the INDEX just written. The bytes are kept, so
-// by default the run goes on past this one cause; TOVALIN_FUZZ_STRICT=1 makes
-// it a failure again.
-bool decoding_changed(std::string_view before, std::string_view after) {
-  static const bool strict = [] {
-    const char* value = std::getenv("TOVALIN_FUZZ_STRICT");
-    return value != nullptr && std::string_view(value) == "1";
-  }();
-  return !strict && before.substr(0, utf8_bom.size()) != utf8_bom && !is_valid_utf8(before) &&
-         is_valid_utf8(after);
+bool is_ascii_text(std::string_view s) {
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 std::size_t common_prefix(std::string_view a, std::string_view b) {
@@ -306,7 +295,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     file.write_integer("SYSTEM", "INDEX", index);
   } catch (const std::exception& error) {
-    fail(error.what(), before, "");
+    // The one refusal: a Shift_JIS file whose only non-UTF-8 bytes are the
+    // INDEX value would be read as UTF-8 after the write, so it is kept as is.
+    const bool kept_from_reencoding =
+        !is_valid_utf8(before) && !is_ascii_text(old_index_text) && read_bytes(path) == before;
+    if (!kept_from_reencoding) fail(error.what(), before, "");
+    return 0;
   }
   const std::string after = read_bytes(path);
 
@@ -353,7 +347,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     new_sites.names.pop_back();
     new_sites.coordinates.resize(new_sites.coordinates.size() - 2);
   }
-  if (new_sites != old_sites && !decoding_changed(before, after)) {
+  if (new_sites != old_sites) {
     fail("sites or coordinates read differently", before, after);
   }
   if (reread.read_integer("SYSTEM", "INDEX", 0) != index ||
