@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "app/bearing.h"
+#include "app/clock.h"
 #include "app/label_format.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr std::int64_t ms_per_second = 1000;
 constexpr std::int64_t seconds_per_day = 86400;
 constexpr double day_of_seconds = 1.0 / seconds_per_day;
-constexpr std::int64_t unix_epoch_day = 25569;  // 1970-01-01 counted from 1899-12-30
 
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
@@ -151,14 +151,7 @@ std::int64_t local_ms_of(int year, int month, int day, int hour, int minute, int
 }
 
 TDateTime date_time_of_local_ms(std::int64_t local_ms) {
-  constexpr std::int64_t day_ms = seconds_per_day * ms_per_second;
-  std::int64_t days = local_ms / day_ms;
-  std::int64_t ms_of_day = local_ms % day_ms;
-  if (ms_of_day < 0) {
-    ms_of_day += day_ms;
-    --days;
-  }
-  return static_cast<double>(unix_epoch_day + days) + static_cast<double>(ms_of_day) / ms_per_day;
+  return japan_time_from_unix_ms(local_ms - japan_offset_ms);
 }
 
 // ---------------------------------------------------------------------------
