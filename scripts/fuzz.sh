@@ -11,10 +11,8 @@ seconds="${1:-60}"
 jobs=$(nproc)
 
 echo "== fuzz build"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DTOVALIN_FUZZ=ON -DTOVALIN_GUI=OFF -DTOVALIN_BENCH=OFF \
-  -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs" --target sites_file_fuzz
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
 
 work=build-fuzz/fuzz
 mkdir -p "$work/corpus" "$work/artifacts"

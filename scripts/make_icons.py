@@ -16,6 +16,7 @@
 #   python3 scripts/make_icons.py
 #   python3 scripts/make_icons.py --preview /tmp/icons   # also writes 8x
 #                                  enlargements on light and dark backgrounds
+#   python3 scripts/make_icons.py --out DIR   # writes into DIR instead of assets/
 #
 # Python 3 standard library only. The output is byte-for-byte deterministic:
 # no timestamps, no randomness, a fixed palette built below, shapes drawn by
@@ -450,14 +451,17 @@ def ico_preview_pixels(size, idx, opaque):
 
 def main(argv):
     preview_dir = None
-    if len(argv) >= 2 and argv[0] == "--preview":
-        preview_dir = argv[1]
-        os.makedirs(preview_dir, exist_ok=True)
-    elif argv:
-        sys.exit("usage: python3 scripts/make_icons.py [--preview DIR]")
-
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     assets = os.path.join(root, "assets")
+    while argv:
+        if len(argv) >= 2 and argv[0] == "--preview":
+            preview_dir = argv[1]
+            os.makedirs(preview_dir, exist_ok=True)
+        elif len(argv) >= 2 and argv[0] == "--out":
+            assets = argv[1]
+        else:
+            sys.exit("usage: python3 scripts/make_icons.py [--preview DIR] [--out DIR]")
+        argv = argv[2:]
     os.makedirs(assets, exist_ok=True)
 
     icos = [("sun", "Tovalin_sun.ico"), ("moon", "Tovalin_moon.ico"),
@@ -472,7 +476,7 @@ def main(argv):
         assert 6 + 2 * 16 + (40 + 1024 + 1024 + 128) + (40 + 1024 + 256 + 64) == ICO_TOTAL
         with open(os.path.join(assets, name), "wb") as f:
             f.write(data)
-        print("wrote assets/%s (%d bytes)" % (name, len(data)))
+        print("wrote %s (%d bytes)" % (os.path.join(assets, name), len(data)))
         if preview_dir:
             tiles = [(s, ico_preview_pixels(s, i, o)) for s, i, o in images]
             preview_png(os.path.join(preview_dir, name + ".png"), tiles)
@@ -484,7 +488,7 @@ def main(argv):
         name = "tovalin-%d.png" % size
         with open(os.path.join(assets, name), "wb") as f:
             f.write(data)
-        print("wrote assets/%s (%d bytes)" % (name, len(data)))
+        print("wrote %s (%d bytes)" % (os.path.join(assets, name), len(data)))
         if preview_dir and size <= 48:
             px = [(to_bytes(r), to_bytes(g), to_bytes(b), to_bytes(a * 255.0))
                   for (r, g, b, a) in pixels]

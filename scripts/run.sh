@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target tovalin tovalin-cli
+bash scripts/setup.sh run
+cmake --preset app >/dev/null
+cmake --build --preset app -j "$(nproc)"
 
 run_dir=build/run
 mkdir -p "$run_dir"

@@ -1,20 +1,38 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs to build, run and test.
-# Idempotent: installs only what is missing, refreshing the package lists first.
+# Installs the Debian packages the project needs. Idempotent: installs only
+# what is missing, refreshing the package lists first.
+#
+#   bash scripts/setup.sh run    what building and running the program needs
+#   bash scripts/setup.sh test   that, plus everything the tests and checks use
 set -euo pipefail
 
-packages=(
-  g++ cmake ninja-build pkg-config clang-format
-  clang libclang-rt-14-dev           # libFuzzer harnesses
+group="${1:-test}"
+
+run_packages=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev             # the window
+  fonts-ipafont-mincho fonts-dejavu-core
+)
+test_packages=(
+  clang-format
+  clang libclang-rt-14-dev           # the Clang release build and the libFuzzer harnesses
   libgtest-dev libgmock-dev libbenchmark-dev
   libnova-dev                        # reference figures in tests and benchmarks
-  qt6-base-dev libgl-dev
-  fonts-ipafont-mincho fonts-dejavu-core
+  python3                            # the documentation and icon checks
   xvfb xdotool x11-utils imagemagick # the real-window test and its screenshot
-  python3 libx11-6                   # closing the test window as a window manager would
+  libx11-6                           # closing the test window as a window manager would
   locales
-  dpkg-dev file desktop-file-utils  # the Debian package (cpack, dpkg-shlibdeps) and its checks
+  dpkg-dev file desktop-file-utils   # the Debian package (cpack, dpkg-shlibdeps) and its checks
 )
+
+case "$group" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: bash scripts/setup.sh run|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -27,6 +45,7 @@ if ((${#missing[@]})); then
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
+[ "$group" = test ] || exit 0
 # Locales for the number-format tests: Japanese and one with a decimal comma.
 for loc in ja_JP de_DE; do
   if ! locale -a 2>/dev/null | grep -qi "^${loc}\.utf-\?8$"; then

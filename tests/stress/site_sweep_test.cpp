@@ -50,8 +50,10 @@ std::string site_name(const grid_site& s) {
 std::string sites_file(const std::vector<grid_site>& sites) {
   std::string text;
   for (const grid_site& s : sites) {
-    text += "[" + site_name(s) + "]\nIDO=" + std::to_string(s.latitude) +
-            "\nKEIDO=" + std::to_string(s.longitude) + "\n";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about
+    // "literal" + std::string in Release builds.
+    text.append("[").append(site_name(s)).append("]\nIDO=").append(std::to_string(s.latitude));
+    text.append("\nKEIDO=").append(std::to_string(s.longitude)).append("\n");
   }
   return text + "[SYSTEM]\nINDEX=0\n";
 }

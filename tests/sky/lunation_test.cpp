@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
-#include "app/label_format.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
 #include "sky/lunation.h"
@@ -44,13 +45,22 @@ TEST_F(Lunation, NewMoonsBracketTheTimeWithinOneSecond) {
   }
 }
 
+// "yyyy-mm-dd hh:nn:ss" of a date-time taken to the whole millisecond.
+std::string date_time_text(TDateTime t) {
+  const civil_date_time c = decode_date_time(t);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour,
+                c.minute, c.second);
+  return text;
+}
+
 TEST_F(Lunation, KnownNewMoons) {
   // 2010-01-15 07:11 UT.
-  EXPECT_EQ(format_date_time(last_new_moon(encode_date_time(2010, 1, 20))).substr(0, 16),
+  EXPECT_EQ(date_time_text(last_new_moon(encode_date_time(2010, 1, 20))).substr(0, 16),
             "2010-01-15 16:11");
   // A walk that lands microseconds before a midnight must stay on its day.
   const TDateTime t = encode_date_time(2016, 6, 18, 4, 0, 28);
-  EXPECT_EQ(format_date_time(next_new_moon(t)), "2016-07-04 20:01:17");
+  EXPECT_EQ(date_time_text(next_new_moon(t)), "2016-07-04 20:01:17");
   EXPECT_LT(last_new_moon(t), t);
 }
 

@@ -140,10 +140,18 @@ struct float_case {
   double value;
 };
 
+// "k0", "k1", ...: built by appending, since GCC 12 warns falsely
+// (-Wrestrict) about "literal" + std::string in Release builds.
+std::string key_name(std::size_t i) {
+  std::string key = "k";
+  key += std::to_string(i);
+  return key;
+}
+
 std::string numbers_file(const std::vector<std::string>& values) {
   std::string file = "[N]\n";
   for (std::size_t i = 0; i < values.size(); ++i) {
-    file += "k" + std::to_string(i) + "=" + values[i] + "\n";
+    file.append(key_name(i)).append("=").append(values[i]).append("\n");
   }
   return file;
 }
@@ -175,7 +183,7 @@ TEST_F(SitesFileTest, IntegerValuesMustBeWholeInt32Decimals) {
   const ini_file ini = load(numbers_file(texts));
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const int expected = cases[i].valid ? cases[i].value : -12345;
-    EXPECT_EQ(ini.read_integer("N", "k" + std::to_string(i), -12345), expected)
+    EXPECT_EQ(ini.read_integer("N", key_name(i), -12345), expected)
         << "value \"" << cases[i].text << "\"";
   }
 }
@@ -203,7 +211,7 @@ TEST_F(SitesFileTest, FloatValuesMustBeWholeFiniteDecimals) {
   const ini_file ini = load(numbers_file(texts));
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const double expected = cases[i].valid ? cases[i].value : -999.25;
-    EXPECT_EQ(ini.read_float("N", "k" + std::to_string(i), -999.25), expected)
+    EXPECT_EQ(ini.read_float("N", key_name(i), -999.25), expected)
         << "value \"" << cases[i].text << "\"";
   }
 }
