@@ -8,11 +8,8 @@
 #include "app/clock.h"
 #include "app/icon_file.h"
 #include "app/label_format.h"
-#include "ephemeris/moon.h"
-#include "ephemeris/sun.h"
 #include "ephemeris/time_argument.h"
 #include "sky/coordinates.h"
-#include "sky/events.h"
 #include "sky/lunation.h"
 
 namespace tovalin {
@@ -20,12 +17,6 @@ namespace tovalin {
 TForm1* Form1 = nullptr;
 
 namespace {
-
-// Process-wide values that outlive one handler, at their start-up values.
-int last_tab_index = -1;                 // tab whose icon was last loaded
-std::int32_t events_site_index = -1;     // site of the last daily-events computation
-TDateTime events_day = 0;                // local midnight of that computation's day
-std::int32_t last_valid_site_index = 0;  // selection at the end of the last site change
 
 constexpr const char* system_section = "SYSTEM";
 constexpr const char* index_key = "INDEX";
@@ -253,17 +244,9 @@ void TForm1::UpdateDisplay() {
 }
 
 void TForm1::update_position_panel(TDateTime now) {
-  std::unique_ptr<astro> body;
-  switch (MainTab.tab_index()) {
-    case 0:
-      body = std::make_unique<sun>(now);
-      break;
-    case 1:
-      body = std::make_unique<moon>(now);
-      break;
-    default:
-      return;  // the two-tab strip never gives another index
-  }
+  const int tab = MainTab.tab_index();
+  if (tab != 0 && tab != 1) return;  // the two-tab strip never gives another index
+  const std::unique_ptr<astro> body = make_body(tab == 0 ? body_kind::sun : body_kind::moon, now);
   const ecliptic_pos ecl = body->ecliptic();
   Koukei.set_caption(angle_text(ecl.lambda));
   Koui.set_caption(angle_text(ecl.beta));
@@ -277,23 +260,23 @@ void TForm1::update_position_panel(TDateTime now) {
   Koudo.set_caption(angle_text(altitude(*body, FLatitude, FLongitude)));
 }
 
-namespace {
-
-// One rise or set: its time label, and the bearing of the body at that time
-// (at the date-time 0 when the day has no such event).
-template <class Body>
-void show_event(TDateTime (*search)(astro&, double, double), TDateTime now, double latitude,
-                double longitude, TLabel& time_label, TLabel* bearing_label) {
-  Body searched(now);
-  const TDateTime t = search(searched, latitude, longitude);
-  time_label.set_caption(format_clock_time(t));
-  if (bearing_label != nullptr) {
-    const Body at_event(t);
-    bearing_label->set_caption(bearing_text(azimuth(at_event, latitude, longitude)));
+std::pair<TLabel*, TLabel*> TForm1::event_labels(day_event event) {
+  switch (event) {
+    case day_event::dawn:
+      return {&JIKOKU_AKE, nullptr};
+    case day_event::sunrise:
+      return {&JIKOKU_DE, &HOUI_STR_DE};
+    case day_event::sunset:
+      return {&JIKOKU_IRI, &HOUI_STR_IRI};
+    case day_event::dusk:
+      return {&JIKOKU_KURE, nullptr};
+    case day_event::moonrise:
+      return {&JIKOKU_DE_MOON, &HOUI_STR_DE_MOON};
+    case day_event::moonset:
+      return {&JIKOKU_IRI_MOON, &HOUI_STR_IRI_MOON};
   }
+  return {nullptr, nullptr};
 }
-
-}  // namespace
 
 void TForm1::update_daily_events(TDateTime now) {
   if (BashoSelect.item_index() == events_site_index && day_number(events_day) == day_number(now)) {
@@ -302,14 +285,14 @@ void TForm1::update_daily_events(TDateTime now) {
   events_site_index = BashoSelect.item_index();
   events_day = day_number(now);  // recorded before the first search
 
-  const double lat = FLatitude;
-  const double lon = FLongitude;
-  show_event<sun>(dawn_time, now, lat, lon, JIKOKU_AKE, nullptr);
-  show_event<sun>(rise_time, now, lat, lon, JIKOKU_DE, &HOUI_STR_DE);
-  show_event<sun>(set_time, now, lat, lon, JIKOKU_IRI, &HOUI_STR_IRI);
-  show_event<sun>(dusk_time, now, lat, lon, JIKOKU_KURE, nullptr);
-  show_event<moon>(rise_time, now, lat, lon, JIKOKU_DE_MOON, &HOUI_STR_DE_MOON);
-  show_event<moon>(set_time, now, lat, lon, JIKOKU_IRI_MOON, &HOUI_STR_IRI_MOON);
+  // A day without the event shows "00:00:00" and the bearing of the body at
+  // the date-time 0, as found.
+  for (const day_event_row& row : day_event_table) {
+    const day_event_result found = find_day_event(row.event, now, FLatitude, FLongitude);
+    const auto [time_label, bearing_label] = event_labels(row.event);
+    time_label->set_caption(format_clock_time(found.time));
+    if (bearing_label != nullptr) bearing_label->set_caption(bearing_text(found.azimuth));
+  }
 }
 
 platform_services system_platform() {
@@ -330,8 +313,9 @@ void dispatch_guarded(const std::function<void()>& handler,
   }
 }
 
-std::unique_ptr<TForm1> create_main_form(
-    platform_services services, const std::function<void(const std::string&)>& show_error) {
+std::unique_ptr<TForm1> create_main_form(platform_services services,
+                                         const std::function<void(const std::string&)>& show_error,
+                                         const std::function<void(TForm1&)>& before_create) {
   std::unique_ptr<TForm1> form;
   try {
     form = std::make_unique<TForm1>(std::move(services));
@@ -341,6 +325,7 @@ std::unique_ptr<TForm1> create_main_form(
   }
   Form1 = form.get();
   TForm1& built = *form;
+  if (before_create) before_create(built);
   dispatch_guarded([&built] { built.FormCreate(&built); }, show_error);
   return form;
 }
@@ -355,10 +340,6 @@ void destroy_main_form(std::unique_ptr<TForm1> form,
 }
 
 void reset_process_state() {
-  last_tab_index = -1;
-  events_site_index = -1;
-  events_day = 0;
-  last_valid_site_index = 0;
   reset_new_moon_cache();
 }
 

@@ -4,14 +4,17 @@
 // handlers and the refresh. Handlers catch nothing: whoever dispatches an
 // event catches what it throws and shows the message (see dispatch_guarded).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/controls.h"
 #include "app/sites_file.h"
 #include "ephemeris/datetime.h"
+#include "sky/day_events.h"
 
 namespace tovalin {
 
@@ -124,6 +127,17 @@ class TForm1 : public TObject {
   void load_icon(const std::string& file);
   void update_position_panel(TDateTime now);
   void update_daily_events(TDateTime now);
+  // The time label and, for a rise or a set, the bearing label of each row
+  // of the daily events table.
+  std::pair<TLabel*, TLabel*> event_labels(day_event event);
+
+  // State that outlives one handler, at its start-up values. The window is
+  // one per process, so these are the process's; the new moons the refresh
+  // shows are cached process-wide in sky/lunation (process_new_moon_cache).
+  int last_tab_index = -1;                 // tab whose icon was last loaded
+  std::int32_t events_site_index = -1;     // site of the last daily-events computation
+  TDateTime events_day = 0;                // local midnight of that computation's day
+  std::int32_t last_valid_site_index = 0;  // selection at the end of the last site change
 
   platform_services services_;
   std::string caption_;
@@ -141,17 +155,20 @@ void dispatch_guarded(const std::function<void()>& handler,
 
 // Builds the main window: sets Form1, builds the controls, runs FormCreate
 // (guarded). The returned window is the application's main window.
+// before_create, when given, sees the built window before FormCreate runs:
+// the place to follow its controls from their first change on.
 std::unique_ptr<TForm1> create_main_form(platform_services services,
-                                         const std::function<void(const std::string&)>& show_error);
+                                         const std::function<void(const std::string&)>& show_error,
+                                         const std::function<void(TForm1&)>& before_create = {});
 
 // Tears the main window down: runs FormDestroy (guarded), then destroys it and
 // clears Form1.
 void destroy_main_form(std::unique_ptr<TForm1> form,
                        const std::function<void(const std::string&)>& show_error);
 
-// Puts every process-wide value back to its start-up state (the shown tab,
-// the daily-events record, the last valid site, the new-moon cache); for tests
-// and tools that start the window more than once in one process.
+// Puts the process-wide state back to its start-up values (the new-moon
+// cache; everything else belongs to the window and starts afresh with it),
+// for tests and tools that start the window more than once in one process.
 void reset_process_state();
 
 }  // namespace tovalin

@@ -1,18 +1,13 @@
 #include "cli/almanac.h"
 
 #include <algorithm>
-#include <clocale>
 
 #include "app/bearing.h"
 #include "app/clock.h"
 #include "app/label_format.h"
-#include "cli/raw.h"
+#include "cli/output.h"
 #include "cli/session.h"
-#include "ephemeris/moon.h"
-#include "ephemeris/sun.h"
 #include "ephemeris/time_argument.h"
-#include "sky/coordinates.h"
-#include "sky/events.h"
 #include "sky/lunation.h"
 
 namespace tovalin::cli {
@@ -21,17 +16,13 @@ namespace {
 
 constexpr const char* missing_time = "--:--:--";
 
-template <class Body>
-almanac_event find_event(TDateTime (*search)(astro&, double, double), TDateTime day,
-                         double latitude, double longitude, bool with_bearing) {
-  Body searched(day);
-  const TDateTime t = search(searched, latitude, longitude);
-  if (t == 0) return {};
-  almanac_event e{format_clock_time(t), {}, {}};
-  if (with_bearing) {
-    const double az = azimuth(Body(t), latitude, longitude);
-    e.bearing = bearing_text(az);
-    e.azimuth = az;
+almanac_event event_of(day_event event, TDateTime day, double latitude, double longitude) {
+  const day_event_result found = find_day_event(event, day, latitude, longitude);
+  if (found.time == 0) return {};
+  almanac_event e{format_clock_time(found.time), {}, {}};
+  if (day_event_info(event).has_bearing) {
+    e.bearing = bearing_text(found.azimuth);
+    e.azimuth = found.azimuth;
   }
   return e;
 }
@@ -40,54 +31,21 @@ std::string date_of(TDateTime day) {
   return format_date_time(day).substr(0, 10);
 }
 
-std::string csv_field(const std::string& text) {
-  if (text.find_first_of(",\"\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
-
-std::string json_or_null(const std::string& text) {
-  return text.empty() ? "null" : json_string(text);
-}
-
-// Three decimals as on the window's labels, but always with a full stop: CSV
-// and JSON are read by programs, not people.
-std::string machine_fixed(double value) {
-  std::string text = format_fixed(value, 6, 3);
-  const std::string point = std::localeconv()->decimal_point;
-  const std::size_t at = text.find(point);
-  if (point.empty() || point == "." || at == std::string::npos) return text;
-  return text.substr(0, at) + "." + text.substr(at + point.size());
-}
-
 std::string azimuth_text(const almanac_event& e) {
   return e.azimuth ? machine_fixed(*e.azimuth) : std::string();
 }
 
-struct named_event {
-  const char* name;
-  const almanac_event almanac_row::*event;
-  bool has_bearing;
-};
-
-const named_event events[] = {
-    {"dawn", &almanac_row::dawn, false},        {"sunrise", &almanac_row::sunrise, true},
-    {"sunset", &almanac_row::sunset, true},     {"dusk", &almanac_row::dusk, false},
-    {"moonrise", &almanac_row::moonrise, true}, {"moonset", &almanac_row::moonset, true},
-};
-
 void write_csv(const std::vector<almanac_row>& rows, std::ostream& out) {
   out << "date";
-  for (const named_event& e : events) {
+  for (const day_event_row& e : day_event_table) {
     out << ',' << e.name;
     if (e.has_bearing) out << ',' << e.name << "_bearing," << e.name << "_azimuth";
   }
   out << ",moon_age_noon,new_moon\n";
   for (const almanac_row& r : rows) {
     out << r.date;
-    for (const named_event& e : events) {
-      const almanac_event& ev = r.*e.event;
+    for (const day_event_row& e : day_event_table) {
+      const almanac_event& ev = r[e.event];
       out << ',' << ev.time;
       if (e.has_bearing) out << ',' << csv_field(ev.bearing) << ',' << azimuth_text(ev);
     }
@@ -100,55 +58,49 @@ void write_json(const std::vector<almanac_row>& rows, std::ostream& out) {
   const char* row_separator = "\n";
   for (const almanac_row& r : rows) {
     out << row_separator << "  {\"date\": " << json_string(r.date);
-    for (const named_event& e : events) {
-      const almanac_event& ev = r.*e.event;
-      out << ", \"" << e.name << "\": " << json_or_null(ev.time);
+    for (const day_event_row& e : day_event_table) {
+      const almanac_event& ev = r[e.event];
+      out << ", \"" << e.name << "\": " << json_string_or_null(ev.time);
       if (e.has_bearing) {
-        out << ", \"" << e.name << "_bearing\": " << json_or_null(ev.bearing) << ", \"" << e.name
-            << "_azimuth\": " << (ev.azimuth ? exact_text(*ev.azimuth) : "null");
+        out << ", \"" << e.name << "_bearing\": " << json_string_or_null(ev.bearing) << ", \""
+            << e.name << "_azimuth\": " << (ev.azimuth ? exact_text(*ev.azimuth) : "null");
       }
     }
     out << ", \"moon_age_noon\": " << machine_fixed(r.moon_age_at_noon)
-        << ", \"new_moon\": " << json_or_null(r.new_moon) << "}";
+        << ", \"new_moon\": " << json_string_or_null(r.new_moon) << "}";
     row_separator = ",\n";
   }
   out << "\n]\n";
 }
 
+// Headings as the window's captions, per event of day_event_table.
+constexpr const char* event_headings[] = {"夜明け", "日の出", "日の入",
+                                          "日暮れ", "月の出", "月の入"};
+static_assert(std::size(event_headings) == day_event_table.size());
+
 void write_text(const std::vector<almanac_row>& rows, std::ostream& out) {
-  // Headings as the window's captions.
-  std::vector<std::vector<std::string>> table = {{"日付", "夜明け", "日の出", "方位", "日の入",
-                                                  "方位", "日暮れ", "月の出", "方位", "月の入",
-                                                  "方位", "月齢", "新月"}};
-  const auto time_or_mark = [](const almanac_event& e) {
-    return e.time.empty() ? std::string(missing_time) : e.time;
-  };
+  std::vector<std::vector<std::string>> table(1, {"日付"});
+  std::vector<bool> right_aligned = {false};
+  for (const day_event_row& e : day_event_table) {
+    table[0].push_back(event_headings[static_cast<std::size_t>(e.event)]);
+    if (e.has_bearing) table[0].push_back("方位");
+  }
+  table[0].insert(table[0].end(), {"月齢", "新月"});
   for (const almanac_row& r : rows) {
-    table.push_back({r.date, time_or_mark(r.dawn), time_or_mark(r.sunrise), r.sunrise.bearing,
-                     time_or_mark(r.sunset), r.sunset.bearing, time_or_mark(r.dusk),
-                     time_or_mark(r.moonrise), r.moonrise.bearing, time_or_mark(r.moonset),
-                     r.moonset.bearing, format_fixed(r.moon_age_at_noon, 5, 3), r.new_moon});
-  }
-  std::vector<int> widths(table[0].size(), 0);
-  for (const auto& line : table) {
-    for (std::size_t c = 0; c < line.size(); ++c) {
-      widths[c] = std::max(widths[c], display_width(line[c]));
+    std::vector<std::string> line = {r.date};
+    for (const day_event_row& e : day_event_table) {
+      const almanac_event& ev = r[e.event];
+      line.push_back(ev.time.empty() ? missing_time : ev.time);
+      if (e.has_bearing) line.push_back(ev.bearing);
     }
+    line.push_back(format_fixed(r.moon_age_at_noon, 5, 3));
+    line.push_back(r.new_moon);
+    table.push_back(std::move(line));
   }
-  const std::size_t age_column = 11;
-  for (const auto& line : table) {
-    std::string text;
-    for (std::size_t c = 0; c < line.size(); ++c) {
-      const int pad = widths[c] - display_width(line[c]);
-      if (c > 0) text += "  ";
-      // Numbers stand right-aligned, as on the window's labels.
-      if (c == age_column) text.append(static_cast<std::size_t>(pad), ' ');
-      text += line[c];
-      if (c != age_column) text.append(static_cast<std::size_t>(pad), ' ');
-    }
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    out << text << '\n';
-  }
+  // Numbers stand right-aligned, as on the window's labels: the age column.
+  right_aligned.resize(table[0].size(), false);
+  right_aligned[table[0].size() - 2] = true;
+  out << aligned_columns(table, right_aligned);
 }
 
 }  // namespace
@@ -162,12 +114,9 @@ std::vector<almanac_row> almanac_rows(TDateTime first_day, int days, double lati
     almanac_row r;
     r.day = day;
     r.date = date_of(day);
-    r.dawn = find_event<sun>(dawn_time, day, latitude, longitude, false);
-    r.sunrise = find_event<sun>(rise_time, day, latitude, longitude, true);
-    r.sunset = find_event<sun>(set_time, day, latitude, longitude, true);
-    r.dusk = find_event<sun>(dusk_time, day, latitude, longitude, false);
-    r.moonrise = find_event<moon>(rise_time, day, latitude, longitude, true);
-    r.moonset = find_event<moon>(set_time, day, latitude, longitude, true);
+    for (const day_event_row& e : day_event_table) {
+      r.events[static_cast<std::size_t>(e.event)] = event_of(e.event, day, latitude, longitude);
+    }
     r.moon_age_at_noon = moon_age(day + 0.5);
     // The window's "Next:" instant lies within the second before the new moon.
     const TDateTime next = next_new_moon(day);
@@ -198,35 +147,6 @@ int run_almanac(const options& o, std::ostream& out) {
   const auto rows = almanac_rows(first_day, o.days, form->FLatitude, form->FLongitude);
   write_almanac(rows, o.format, out);
   return 0;
-}
-
-int display_width(const std::string& utf8) {
-  int width = 0;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    char32_t cp = lead;
-    std::size_t len = 1;
-    if (lead >= 0xF0) {
-      len = 4;
-      cp = lead & 0x07;
-    } else if (lead >= 0xE0) {
-      len = 3;
-      cp = lead & 0x0F;
-    } else if (lead >= 0xC0) {
-      len = 2;
-      cp = lead & 0x1F;
-    }
-    for (std::size_t k = 1; k < len && i + k < utf8.size(); ++k) {
-      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    }
-    i += len;
-    const bool wide = (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
-                      (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-                      (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
-                      (cp >= 0xFFE0 && cp <= 0xFFE6);
-    width += wide ? 2 : 1;
-  }
-  return width;
 }
 
 }  // namespace tovalin::cli

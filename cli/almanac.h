@@ -1,6 +1,7 @@
 #pragma once
 // A table of the daily events for a run of days at one site.
 
+#include <array>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -8,22 +9,26 @@
 
 #include "cli/options.h"
 #include "ephemeris/datetime.h"
+#include "sky/day_events.h"
 
 namespace tovalin::cli {
 
-// One rise or set: empty time and bearing when the day has none.
+// One event of a day: empty time and bearing when the day has none.
 struct almanac_event {
   std::string time;               // "hh:nn:ss" as the window shows it, or empty
   std::string bearing;            // bearing text as the window shows it, or empty
-  std::optional<double> azimuth;  // degrees
+  std::optional<double> azimuth;  // degrees, for a rise or a set that happens
 };
 
 struct almanac_row {
   TDateTime day;     // local midnight
   std::string date;  // "YYYY-MM-DD"
-  almanac_event dawn, sunrise, sunset, dusk, moonrise, moonset;
+  // Indexed like day_event_table.
+  std::array<almanac_event, day_event_table.size()> events;
   double moon_age_at_noon;  // days
   std::string new_moon;     // "hh:nn:ss" on the day of a new moon, else empty
+
+  const almanac_event& operator[](day_event e) const { return events[static_cast<std::size_t>(e)]; }
 };
 
 // Rows for `days` days from the local midnight `first_day`, with the same
@@ -36,8 +41,5 @@ void write_almanac(const std::vector<almanac_row>& rows, output_format format, s
 
 // Runs the almanac command; returns the exit status.
 int run_almanac(const options& o, std::ostream& out);
-
-// Columns a text takes in a terminal: 2 for East Asian wide characters.
-int display_width(const std::string& utf8);
 
 }  // namespace tovalin::cli

@@ -1,12 +1,12 @@
 #include "cli/raw.h"
 
-#include <charconv>
+#include <memory>
 
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
 #include "ephemeris/time_argument.h"
 #include "sky/coordinates.h"
-#include "sky/events.h"
+#include "sky/day_events.h"
 #include "sky/lunation.h"
 
 namespace tovalin::cli {
@@ -29,13 +29,6 @@ void add_body(std::vector<std::pair<std::string, double>>& out, const std::strin
   out.emplace_back(prefix + "altitude", altitude(body, latitude, longitude));
 }
 
-template <class Body>
-TDateTime event(TDateTime (*search)(astro&, double, double), TDateTime now, double latitude,
-                double longitude) {
-  Body body(now);
-  return search(body, latitude, longitude);
-}
-
 }  // namespace
 
 std::vector<std::pair<std::string, double>> raw_figures(TDateTime now, double latitude,
@@ -52,20 +45,11 @@ std::vector<std::pair<std::string, double>> raw_figures(TDateTime now, double la
   out.emplace_back("moon_age", moon_age(now));
   out.emplace_back("last_new_moon", last_new_moon(now));
   out.emplace_back("next_new_moon", next_new_moon(now));
-  out.emplace_back("dawn", event<sun>(dawn_time, now, latitude, longitude));
-  out.emplace_back("sunrise", event<sun>(rise_time, now, latitude, longitude));
-  out.emplace_back("sunset", event<sun>(set_time, now, latitude, longitude));
-  out.emplace_back("dusk", event<sun>(dusk_time, now, latitude, longitude));
-  out.emplace_back("moonrise", event<moon>(rise_time, now, latitude, longitude));
-  out.emplace_back("moonset", event<moon>(set_time, now, latitude, longitude));
+  for (const day_event_row& e : day_event_table) {
+    const std::unique_ptr<astro> searched = make_body(e.body, now);
+    out.emplace_back(e.name, e.search(*searched, latitude, longitude));
+  }
   return out;
-}
-
-std::string exact_text(double value) {
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-  return std::string(buffer, result.ptr);
 }
 
 }  // namespace tovalin::cli

@@ -13,8 +13,4 @@ namespace tovalin::cli {
 std::vector<std::pair<std::string, double>> raw_figures(TDateTime now, double latitude,
                                                         double longitude);
 
-// 17 significant digits with a full stop, whatever the locale: every double
-// round-trips.
-std::string exact_text(double value);
-
 }  // namespace tovalin::cli

@@ -11,18 +11,24 @@
 
 namespace tovalin::cli {
 
+// The window model with what the tool needs to know of it.
+struct headless_window {
+  std::unique_ptr<TForm1> form;
+  // The labels in the order the refresh first set them.
+  std::vector<const TLabel*> refresh_order;
+
+  TForm1* operator->() const { return form.get(); }
+};
+
 // Starts the window model afresh with the clock fixed at `now`, exactly as the
 // window starts: the site from the sites file (or one site made of --lat and
 // --lon), the first refresh, then --site chosen in the selector and --tab
 // selected. No icon is loaded and no file is written. Throws usage_error for a
 // --site the file does not list, and platform_error when a handler fails.
-std::unique_ptr<TForm1> start_window(const options& o, TDateTime now);
+headless_window start_window(const options& o, TDateTime now);
 
 // Every text of the window in refresh order: the tab, the site selector, the
 // caption, then each label as the refresh sets it.
-std::vector<std::pair<std::string, std::string>> window_texts(TForm1& form);
-
-// A JSON string literal of UTF-8 text.
-std::string json_string(const std::string& text);
+std::vector<std::pair<std::string, std::string>> window_texts(const headless_window& window);
 
 }  // namespace tovalin::cli

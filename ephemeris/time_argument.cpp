@@ -15,6 +15,26 @@ double time_of_day(TDateTime t) {
   return t - day_number(t);
 }
 
+namespace {
+
+// The doubles nearest 1/86400 and 1/365.25: seconds to days, days to Julian
+// years.
+constexpr double days_per_second = 1.1574074074074073e-05;
+constexpr double years_per_day = 0.0027378507871321013;
+static_assert(days_per_second == 1.0 / 86400 && years_per_day == 1.0 / 365.25);
+
+// Days from local midnight to 2000-01-01 12:00 UT at a clock nine hours ahead
+// of UT: 33.5 days of the day count's origin plus 9 hours.
+constexpr double day_count_offset = 33.875;
+
+// Dynamical minus universal time, seconds, in year Y: a straight line
+// through 57 s in 1990 rising 0.8 s a year.
+double delta_t_seconds(int year) {
+  return 57 + 0.8 * (year - 1990);
+}
+
+}  // namespace
+
 double time_argument(TDateTime t) {
   // The date comes from the truncated day number, never from a value rounded
   // to the millisecond: a search step landing microseconds before midnight
@@ -27,11 +47,12 @@ double time_argument(TDateTime t) {
     m += 12;
   }
   const int yo = y - 2000;  // signed: negative before 2000
-  // Days from 2000-01-01 12:00 UT at local midnight; 33.875 = 33.5 days + 9 h.
-  const double K = std::floor(3 * (m + 1) * 0.2) + (365 * yo + 30 * m + date.day - 33.875) +
-                   std::floor(yo * 0.25);
-  const double delta_t = 57 + 0.8 * (date.year - 1990);  // seconds, from the unshifted year
-  return (time_of_day(t) + K + delta_t * 1.1574074074074073e-05) * 0.0027378507871321013;
+  // Days from 2000-01-01 12:00 UT at local midnight: every fourth year a leap
+  // year, no century rule (exact from 1900-03-01 to 2100-02-28).
+  const double K = std::floor(3 * (m + 1) * 0.2) +
+                   (365 * yo + 30 * m + date.day - day_count_offset) + std::floor(yo * 0.25);
+  const double delta_t = delta_t_seconds(date.year);  // from the unshifted year
+  return (time_of_day(t) + K + delta_t * days_per_second) * years_per_day;
 }
 
 double obliquity(TDateTime t) {

@@ -10,10 +10,6 @@ namespace tovalin {
 
 namespace {
 
-// Process-wide cache; (0, 0) at start, so the first call always searches.
-TDateTime cached_last_new_moon = 0;
-TDateTime cached_next_new_moon = 0;
-
 // Step widths in days, coarse to fine: 20 h, 1 h, 1 min, 1 s, each divided
 // left to right in doubles (the minute step is 0.0006944444444444444, not the
 // double nearest one minute).
@@ -55,20 +51,29 @@ double moon_phase(TDateTime t) {
   return normalize360(elongation) * phase_per_degree;
 }
 
+void search_new_moons(new_moon_cache& cache, TDateTime t) {
+  if (cache.cached_last_new_moon <= t && t < cache.cached_next_new_moon) return;
+  cache.cached_last_new_moon = walk_to_new_moon(t, -1);
+  cache.cached_next_new_moon = walk_to_new_moon(cache.cached_last_new_moon, +1);
+}
+
+new_moon_cache& process_new_moon_cache() {
+  static new_moon_cache cache;
+  return cache;
+}
+
 void search_new_moons(TDateTime t) {
-  if (cached_last_new_moon <= t && t < cached_next_new_moon) return;
-  cached_last_new_moon = walk_to_new_moon(t, -1);
-  cached_next_new_moon = walk_to_new_moon(cached_last_new_moon, +1);
+  search_new_moons(process_new_moon_cache(), t);
 }
 
 TDateTime last_new_moon(TDateTime t) {
   search_new_moons(t);
-  return cached_last_new_moon;
+  return process_new_moon_cache().cached_last_new_moon;
 }
 
 TDateTime next_new_moon(TDateTime t) {
   search_new_moons(t);
-  return cached_next_new_moon;
+  return process_new_moon_cache().cached_next_new_moon;
 }
 
 double moon_age(TDateTime t) {
@@ -76,8 +81,7 @@ double moon_age(TDateTime t) {
 }
 
 void reset_new_moon_cache() {
-  cached_last_new_moon = 0;
-  cached_next_new_moon = 0;
+  process_new_moon_cache() = new_moon_cache{};
 }
 
 }  // namespace tovalin

@@ -1,0 +1,134 @@
+#include "cli/output.h"
+
+#include <algorithm>
+#include <charconv>
+#include <clocale>
+#include <cstdio>
+
+#include "app/label_format.h"
+
+namespace tovalin::cli {
+
+std::string json_string(const std::string& text) {
+  std::string out = "\"";
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (c < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+          out += escaped;
+        } else {
+          out += ch;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string json_string_or_null(const std::string& text) {
+  return text.empty() ? "null" : json_string(text);
+}
+
+std::string csv_field(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+std::string exact_text(double value) {
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+  return std::string(buffer, result.ptr);
+}
+
+std::string machine_fixed(double value) {
+  std::string text = format_fixed(value, 6, 3);
+  const std::string point = std::localeconv()->decimal_point;
+  const std::size_t at = text.find(point);
+  if (point.empty() || point == "." || at == std::string::npos) return text;
+  return text.substr(0, at) + "." + text.substr(at + point.size());
+}
+
+namespace {
+
+// The code point starting at utf8[i]; advances i past it.
+char32_t next_code_point(const std::string& utf8, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(utf8[i]);
+  char32_t cp = lead;
+  std::size_t len = 1;
+  if (lead >= 0xF0) {
+    len = 4;
+    cp = lead & 0x07;
+  } else if (lead >= 0xE0) {
+    len = 3;
+    cp = lead & 0x0F;
+  } else if (lead >= 0xC0) {
+    len = 2;
+    cp = lead & 0x1F;
+  }
+  for (std::size_t k = 1; k < len && i + k < utf8.size(); ++k) {
+    cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+  }
+  i += len;
+  return cp;
+}
+
+bool is_wide(char32_t cp) {
+  return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
+         (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+         (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
+         (cp >= 0xFFE0 && cp <= 0xFFE6);
+}
+
+}  // namespace
+
+int display_width(const std::string& utf8) {
+  int width = 0;
+  for (std::size_t i = 0; i < utf8.size();) width += is_wide(next_code_point(utf8, i)) ? 2 : 1;
+  return width;
+}
+
+std::string aligned_columns(const std::vector<std::vector<std::string>>& rows,
+                            const std::vector<bool>& right_aligned) {
+  std::vector<int> widths;
+  for (const auto& row : rows) {
+    widths.resize(std::max(widths.size(), row.size()), 0);
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      widths[c] = std::max(widths[c], display_width(row[c]));
+    }
+  }
+  std::string out;
+  for (const auto& row : rows) {
+    std::string line;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      const std::size_t pad = static_cast<std::size_t>(widths[c] - display_width(row[c]));
+      const bool right = c < right_aligned.size() && right_aligned[c];
+      if (c > 0) line += "  ";
+      if (right) line.append(pad, ' ');
+      line += row[c];
+      if (!right) line.append(pad, ' ');
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    out += line;
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace tovalin::cli

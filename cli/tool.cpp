@@ -1,0 +1,90 @@
+#include "cli/tool.h"
+
+#include <exception>
+
+#include "app/clock.h"
+#include "cli/almanac.h"
+#include "cli/options.h"
+#include "cli/output.h"
+#include "cli/raw.h"
+#include "cli/session.h"
+
+#ifndef TOVALIN_VERSION
+#error "TOVALIN_VERSION must name the project's version"
+#endif
+
+namespace tovalin::cli {
+
+namespace {
+
+using text_pairs = std::vector<std::pair<std::string, std::string>>;
+
+// "name<TAB>text" lines, or one JSON object of the already quoted values.
+void print_pairs(const text_pairs& pairs, bool json, std::ostream& out) {
+  if (!json) {
+    for (const auto& [name, text] : pairs) out << name << '\t' << text << '\n';
+    return;
+  }
+  out << "{";
+  const char* separator = "\n  ";
+  for (const auto& [name, text] : pairs) {
+    out << separator << json_string(name) << ": " << text;
+    separator = ",\n  ";
+  }
+  out << "\n}\n";
+}
+
+int run_panel(const options& o, std::ostream& out) {
+  const headless_window window = start_window(o, o.at.value_or(japan_clock_now()));
+  text_pairs texts = window_texts(window);
+  if (o.json) {
+    for (auto& entry : texts) entry.second = json_string(entry.second);
+  }
+  print_pairs(texts, o.json, out);
+  return status_ok;
+}
+
+int run_raw(const options& o, std::ostream& out) {
+  const TDateTime now = o.at.value_or(japan_clock_now());
+  const headless_window window = start_window(o, now);
+  text_pairs lines;
+  for (const auto& [name, value] : raw_figures(now, window->FLatitude, window->FLongitude)) {
+    lines.emplace_back(name, exact_text(value));
+  }
+  print_pairs(lines, o.json, out);
+  return status_ok;
+}
+
+int run_command(const options& o, std::ostream& out) {
+  switch (o.what) {
+    case command::help:
+      out << usage_text;
+      return status_ok;
+    case command::version:
+      out << "tovalin-cli " << TOVALIN_VERSION << '\n';
+      return status_ok;
+    case command::panel:
+      return run_panel(o, out);
+    case command::raw:
+      return run_raw(o, out);
+    case command::almanac:
+      return run_almanac(o, out);
+  }
+  return status_ok;
+}
+
+}  // namespace
+
+int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  try {
+    return run_command(parse_options(args), out);
+  } catch (const usage_error& e) {
+    err << "tovalin-cli: " << e.what() << " (see tovalin-cli --help)\n";
+    return status_usage;
+  } catch (const std::exception& e) {
+    err << "tovalin-cli: " << e.what() << '\n';
+    return status_failure;
+  }
+}
+
+}  // namespace tovalin::cli

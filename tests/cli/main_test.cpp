@@ -1,0 +1,55 @@
+// tovalin-cli run as a user runs it: a separate process with its own locale,
+// exit status and streams.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "support/cli_runner.h"
+#include "support/temp_dir.h"
+
+namespace tovalin {
+namespace {
+
+using testing::fields_of;
+using testing::temp_working_dir;
+using testing::tool_result;
+
+// Runs the binary with a shell-quoted argument string and a locale.
+tool_result run_binary(const std::string& args, const std::string& locale = "C.UTF-8") {
+  const std::string err_file = "cli-stderr.txt";
+  const std::string command =
+      "LC_ALL=" + locale + " " + TOVALIN_CLI + " " + args + " 2>" + err_file;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  std::string out;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, temp_working_dir::read(err_file)};
+}
+
+class Binary : public ::testing::Test {
+ protected:
+  temp_working_dir dir;
+};
+
+TEST_F(Binary, LabelsFollowTheUsersLocaleAndArgumentsDoNot) {
+  const std::string at = "panel --at \"2010-03-10 21:00:05\" --lat 34.6937 --lon 135.5023";
+  EXPECT_EQ(fields_of(run_binary(at, "de_DE.UTF-8").out)["KEIDO"], "135,502");
+  EXPECT_EQ(fields_of(run_binary(at).out)["KEIDO"], "135.502");
+}
+
+TEST_F(Binary, BadArgumentsExitWithStatusTwoAndOneLine) {
+  const tool_result r = run_binary("panel --bogus");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_EQ(run_binary("--help").status, 0);
+}
+
+}  // namespace
+}  // namespace tovalin

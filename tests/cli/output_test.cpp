@@ -1,0 +1,54 @@
+// Output helpers: JSON and CSV quoting, locale-free numbers, terminal columns.
+
+#include "cli/output.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace tovalin::cli {
+namespace {
+
+TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters) {
+  EXPECT_EQ(json_string("大阪"), "\"大阪\"");
+  EXPECT_EQ(json_string("a\"b\\c\nd\te\x01"), "\"a\\\"b\\\\c\\nd\\te\\u0001\"");
+  EXPECT_EQ(json_string_or_null(""), "null");
+}
+
+TEST(CsvField, QuotesOnlyWhatNeedsIt) {
+  EXPECT_EQ(csv_field("　東 → 28.0度 → 南 [118.0]"), "　東 → 28.0度 → 南 [118.0]");
+  EXPECT_EQ(csv_field("a,b"), "\"a,b\"");
+  EXPECT_EQ(csv_field("say \"hi\""), "\"say \"\"hi\"\"\"");
+  EXPECT_EQ(csv_field("two\nlines"), "\"two\nlines\"");
+}
+
+TEST(Numbers, ExactAndFixedTextsIgnoreTheLocale) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is not installed";
+  const double third = 1.0 / 3;
+  EXPECT_EQ(std::strtod(exact_text(third).c_str(), nullptr), 0.0);  // a comma locale stops at '.'
+  EXPECT_EQ(exact_text(third), "0.33333333333333331");
+  EXPECT_EQ(machine_fixed(-12.3456), "-12.346");
+  std::setlocale(LC_ALL, previous.c_str());
+  EXPECT_EQ(std::strtod(exact_text(third).c_str(), nullptr), third);
+  EXPECT_EQ(exact_text(-0.0), "-0");
+}
+
+TEST(Columns, LineUpByDisplayWidthWithWideCharactersCountedTwice) {
+  EXPECT_EQ(display_width("abc"), 3);
+  EXPECT_EQ(display_width("日の出"), 6);
+  EXPECT_EQ(display_width("　東 → 1.0度"), 2 + 2 + 3 + 3 + 2);  // the arrow is narrow
+  const std::string table =
+      aligned_columns({{"日付", "月齢", "x"}, {"2026-01-01", "5.1", ""}, {"a", "12.25", "y"}},
+                      {false, true, false});
+  EXPECT_EQ(table,
+            "日付         月齢  x\n"
+            "2026-01-01    5.1\n"
+            "a           12.25  y\n");
+}
+
+}  // namespace
+}  // namespace tovalin::cli

@@ -1,0 +1,61 @@
+// The table of the day's events and the one function that finds them.
+
+#include "sky/day_events.h"
+
+#include <gtest/gtest.h>
+
+#include "ephemeris/moon.h"
+#include "ephemeris/sun.h"
+#include "sky/coordinates.h"
+#include "sky/events.h"
+
+namespace tovalin {
+namespace {
+
+struct site {
+  double latitude;
+  double longitude;
+};
+
+// Osaka, and Tromsø, where the sun neither rises nor sets in December.
+constexpr site sites[] = {{34.6937, 135.5023}, {69.6492, 18.9553}};
+
+template <class Body>
+day_event_result separately(TDateTime (*search)(astro&, double, double), TDateTime day, site s,
+                            bool with_bearing) {
+  Body searched(day);
+  const TDateTime t = search(searched, s.latitude, s.longitude);
+  return {t, with_bearing ? azimuth(Body(t), s.latitude, s.longitude) : 0};
+}
+
+TEST(DayEvents, EachRowIsTheSearchOfItsBodyWithTheBearingAtTheFoundTime) {
+  for (const site s : sites) {
+    for (TDateTime day = encode_date_time(2026, 12, 1, 13); day < encode_date_time(2026, 12, 8);
+         day += 1) {
+      const day_event_result expected[] = {
+          separately<sun>(dawn_time, day, s, false), separately<sun>(rise_time, day, s, true),
+          separately<sun>(set_time, day, s, true),   separately<sun>(dusk_time, day, s, false),
+          separately<moon>(rise_time, day, s, true), separately<moon>(set_time, day, s, true),
+      };
+      for (const day_event_row& row : day_event_table) {
+        const day_event_result found = find_day_event(row.event, day, s.latitude, s.longitude);
+        const day_event_result& want = expected[static_cast<int>(row.event)];
+        EXPECT_EQ(found.time, want.time) << row.name << " " << day;
+        EXPECT_EQ(found.azimuth, want.azimuth) << row.name << " " << day;
+      }
+    }
+  }
+}
+
+TEST(DayEvents, AMissingEventHasTheBearingOfTheBodyAtDateTimeZero) {
+  const TDateTime polar_night = encode_date_time(2026, 12, 15, 12);
+  const day_event_result sunrise =
+      find_day_event(day_event::sunrise, polar_night, 69.6492, 18.9553);
+  EXPECT_EQ(sunrise.time, 0);
+  EXPECT_EQ(sunrise.azimuth, azimuth(sun(0), 69.6492, 18.9553));
+  EXPECT_EQ(day_event_info(day_event::moonset).body, body_kind::moon);
+  EXPECT_EQ(make_body(body_kind::moon, 5.5)->get_datetime(), 5.5);
+}
+
+}  // namespace
+}  // namespace tovalin
