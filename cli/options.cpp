@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ephemeris/time_argument.h"
+
 namespace tovalin::cli {
 
 const char* const usage_text =
@@ -29,10 +31,22 @@ almanac  prints dawn, sunrise, sunset, dusk, moonrise and moonset with their
          Japan-time day from --from (default today) for --days days (default
          31, at most 36600). A missing event is written --:--:--.
 
-Neither command loads an icon or writes a file. Bad arguments exit with 2.
+Dates and instants must lie from 1900-03-01 to 2100-02-28, the dates the
+model holds for. Neither command loads an icon or writes a file. Bad
+arguments exit with 2; a failure to write the output exits with 1.
 )";
 
 namespace {
+
+std::string date_text(civil_date d) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+  return text;
+}
+
+const std::string model_last_text = date_text(model_last_date);
+const std::string out_of_model_range = " is outside " + date_text(model_first_date) + " to " +
+                                       model_last_text + ", the dates the model holds for";
 
 bool parse_int(const std::string& s, std::size_t at, std::size_t len, int& out) {
   if (at + len > s.size()) return false;
@@ -126,8 +140,10 @@ options parse_options(const std::vector<std::string>& args) {
       return o;
     }
     if (a == "--at") {
-      o.at = parse_date_time(value_of(args, i));
-      if (!o.at) throw usage_error("--at: expected \"YYYY-MM-DD hh:nn:ss\" from 1900 to 9999");
+      const std::string v = value_of(args, i);
+      o.at = parse_date_time(v);
+      if (!o.at) throw usage_error("--at: expected \"YYYY-MM-DD hh:nn:ss\"");
+      if (!in_model_range(*o.at)) throw usage_error("--at: " + v + out_of_model_range);
     } else if (a == "--tab") {
       const std::string v = value_of(args, i);
       if (v != "sun" && v != "moon") throw usage_error("--tab: expected sun or moon");
@@ -156,8 +172,10 @@ options parse_options(const std::vector<std::string>& args) {
       json_given = true;
       o.json = true;
     } else if (a == "--from") {
-      o.from = parse_date(value_of(args, i));
-      if (!o.from) throw usage_error("--from: expected YYYY-MM-DD from 1900 to 9999");
+      const std::string v = value_of(args, i);
+      o.from = parse_date(v);
+      if (!o.from) throw usage_error("--from: expected YYYY-MM-DD");
+      if (!in_model_range(*o.from)) throw usage_error("--from: " + v + out_of_model_range);
     } else if (a == "--days") {
       const std::string v = value_of(args, i);
       if (!parse_int(v, 0, v.size(), o.days) || o.days < 1 || o.days > 36600) {
@@ -204,6 +222,10 @@ options parse_options(const std::vector<std::string>& args) {
                       ": only for the almanac");
   }
   if (o.what == command::raw && tab_given) throw usage_error("--tab: not a raw option");
+  if (o.from && !in_model_range(*o.from + (o.days - 1))) {
+    throw usage_error("--days: the almanac would end after " + model_last_text +
+                      ", the last date the model holds for");
+  }
   return o;
 }
 

@@ -55,6 +55,14 @@ double time_argument(TDateTime t) {
   return (time_of_day(t) + K + delta_t * days_per_second) * years_per_day;
 }
 
+bool in_model_range(TDateTime t) {
+  const double first =
+      days_from_civil(model_first_date.year, model_first_date.month, model_first_date.day);
+  const double after_last =
+      days_from_civil(model_last_date.year, model_last_date.month, model_last_date.day) + 1;
+  return t >= first && t < after_last;
+}
+
 double obliquity(TDateTime t) {
   return 23.439291 - 0.0001300042 * time_argument(t);
 }

@@ -23,4 +23,13 @@ double time_argument(TDateTime t);
 // Obliquity of the ecliptic in degrees.
 double obliquity(TDateTime t);
 
+// The local dates for which the time argument's day count (every fourth year
+// a leap year) agrees with the calendar and its clock correction holds:
+// outside them T drifts a day for every skipped century leap day.
+inline constexpr civil_date model_first_date{1900, 3, 1};
+inline constexpr civil_date model_last_date{2100, 2, 28};
+
+// True for a date-time on one of those dates.
+bool in_model_range(TDateTime t);
+
 }  // namespace tovalin

@@ -21,8 +21,9 @@ using testing::tool_result;
 // Runs the binary with a shell-quoted argument string and a locale.
 tool_result run_binary(const std::string& args, const std::string& locale = "C.UTF-8") {
   const std::string err_file = "cli-stderr.txt";
+  // Every command of the line (a pipe's too) writes its messages to err_file.
   const std::string command =
-      "LC_ALL=" + locale + " " + TOVALIN_CLI + " " + args + " 2>" + err_file;
+      "exec 2>" + err_file + "; LC_ALL=" + locale + " " + TOVALIN_CLI + " " + args;
   FILE* pipe = ::popen(command.c_str(), "r");
   std::string out;
   char buffer[4096];
@@ -49,6 +50,16 @@ TEST_F(Binary, BadArgumentsExitWithStatusTwoAndOneLine) {
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   EXPECT_TRUE(r.out.empty());
   EXPECT_EQ(run_binary("--help").status, 0);
+}
+
+TEST_F(Binary, AFailedWriteIsReportedWithStatusOneAndAClosedPipeEndsQuietly) {
+  const std::string almanac = "almanac --days 400 --lat 35 --lon 135";
+  const tool_result full = run_binary(almanac + " >/dev/full");
+  EXPECT_EQ(full.status, 1);
+  EXPECT_NE(full.err.find("cannot write the output"), std::string::npos) << full.err;
+  // head takes one line and leaves; the rest of the output meets a closed pipe.
+  const tool_result piped = run_binary(almanac + " | head -n 1 >/dev/null");
+  EXPECT_EQ(piped.err, "");
 }
 
 }  // namespace

@@ -151,6 +151,11 @@ TEST_F(Tool, BadArgumentsGiveOneLineNamingTheArgumentAndStatusTwo) {
       {{"almanac", "--format", "xml"}, "--format"},
       {{"almanac", "--from", "2010-13-01"}, "--from"},
       {{"panel", "--bogus"}, "--bogus"},
+      // Outside the dates the model's calendar holds for.
+      {{"panel", "--at", "2100-03-01 00:00:00"}, "2100-02-28"},
+      {{"raw", "--at", "1900-02-28 23:59:59"}, "1900-03-01"},
+      {{"almanac", "--from", "9999-12-31"}, "--from"},
+      {{"almanac", "--from", "2100-02-01", "--days", "29"}, "--days"},
   };
   for (const auto& [arguments, named] : cases) {
     const tool_result r = run_tool(arguments);
@@ -160,6 +165,10 @@ TEST_F(Tool, BadArgumentsGiveOneLineNamingTheArgumentAndStatusTwo) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << shown;
     EXPECT_TRUE(r.out.empty()) << shown;
   }
+  EXPECT_EQ(
+      run_tool({"almanac", "--from", "2100-02-01", "--days", "28", "--lat", "0", "--lon", "0"})
+          .status,
+      0);
   EXPECT_EQ(run_tool({"--help"}).status, 0);
   EXPECT_EQ(run_tool({"--version"}).out.rfind("tovalin-cli ", 0), 0u);
 }
