@@ -37,14 +37,14 @@ std::string azimuth_text(const almanac_event& e) {
 
 void write_csv(const std::vector<almanac_row>& rows, std::ostream& out) {
   out << "date";
-  for (const day_event_row& e : day_event_table) {
+  for (const day_event_row& e : window_events()) {
     out << ',' << e.name;
     if (e.has_bearing) out << ',' << e.name << "_bearing," << e.name << "_azimuth";
   }
   out << ",moon_age_noon,new_moon\n";
   for (const almanac_row& r : rows) {
     out << r.date;
-    for (const day_event_row& e : day_event_table) {
+    for (const day_event_row& e : window_events()) {
       const almanac_event& ev = r[e.event];
       out << ',' << ev.time;
       if (e.has_bearing) out << ',' << csv_field(ev.bearing) << ',' << azimuth_text(ev);
@@ -58,7 +58,7 @@ void write_json(const std::vector<almanac_row>& rows, std::ostream& out) {
   const char* row_separator = "\n";
   for (const almanac_row& r : rows) {
     out << row_separator << "  {\"date\": " << json_string(r.date);
-    for (const day_event_row& e : day_event_table) {
+    for (const day_event_row& e : window_events()) {
       const almanac_event& ev = r[e.event];
       out << ", \"" << e.name << "\": " << json_string_or_null(ev.time);
       if (e.has_bearing) {
@@ -76,19 +76,19 @@ void write_json(const std::vector<almanac_row>& rows, std::ostream& out) {
 // Headings as the window's captions, per event of day_event_table.
 constexpr const char* event_headings[] = {"夜明け", "日の出", "日の入",
                                           "日暮れ", "月の出", "月の入"};
-static_assert(std::size(event_headings) == day_event_table.size());
+static_assert(std::size(event_headings) == window_event_count);
 
 void write_text(const std::vector<almanac_row>& rows, std::ostream& out) {
   std::vector<std::vector<std::string>> table(1, {"日付"});
   std::vector<bool> right_aligned = {false};
-  for (const day_event_row& e : day_event_table) {
+  for (const day_event_row& e : window_events()) {
     table[0].push_back(event_headings[static_cast<std::size_t>(e.event)]);
     if (e.has_bearing) table[0].push_back("方位");
   }
   table[0].insert(table[0].end(), {"月齢", "新月"});
   for (const almanac_row& r : rows) {
     std::vector<std::string> line = {r.date};
-    for (const day_event_row& e : day_event_table) {
+    for (const day_event_row& e : window_events()) {
       const almanac_event& ev = r[e.event];
       line.push_back(ev.time.empty() ? missing_time : ev.time);
       if (e.has_bearing) line.push_back(ev.bearing);
@@ -114,7 +114,7 @@ std::vector<almanac_row> almanac_rows(TDateTime first_day, int days, double lati
     almanac_row r;
     r.day = day;
     r.date = date_of(day);
-    for (const day_event_row& e : day_event_table) {
+    for (const day_event_row& e : window_events()) {
       r.events[static_cast<std::size_t>(e.event)] = event_of(e.event, day, latitude, longitude);
     }
     r.moon_age_at_noon = moon_age(day + 0.5);

@@ -24,7 +24,7 @@ struct almanac_row {
   TDateTime day;     // local midnight
   std::string date;  // "YYYY-MM-DD"
   // Indexed like day_event_table.
-  std::array<almanac_event, day_event_table.size()> events;
+  std::array<almanac_event, window_event_count> events;
   double moon_age_at_noon;  // days
   std::string new_moon;     // "hh:nn:ss" on the day of a new moon, else empty
 

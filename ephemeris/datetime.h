@@ -14,6 +14,8 @@ struct civil_date {
   int year;   // proleptic Gregorian
   int month;  // 1..12
   int day;    // 1..31
+
+  friend bool operator==(const civil_date&, const civil_date&) = default;
 };
 
 struct civil_date_time {
