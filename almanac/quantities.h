@@ -56,6 +56,14 @@ enum class quantity_kind {
 
 enum class language { ja, en };
 
+// A text in both languages.
+struct bilingual {
+  const char* ja;
+  const char* en;
+
+  const char* operator()(language lang) const { return lang == language::ja ? ja : en; }
+};
+
 struct quantity_row {
   quantity id;
   const char* name;  // for --events, in lower case
@@ -64,10 +72,8 @@ struct quantity_row {
   // CSV column names and JSON keys, in order; the second is null for a
   // column of one value (kept as earlier versions named them).
   std::array<const char*, 2> keys;
-  const char* heading_ja;  // column headings of text and printed tables
-  const char* heading_en;
-  const char* definition_ja;  // one sentence each, as the outputs' headers print them
-  const char* definition_en;
+  bilingual heading;     // column heading of text and printed tables
+  bilingual definition;  // one or two sentences, as the outputs' headers print them
 };
 
 extern const std::array<quantity_row, 24> quantity_table;
@@ -89,17 +95,26 @@ std::span<const quantity> default_data_quantities();
 // What the day computation must do to fill these columns.
 day_request request_for(std::span<const quantity> columns);
 
-// Texts of the outputs' headers: the conventions every output shares.
-struct convention {
-  const char* ja;
-  const char* en;
-};
-extern const std::array<convention, 5> conventions;
+// The conventions every output states: local times and the search; one
+// event of a kind per day and how a missing one is written; geocentric
+// positions and azimuths; the marks of a repeated hour (for zones whose
+// clocks go back); the window's figures for Asia/Tokyo.
+extern const bilingual times_convention;
+extern const bilingual missing_convention;
+extern const bilingual positions_convention;
+extern const bilingual repeated_hour_convention;
+extern const bilingual window_convention;
 
-// Names of the principal phases: "朔" / "new moon", "上弦" / "first
-// quarter", "望" / "full moon", "下弦" / "last quarter"; and the machine name
-// ("new_moon", "first_quarter", "full_moon", "last_quarter").
+// The heading of the date column: "日付" / "Date".
+extern const bilingual date_heading;
+
+// Names of the principal phases: full ("朔" / "new moon", "上弦" / "first
+// quarter", "望" / "full moon", "下弦" / "last quarter"), short for table
+// cells ("朔", "上弦", "望", "下弦" / "New", "1st Q", "Full", "Last Q"),
+// and the machine name ("new_moon", "first_quarter", "full_moon",
+// "last_quarter").
 const char* phase_name(principal_phase phase, language lang);
+const char* phase_short_name(principal_phase phase, language lang);
 const char* phase_key(principal_phase phase);
 
 }  // namespace tovalin::almanac

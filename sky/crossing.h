@@ -73,26 +73,41 @@ TDateTime refine_crossing(TDateTime before, TDateTime after, bool rising, Differ
   return mid;
 }
 
+// Where the first crossing in the asked direction lies among the samples,
+// sample(i) giving the difference at scan[i]: the first sample at which the
+// difference is exactly 0, whatever the direction, or the first pair that
+// brackets a crossing, whichever comes first.
+struct sample_bracket {
+  int index = -1;      // -1: none; else the exact sample, or the later sample of the pair
+  bool exact = false;  // the difference is exactly 0 at scan[index]
+};
+
+template <class Sample>
+sample_bracket first_bracket(const day_scan& scan, bool rising, Sample&& sample) {
+  if (scan.size() == 0) return {};
+  double d_prev = sample(0);
+  if (d_prev == 0) return {0, true};
+  for (int i = 1; i < scan.size(); ++i) {
+    const double d_cur = sample(i);
+    if (d_cur == 0) return {i, true};
+    if (brackets(rising, d_prev, d_cur)) return {i, false};
+    d_prev = d_cur;
+  }
+  return {};
+}
+
 // The first crossing in the asked direction within the day: sample(i) gives
 // the difference at scan[i], difference(t) at any instant (the same function,
-// so that a caller may keep the samples it has computed). A sample at which
-// the difference is exactly 0 is returned whatever the direction; the earliest
-// bracket wins. Returns 0 when the day holds no such crossing.
+// so that a caller may keep the samples it has computed). Returns the exact
+// sample or the refined bracket of first_bracket, or 0 when the day holds no
+// such crossing.
 template <class Sample, class Difference>
 TDateTime first_crossing(const day_scan& scan, bool rising, Sample&& sample,
                          Difference&& difference) {
-  if (scan.size() == 0) return 0;
-  double d_prev = sample(0);
-  if (d_prev == 0) return scan[0];
-  for (int i = 1; i < scan.size(); ++i) {
-    const double d_cur = sample(i);
-    if (d_cur == 0) return scan[i];
-    if (brackets(rising, d_prev, d_cur)) {
-      return refine_crossing(scan[i - 1], scan[i], rising, difference);
-    }
-    d_prev = d_cur;
-  }
-  return 0;
+  const sample_bracket b = first_bracket(scan, rising, sample);
+  if (b.index < 0) return 0;
+  if (b.exact) return scan[b.index];
+  return refine_crossing(scan[b.index - 1], scan[b.index], rising, difference);
 }
 
 }  // namespace tovalin
