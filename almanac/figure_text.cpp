@@ -27,11 +27,10 @@ const char* pass_mark(clock_pass pass) {
 }
 
 std::string duration_text(double seconds) {
-  // Whole seconds; a day is at most 25 hours, far inside int64.
-  const std::int64_t s = seconds > 0 ? static_cast<std::int64_t>(seconds) : 0;
+  // A day is at most 25 hours, far inside long long.
+  const long long s = seconds > 0 ? std::llround(seconds) : 0;
   char text[32];
-  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(s / 3600),
-                static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
+  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
   return text;
 }
 

@@ -21,8 +21,9 @@ std::string clock_text(const zoned_instant& at);
 // pass, "a" for the first, "b" for the second (see repeated_hour_convention).
 const char* pass_mark(clock_pass pass);
 
-// "hh:nn:ss" of a span of seconds, truncated to the second: "00:00:00" to
-// "25:00:00" for a day's length. Negative or NaN spans give "00:00:00".
+// "hh:nn:ss" of a span of seconds rounded to the whole second, hours not
+// wrapped: "00:00:00" to "25:00:00" for a day's length. Negative or NaN
+// spans give "00:00:00".
 std::string duration_text(double seconds);
 
 // The value rounded to `decimals` decimals (0 to 17; correctly rounded, ties

@@ -41,9 +41,10 @@ TEST(FigureText, RepeatedHourMarksAndDurations) {
     const char* text;
   };
   const duration_case cases[] = {
-      {0, "00:00:00"},     {59.999, "00:00:59"},  // truncated like the times
-      {3600, "01:00:00"},  {86400, "24:00:00"},   // polar day
-      {90000, "25:00:00"},                        // polar day on the day the clocks go back
+      {0, "00:00:00"},     {59.4, "00:00:59"},
+      {59.5, "00:01:00"},                        // rounded: a length, not a clock reading
+      {3600, "01:00:00"},  {86400, "24:00:00"},  // polar day
+      {90000, "25:00:00"},                       // polar day on the day the clocks go back
       {-1, "00:00:00"},    {std::numeric_limits<double>::quiet_NaN(), "00:00:00"},
   };
   for (const duration_case& c : cases) EXPECT_EQ(duration_text(c.seconds), c.text) << c.seconds;
