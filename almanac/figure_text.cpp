@@ -101,6 +101,11 @@ std::string coordinates_text(double latitude, double longitude, language lang) {
   return lat + (latitude < 0 ? " S " : " N ") + lon + (longitude < 0 ? " W" : " E");
 }
 
+std::string site_title(const site& where, language lang) {
+  if (!where.name.empty()) return where.name;
+  return coordinates_text(where.latitude, where.longitude, lang);
+}
+
 const char* weekday_name(int weekday, language lang) {
   const auto i = static_cast<std::size_t>(weekday);
   return lang == language::ja ? weekdays_ja[i] : weekdays_en[i];

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "almanac/day.h"
 #include "almanac/quantities.h"
 #include "almanac/zone.h"
 
@@ -38,6 +39,11 @@ const char* compass_point(double azimuth, language lang);
 // "北緯 35.6895° 東経 139.6917°" / "35.6895° N 139.6917° E": degrees with
 // four decimals, as the sites file keeps them to about ten metres.
 std::string coordinates_text(double latitude, double longitude, language lang);
+
+// The name a page or a calendar gives the site: its own, or its
+// coordinates (coordinates_text) when it has none (a site given on the
+// command line by --lat and --lon).
+std::string site_title(const site& where, language lang);
 
 // Weekday names, 0 Sunday to 6 Saturday: "日" ... "土" / "Sun" ... "Sat".
 const char* weekday_name(int weekday, language lang);

@@ -151,16 +151,18 @@ std::string site_line(const document& doc, std::size_t first, std::size_t last) 
         zone.abbreviation(start.clock) + " " + utc_offset_text(start.utc_offset_s);
     if (offsets.find(item) == std::string::npos) offsets += (offsets.empty() ? "" : ", ") + item;
   }
-  return html_escape(doc.where.name) + " · " +
-         coordinates_text(doc.where.latitude, doc.where.longitude, doc.lang) + " · " +
-         html_escape(doc.zone_name) + " (" + html_escape(offsets) + ")";
+  const std::string coordinates =
+      coordinates_text(doc.where.latitude, doc.where.longitude, doc.lang);
+  return (doc.where.name.empty() ? coordinates
+                                 : html_escape(doc.where.name) + " · " + coordinates) +
+         " · " + html_escape(doc.zone_name) + " (" + html_escape(offsets) + ")";
 }
 
 std::string chart_page(const document& doc) {
   const language lang = doc.lang;
   const year_chart chart = make_year_chart(doc);
-  return "<section class=\"page chart\">\n<header><h1>" + html_escape(doc.where.name) + " — " +
-         std::to_string(doc.dates.first.year) + " " + chart_title(lang) +
+  return "<section class=\"page chart\">\n<header><h1>" + html_escape(site_title(doc.where, lang)) +
+         " — " + std::to_string(doc.dates.first.year) + " " + chart_title(lang) +
          "</h1>\n<p class=\"site\">" + site_line(doc, 0, doc.days.size() - 1) + "</p>\n<p>" +
          html_escape(chart_note(lang)) + "</p></header>\n" +
          year_chart_svg(chart, doc.where.latitude, lang) + "\n</section>\n";
@@ -169,7 +171,7 @@ std::string chart_page(const document& doc) {
 std::string render_html(std::span<const document> docs, const html_options& options) {
   const language lang = docs.empty() ? language::ja : docs.front().lang;
   std::string title = page_title(lang);
-  if (docs.size() == 1) title += " — " + docs.front().where.name;
+  if (docs.size() == 1) title += " — " + site_title(docs.front().where, lang);
   std::string page = std::string("<!DOCTYPE html>\n<html lang=\"") +
                      (lang == language::ja ? "ja" : "en") +
                      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + html_escape(title) +

@@ -141,8 +141,9 @@ std::string notes(const document& doc) {
 std::string month_page(const document& doc, std::size_t first, std::size_t last,
                        const std::optional<civil_date>& today) {
   const civil_date d = doc.days[first].day.date;
-  std::string page = "<section class=\"page month\">\n<header><h1>" + html_escape(doc.where.name) +
-                     " — " + month_title(d.year, d.month, doc.lang) + "</h1>\n<p class=\"site\">" +
+  std::string page = "<section class=\"page month\">\n<header><h1>" +
+                     html_escape(site_title(doc.where, doc.lang)) + " — " +
+                     month_title(d.year, d.month, doc.lang) + "</h1>\n<p class=\"site\">" +
                      site_line(doc, first, last) + "</p>\n";
   page += phases_line(doc, first, last) + "</header>\n";
   page += "<table>\n<thead>" + head_row(doc) + "</thead>\n<tbody>\n";

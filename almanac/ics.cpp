@@ -108,18 +108,20 @@ std::string event_text(const calendar_event& e, const document& doc, const std::
                        civil_date date) {
   const language lang = doc.lang;
   const std::string stamp = ical_utc(e.at);
-  std::string description = e.summary + "  " + iso_8601(e.at) + " (" + doc.zone_name + ")\n" +
-                            doc.where.name + "  " +
-                            coordinates_text(doc.where.latitude, doc.where.longitude, lang) + "\n";
+  const std::string coordinates = coordinates_text(doc.where.latitude, doc.where.longitude, lang);
+  const std::string site_name = site_title(doc.where, lang);
+  std::string description =
+      e.summary + "  " + iso_8601(e.at) + " (" + doc.zone_name + ")\n" +
+      (doc.where.name.empty() ? coordinates : site_name + "  " + coordinates) + "\n";
   if (!e.detail.empty()) description += e.detail + "\n";
   description += e.definition;
   std::string out = ical_line("BEGIN:VEVENT");
   out += ical_line("UID:" + e.key + "-" + compact_date(date) + "-" + hash + "@tovalin");
   out += ical_line("DTSTAMP:" + stamp);
   out += ical_line("DTSTART:" + stamp);
-  out += ical_line("SUMMARY:" + ical_escape(e.summary + " — " + doc.where.name));
+  out += ical_line("SUMMARY:" + ical_escape(e.summary + " — " + site_name));
   out += ical_line("DESCRIPTION:" + ical_escape(description));
-  out += ical_line("LOCATION:" + ical_escape(doc.where.name));
+  out += ical_line("LOCATION:" + ical_escape(site_name));
   out += ical_line("GEO:" + shortest(doc.where.latitude) + ";" + shortest(doc.where.longitude));
   out += ical_line("TRANSP:TRANSPARENT");
   out += ical_line("END:VEVENT");
@@ -155,7 +157,7 @@ std::span<const quantity> default_calendar_events() {
 std::string render_ics(std::span<const document> docs, std::span<const quantity> events) {
   const language lang = docs.empty() ? language::ja : docs.front().lang;
   std::string name = calendar_name(lang);
-  if (docs.size() == 1) name += " — " + docs.front().where.name;
+  if (docs.size() == 1) name += " — " + site_title(docs.front().where, lang);
   std::string out = ical_line("BEGIN:VCALENDAR");
   out += ical_line("VERSION:2.0");
   out += ical_line(lang == language::ja ? "PRODID:-//Tovalin//Tovalin almanac//JA"

@@ -178,6 +178,10 @@ TEST(Ics, EnglishSummariesAndEscapedSiteNames) {
   EXPECT_EQ(values_of(calendar, "LOCATION").front(), "Bay\\, North\\; \\\\ side");
   EXPECT_TRUE(values_of(calendar, "SUMMARY").front().ends_with(" — Bay\\, North\\; \\\\ side"));
   EXPECT_NE(calendar.find("PRODID:-//Tovalin//Tovalin almanac//EN\r\n"), std::string::npos);
+  // A site given by its coordinates alone is named by them.
+  const std::vector<document> unnamed = {
+      phases_of({"", -33.8688, 151.2093}, "Australia/Sydney", events, language::en)};
+  EXPECT_EQ(values_of(render_ics(unnamed, events), "LOCATION").front(), "33.8688° S 151.2093° E");
 }
 
 }  // namespace
