@@ -31,7 +31,7 @@ p.phases { margin-top: 0.8mm; font-size: 8pt; }
 header { margin-bottom: 1.5mm; }
 table { border-collapse: collapse; width: 100%; font-variant-numeric: tabular-nums; }
 th, td { padding: 1.45mm 0.7mm; border-bottom: 0.15mm solid #c8c8c8; text-align: right; white-space: nowrap; }
-th { font-size: 7.6pt; text-align: center; border-bottom: 0.35mm solid #333; }
+th { font-size: 88%; text-align: center; border-bottom: 0.35mm solid #333; }
 td.date, td.wd, td.bearing { text-align: left; }
 td.bearing { color: #444; padding-right: 1.6mm; }
 td.none { color: #999; }

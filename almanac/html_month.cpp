@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "almanac/figure_text.h"
@@ -21,6 +22,38 @@ constexpr bilingual printed_bearing_definition = {
     "方位: 日の出・日の入・月の出・月の入の時刻の方位角（北から東回りの度）と 16 方位。",
     "Bearing: the azimuth at sunrise, sunset, moonrise or moonset (degrees from north through "
     "east), with the nearest of the 16 compass points."};
+
+// The table's type size, points: the page's 8.6 pt while the columns fit
+// A4 portrait's 192 mm, smaller in proportion for more columns (all 24 at
+// about 4.9 pt). Widths are in ems of the cells' usual texts, padding
+// included, as IPAMincho sets them: the defaults take 68.6 at 8.6 pt.
+std::string table_font_size(const document& doc) {
+  constexpr double full_size = 8.6;
+  constexpr double widths_at_full_size = 68.6;
+  double ems = 5.5 + 1.6;  // the date and the weekday
+  for (const quantity q : doc.columns) {
+    switch (quantity_info(q).kind) {
+      case quantity_kind::bearing:
+        ems += 6.6;  // "118.1° 東南東"
+        break;
+      case quantity_kind::transit_altitude:
+        ems += 3.3;
+        break;
+      case quantity_kind::moon_age:
+        ems += 2.4;
+        break;
+      case quantity_kind::illumination:
+        ems += 4.2;  // the picture and "0.93"
+        break;
+      case quantity_kind::phase:
+        ems += 6.5;  // "上弦 12:34:56"
+        break;
+      default:
+        ems += 4.4;  // "12:34:56"
+    }
+  }
+  return svg_number(std::min(full_size, full_size * widths_at_full_size / ems)) + "pt";
+}
 
 std::string time_html(const zoned_instant& at) {
   std::string text = clock_text(at);
@@ -146,7 +179,8 @@ std::string month_page(const document& doc, std::size_t first, std::size_t last,
                      month_title(d.year, d.month, doc.lang) + "</h1>\n<p class=\"site\">" +
                      site_line(doc, first, last) + "</p>\n";
   page += phases_line(doc, first, last) + "</header>\n";
-  page += "<table>\n<thead>" + head_row(doc) + "</thead>\n<tbody>\n";
+  page += "<table style=\"font-size: " + table_font_size(doc) + "\">\n<thead>" + head_row(doc) +
+          "</thead>\n<tbody>\n";
   for (std::size_t i = first; i <= last; ++i) page += day_row(doc, doc.days[i], today);
   page += "</tbody>\n</table>\n" + notes(doc) + "</section>\n";
   return page;
