@@ -177,8 +177,10 @@ std::string render_html(std::span<const document> docs, const html_options& opti
                      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + html_escape(title) +
                      "</title>\n<style>\n" + style_sheet + "</style>\n</head>\n<body>\n";
   for (const document& doc : docs) {
+    std::optional<civil_date> today;
+    if (options.now) today = local_date(time_zone(doc.zone_name).at(*options.now));
     for (const auto& [first, last] : month_runs(doc)) {
-      page += month_page(doc, first, last, options.today);
+      page += month_page(doc, first, last, today);
     }
     if (has_year_chart(doc)) page += chart_page(doc);
   }

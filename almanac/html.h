@@ -14,9 +14,10 @@
 namespace tovalin::almanac {
 
 struct html_options {
-  // The zone's date of today, whose row is marked; nothing is marked
-  // without it (tests, and pages printed for other years).
-  std::optional<civil_date> today;
+  // Now, on the model's clock (Japan time): each document marks the row of
+  // the date it is in the document's zone. Nothing is marked without it
+  // (tests, and pages kept unchanged from one day to the next).
+  std::optional<TDateTime> now;
 };
 
 // The columns of a printed month by default: they fit A4 portrait.

@@ -69,14 +69,15 @@ TEST(Html, ShortRunsTakeOnePagePerMonthTouchedAndNoChart) {
 TEST(Html, WeekendsAndTodayAreMarked) {
   const std::vector<document> docs = {printed(tromso, "Europe/Oslo", month_span(2026, 3))};
   html_options options;
-  options.today = civil_date{2026, 3, 14};  // a Saturday
+  // Saturday 14 March in Tromsø: 23:30 UTC on the 13th, Japan time 08:30.
+  options.now = encode_date_time(2026, 3, 14, 8, 30);
   const std::string page = render_html(docs, options);
   // March 2026: Sundays 1, 8, 15, 22, 29; Saturdays 7, 14, 21, 28.
   EXPECT_EQ(count_of(page, "<tr class=\"sun\">"), 5);
   EXPECT_EQ(count_of(page, "<tr class=\"sat\">"), 3);
   EXPECT_EQ(count_of(page, "<tr class=\"sat today\"><td class=\"date\">2026-03-14 "), 1);
   EXPECT_EQ(count_of(page, "class=\"today-mark\""), 1);
-  options.today = civil_date{2026, 4, 1};
+  options.now = encode_date_time(2026, 4, 1, 12);
   EXPECT_EQ(count_of(render_html(docs, options), "class=\"today-mark\""), 0);
 }
 
