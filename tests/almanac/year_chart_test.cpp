@@ -100,7 +100,8 @@ TEST(YearChart, PolarDaysAndNightsAtHighLatitudes) {
 
   // At 78.2 degrees north the midwinter sun culminates near -11.7 degrees:
   // above the nautical level, below the civil one.
-  const chart_day& far_north = make_year_chart(year_of(longyearbyen, 2026)).days[354];
+  const year_chart longyearbyen_chart = make_year_chart(year_of(longyearbyen, 2026));
+  const chart_day& far_north = longyearbyen_chart.days[354];
   EXPECT_TRUE(far_north.polar_night());
   EXPECT_TRUE(far_north[sun_level::civil].above.empty());
   EXPECT_EQ(far_north[sun_level::nautical].above.size(), 1u);
