@@ -66,7 +66,8 @@ std::string regions_svg(const year_chart& chart, const scale& s) {
   for (const chart_region& region : chart_regions(chart)) {
     std::string d;
     for (const chart_point& p : region.outline) {
-      d += (d.empty() ? "M" : "L") + num(s.x(p.x)) + " " + num(s.y(p.y));
+      d += d.empty() ? 'M' : 'L';
+      d += num(s.x(p.x)) + " " + num(s.y(p.y));
     }
     // The stroke in the fill's colour covers the hairline that antialiasing
     // leaves where two runs of days meet.

@@ -34,15 +34,18 @@ std::string svg_path_data(const std::vector<path_command>& outline, double scale
   for (const path_command& c : outline) {
     switch (c.kind) {
       case path_command::op::move_to:
-        d += "M" + point(c.x, c.y);
+        d += 'M';
+        d += point(c.x, c.y);
         break;
       case path_command::op::line_to:
-        d += "L" + point(c.x, c.y);
+        d += 'L';
+        d += point(c.x, c.y);
         break;
       case path_command::op::arc_to: {
         // SVG's sweep flag 1 turns clockwise on the page: the negative sweep
         // of the page's counter-clockwise angles.
-        d += "A" + svg_number(scale * c.rx) + " " + svg_number(scale * c.ry) + " 0 " +
+        d += 'A';
+        d += svg_number(scale * c.rx) + " " + svg_number(scale * c.ry) + " 0 " +
              (std::abs(c.sweep_deg) > 180 ? "1 " : "0 ") + (c.sweep_deg < 0 ? "1 " : "0 ") +
              point(c.x, c.y);
         break;
