@@ -44,14 +44,15 @@ class signal_test : public window_test {
     window_test::TearDown();
   }
 
-  // Runs an error box modally, over the window if there is one, and says
-  // whether it ran until dismissed rather than returning at once.
-  bool box_ran(int dismiss_after_ms, int signal) {
+  // Runs an error box modally, over the window if there is one, raises
+  // `signal` while it shows, and says whether the box ran until closed
+  // rather than returning at once.
+  bool box_ran(int signal_after_ms, int signal) {
     const auto box = make_error_box("./Tovalin.ini に書き込めません", window.get());
     QTimer raise;  // scoped: never fires after this box is gone
     raise.setSingleShot(true);
     raise.callOnTimeout([signal] { std::raise(signal); });
-    raise.start(dismiss_after_ms);
+    raise.start(signal_after_ms);
     QTimer shown;
     bool was_visible = false;
     shown.callOnTimeout([&] { was_visible = was_visible || box->isVisible(); });
