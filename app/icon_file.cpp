@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/errors.h"
+#include "sites/errors.h"
 
 namespace tovalin {
 

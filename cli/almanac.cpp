@@ -54,11 +54,7 @@ std::string json_or_null(const std::string& text) {
 // Three decimals as on the window's labels, but always with a full stop: CSV
 // and JSON are read by programs, not people.
 std::string machine_fixed(double value) {
-  std::string text = format_fixed(value, 6, 3);
-  const std::string point = std::localeconv()->decimal_point;
-  const std::size_t at = text.find(point);
-  if (point.empty() || point == "." || at == std::string::npos) return text;
-  return text.substr(0, at) + "." + text.substr(at + point.size());
+  return format_fixed(value, 6, 3, ".");
 }
 
 std::string azimuth_text(const almanac_event& e) {

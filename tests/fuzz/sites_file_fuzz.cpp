@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/sites_file.h"
+#include "sites/ini_file.h"
 
 namespace {
 

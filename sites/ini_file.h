@@ -1,11 +1,14 @@
 #pragma once
-// The sites file: an INI file of observation sites. Windows-made files are in
-// Shift_JIS (code page 932), Linux-made ones in UTF-8; every name and value
-// handed out here is UTF-8.
+// The sites file: an INI file of observation sites, read whole and written
+// back by one writer that keeps every byte it does not change. Every name and
+// value handed in or out is UTF-8, whatever the file's encoding.
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "sites/ini_lines.h"
+#include "sites/text_encoding.h"
 
 namespace tovalin {
 
@@ -46,28 +49,25 @@ class ini_file {
 
  private:
   ini_file() = default;
-  void parse(std::string_view bytes);
+  void parse(std::string bytes);
+  bool find_value(std::string_view section, std::string_view key, std::string& value) const;
 
-  // Where a section's lines lie in text_: [body_begin, body_end), the lines
-  // after its header up to the next header line. Keys are looked up by
-  // scanning these lines, so a huge file costs its decoded text and one record
-  // per section, nothing per key.
-  struct section {
-    std::string name;
-    std::size_t body_begin;
-    std::size_t body_end;
+  // The writer, in its steps: where the value goes, then the new bytes.
+  struct value_site {
+    const ini_section* section = nullptr;
+    key_location key;
   };
-
-  // The first section of that name (ASCII case folded), or nullptr.
-  const section* find_section(std::string_view name) const;
-  // The trimmed value of the first key line matching key; false when absent.
-  bool find_value(std::string_view section, std::string_view key, std::string_view& value) const;
+  value_site locate(std::string_view section, std::string_view key) const;
+  std::string build(const value_site& site, std::string_view section, std::string_view key,
+                    std::string_view value, const std::string& failure_message) const;
+  bool in_file_encoding(std::string_view utf8, std::string& out) const;
+  std::string with_added_lines(const value_site& site, std::string_view section_text,
+                               std::string_view key_line) const;
 
   std::string path_;
-  std::string text_;               // the decoded file, UTF-8, every line ending in '\n'
-  std::vector<section> sections_;  // first occurrence of each name, file order
-  // hash table of sections_ by ASCII-folded name: slots hold index + 1, 0 empty
-  std::vector<std::size_t> index_;
+  std::string bytes_;  // the file as read
+  detected_encoding encoding_{text_encoding::utf8, 0};
+  section_table sections_;
 };
 
 }  // namespace tovalin

@@ -1,0 +1,80 @@
+// The sites file on disk: what reads as no file, and how a write replaces it.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "sites_fixture.h"
+
+#include "sites/errors.h"
+
+namespace tovalin {
+namespace {
+
+using testing::names;
+
+class FileBytes : public testing::SitesFileTest {};
+
+TEST_F(FileBytes, MissingEmptyOrDirectoryReadsAsNoSections) {
+  EXPECT_TRUE(ini_file(path()).section_names().empty());
+  EXPECT_TRUE(load("").section_names().empty());
+  std::filesystem::remove(path());
+  std::filesystem::create_directory(path());
+  const ini_file dir(path());
+  EXPECT_TRUE(dir.section_names().empty());
+  EXPECT_EQ(dir.read_integer("SYSTEM", "INDEX", -1), -1);
+}
+
+TEST_F(FileBytes, WriteReadsTheFileAfreshAndKeepsItsPermissions) {
+  const ini_file ini = load("[SYSTEM]\nINDEX=1\n");
+  put(path(), "[SYSTEM]\nINDEX=1\n[Added]\nIDO=10\n");  // changed by someone else
+  ASSERT_EQ(::chmod(path().c_str(), 0640), 0);
+  ini.write_integer("SYSTEM", "INDEX", 2);
+  EXPECT_EQ(get(path()), "[SYSTEM]\nINDEX=2\n[Added]\nIDO=10\n");
+  struct stat info;
+  ASSERT_EQ(::stat(path().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(entries(), (names{"Tovalin.ini"}));
+}
+
+TEST_F(FileBytes, WriteThroughASymlinkKeepsTheLink) {
+  const std::string target = dir_ + "/real.ini";
+  put(target, "[SYSTEM]\nINDEX=1\n");
+  std::filesystem::create_symlink("real.ini", path());
+  ini_file(path()).write_integer("SYSTEM", "INDEX", 3);
+  EXPECT_TRUE(std::filesystem::is_symlink(path()));
+  EXPECT_EQ(get(target), "[SYSTEM]\nINDEX=3\n");
+}
+
+// Tests run as root, where permission bits stop nothing; a directory in the
+// way or a missing folder does.
+TEST_F(FileBytes, UnwritableTargetThrowsWithThePathAsGiven) {
+  const auto expect_failure = [](const std::string& file) {
+    try {
+      ini_file(file).write_integer("SYSTEM", "INDEX", 1);
+      ADD_FAILURE() << "no error writing " << file;
+    } catch (const platform_error& e) {
+      EXPECT_EQ(std::string(e.what()), file + " に書き込めません");
+    }
+  };
+  expect_failure(dir_ + "/missing/Tovalin.ini");
+
+  std::filesystem::create_directory(path());
+  put(path() + "/inside", "x");
+  expect_failure(path());
+  EXPECT_TRUE(std::filesystem::is_directory(path()));
+  EXPECT_EQ(get(path() + "/inside"), "x");
+  EXPECT_EQ(entries(), (names{"Tovalin.ini"}));
+
+  // The program's own relative path, exactly as it names it.
+  const std::string cwd = std::filesystem::current_path().string();
+  ASSERT_EQ(::chdir(dir_.c_str()), 0);
+  expect_failure("./Tovalin.ini");
+  ASSERT_EQ(::chdir(cwd.c_str()), 0);
+}
+
+}  // namespace
+}  // namespace tovalin
