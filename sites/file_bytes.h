@@ -1,29 +1,35 @@
 #pragma once
-// The sites file's bytes on disk: reading them whole, and replacing them.
+// Reading the sites file's bytes from disk, bounded in size.
 
 #include <sys/stat.h>
 
+#include <cstddef>
 #include <string>
-#include <string_view>
+
+#include "sites/errors.h"
 
 namespace tovalin {
+
+// The largest sites file read or written: 1 MiB, some ten thousand sites.
+// Anything larger is refused before it is read.
+inline constexpr std::size_t max_sites_file_bytes = std::size_t{1} << 20;
 
 enum class read_status { ok, missing, failed };
 
 struct file_read {
   read_status status = read_status::failed;
-  std::string bytes;    // empty unless ok
-  struct stat info {};  // valid when ok
+  std::string bytes;                               // empty unless ok
+  struct stat info {};                             // valid when ok
+  sites_reason reason = sites_reason::unreadable;  // unless ok
+  std::string why;                                 // English, unless ok: "not a regular file"
 };
 
-// Reads a whole regular file. A FIFO of that name does not block the open;
-// anything but a regular file counts as failed.
+// Reads a whole regular file of at most max_sites_file_bytes. A FIFO or a
+// device of that name neither blocks the open nor is read; its size is
+// checked before a byte is read.
 file_read read_file_bytes(const std::string& path);
 
-// Replaces the file at path by content. old is what read_file_bytes gave for
-// it (its mode and owner go to the new file). Throws
-// platform_error(failure_message) when the file cannot be written.
-void replace_file(const std::string& path, std::string_view content, const file_read& old,
-                  const std::string& failure_message);
+// The same from a descriptor open for reading.
+file_read read_open_file(int fd);
 
 }  // namespace tovalin

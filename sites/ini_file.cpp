@@ -3,31 +3,46 @@
 #include <utility>
 
 #include "sites/decimal.h"
-#include "sites/errors.h"
 #include "sites/file_bytes.h"
 
 namespace tovalin {
 
 namespace {
 
-// The line break of added lines: the file's first one, LF when it has none.
-std::string_view line_break_of(std::string_view bytes) {
-  const std::size_t lf = bytes.find('\n');
-  return lf != std::string_view::npos && lf > 0 && bytes[lf - 1] == '\r' ? "\r\n" : "\n";
-}
+constexpr std::string_view utf16le_bom = "\xFF\xFE";
+constexpr std::string_view utf16be_bom = "\xFE\xFF";
 
-// A name that would not read back as the same section or key.
-bool is_unwritable_name(std::string_view section, std::string_view key) {
-  return section.find_first_of("]\r\n") != std::string_view::npos ||
-         key.find_first_of("=\r\n") != std::string_view::npos || key.empty() ||
-         key.front() == '[' || key.front() == ';';
+std::string quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
 }
 
 }  // namespace
 
+std::string number_reading::problem(std::string_view section, std::string_view key) const {
+  std::string where = std::string(key) + " of [" + std::string(section) + "]: ";
+  switch (status) {
+    case value_status::ok:
+      return {};
+    case value_status::missing:
+      return where + "missing";
+    case value_status::empty:
+      return where + "empty";
+    case value_status::not_a_number:
+      return where + "not a number: " + quoted(text);
+    case value_status::out_of_range:
+      return where + "out of range [" + format_decimal(min) + ", " + format_decimal(max) +
+             "]: " + quoted(text);
+  }
+  return where;
+}
+
 ini_file::ini_file(std::string path) : path_(std::move(path)) {
   file_read file = read_file_bytes(path_);
-  if (file.status == read_status::ok) parse(std::move(file.bytes));
+  if (file.status == read_status::ok) {
+    parse(std::move(file.bytes));
+  } else {
+    read_problem_ = sites_problem{file.reason, path_ + ": " + file.why};
+  }
 }
 
 ini_file ini_file::from_text(std::string path, std::string_view bytes) {
@@ -38,24 +53,61 @@ ini_file ini_file::from_text(std::string path, std::string_view bytes) {
 }
 
 void ini_file::parse(std::string bytes) {
-  bytes_ = std::move(bytes);
-  encoding_ = detect_encoding(bytes_);
-  line_decoder decoder(encoding_.encoding);
-  sections_.build(bytes_, encoding_.text_begin, decoder);
+  const detected_encoding detected = detect_encoding(bytes);
+  encoding_ = detected.encoding;
+  if (is_utf16(encoding_)) {
+    const std::string_view units = std::string_view(bytes).substr(detected.text_begin);
+    std::string text = utf16_to_utf8(units, encoding_ == text_encoding::utf16be, exact_);
+    text_begin_ = 0;
+    reparse(std::move(text));
+  } else {
+    text_begin_ = detected.text_begin;
+    reparse(std::move(bytes));
+  }
+}
+
+// Takes text in the file's own encoding (UTF-16 as UTF-8) and finds its
+// sections.
+void ini_file::reparse(std::string text) {
+  bytes_ = std::move(text);
+  sections_ = section_table();
+  line_decoder decoder(line_encoding());
+  sections_.build(bytes_, text_begin_, decoder);
+}
+
+text_encoding ini_file::line_encoding() const {
+  return is_utf16(encoding_) ? text_encoding::utf8 : encoding_;
+}
+
+std::string ini_file::disk_bytes() const {
+  if (!is_utf16(encoding_)) return bytes_;
+  const bool big_endian = encoding_ == text_encoding::utf16be;
+  return std::string(big_endian ? utf16be_bom : utf16le_bom) + utf8_to_utf16(bytes_, big_endian);
 }
 
 std::vector<std::string> ini_file::section_names() const {
   std::vector<std::string> names;
-  names.reserve(sections_.sections().size());
-  for (const ini_section& s : sections_.sections()) names.push_back(s.name);
+  for (const ini_section& s : sections_.sections()) {
+    if (s.first) names.push_back(s.name);
+  }
   return names;
+}
+
+ini_file::value_site ini_file::locate(std::string_view section, std::string_view key) const {
+  value_site site;
+  site.section = sections_.find(section);
+  if (site.section != nullptr) {
+    line_decoder decoder(line_encoding());
+    site.key = locate_key(bytes_, *site.section, key, decoder);
+  }
+  return site;
 }
 
 bool ini_file::find_value(std::string_view section, std::string_view key,
                           std::string& value) const {
   const value_site site = locate(section, key);
   if (!site.key.found) return false;
-  line_decoder decoder(encoding_.encoding);
+  line_decoder decoder(line_encoding());
   const std::string_view raw = std::string_view(bytes_).substr(
       site.key.value_begin, site.key.value_end - site.key.value_begin);
   value = decoder.decode(raw);
@@ -83,86 +135,21 @@ double ini_file::read_float(std::string_view section, std::string_view key,
   return value;
 }
 
-void ini_file::write_integer(std::string_view section, std::string_view key, int value) const {
-  const std::string message = path_ + " に書き込めません";
-  file_read old = read_file_bytes(path_);
-  if (old.status == read_status::failed) throw platform_error(message);
-  ini_file current;
-  current.path_ = path_;
-  current.parse(old.bytes);
-
-  section = trim(section);
-  key = trim(key);
-  const value_site site = current.locate(section, key);
-  const std::string content = current.build(site, section, key, std::to_string(value), message);
-  replace_file(path_, content, old, message);
-}
-
-ini_file::value_site ini_file::locate(std::string_view section, std::string_view key) const {
-  value_site site;
-  site.section = sections_.find(section);
-  if (site.section != nullptr) {
-    line_decoder decoder(encoding_.encoding);
-    site.key = locate_key(bytes_, *site.section, key, decoder);
-  }
-  return site;
-}
-
-std::string ini_file::build(const value_site& site, std::string_view section, std::string_view key,
-                            std::string_view value, const std::string& failure_message) const {
-  std::string content;
-  if (site.key.found) {
-    content.reserve(bytes_.size() + value.size());
-    content.append(bytes_, 0, site.key.value_begin);
-    content += value;
-    content.append(bytes_, site.key.value_end);
+number_reading ini_file::read_number(std::string_view section, std::string_view key, double min,
+                                     double max) const {
+  number_reading reading;
+  reading.min = min;
+  reading.max = max;
+  if (!find_value(section, key, reading.text)) return reading;
+  if (reading.text.empty()) {
+    reading.status = value_status::empty;
+  } else if (!parse_decimal(reading.text, reading.value)) {
+    reading.status = value_status::not_a_number;
   } else {
-    std::string section_text, key_line;
-    if (is_unwritable_name(section, key) || !in_file_encoding(section, section_text) ||
-        !in_file_encoding(key, key_line)) {
-      throw platform_error(failure_message);
-    }
-    key_line.append("=").append(value);
-    content = with_added_lines(site, section_text, key_line);
+    const bool inside = reading.value >= min && reading.value <= max;
+    reading.status = inside ? value_status::ok : value_status::out_of_range;
   }
-  // A Shift_JIS file whose only non-UTF-8 bytes were the replaced value (an
-  // INDEX typed in full-width digits into a UTF-8 file) would read as UTF-8
-  // afterwards and every name in it would be decoded anew, moving the sites
-  // under the INDEX just written. Such a file is left as it is.
-  if (detect_encoding(content).encoding != encoding_.encoding && !is_ascii(content)) {
-    throw platform_error(failure_message);
-  }
-  return content;
-}
-
-// Text to add to the file, in the file's encoding; false when it has none.
-bool ini_file::in_file_encoding(std::string_view utf8, std::string& out) const {
-  if (encoding_.encoding == text_encoding::cp932) return to_cp932(utf8, out);
-  out.assign(utf8);
-  return true;
-}
-
-// The file with key_line added after the section's last key line, or with
-// the section and the line added at the end; both already in the file's
-// encoding.
-std::string ini_file::with_added_lines(const value_site& site, std::string_view section_text,
-                                       std::string_view key_line) const {
-  const std::string_view eol = line_break_of(bytes_);
-  std::string content;
-  if (site.section != nullptr) {
-    content.reserve(bytes_.size() + key_line.size() + 4);
-    content.append(bytes_, 0, site.key.insert_at);
-    if (site.key.insert_needs_break) content += eol;
-    content += key_line;
-    if (!site.key.insert_needs_break) content += eol;
-    content.append(bytes_, site.key.insert_at);
-    return content;
-  }
-  content = bytes_;
-  if (content.size() > encoding_.text_begin && content.back() != '\n') content += eol;
-  content.append("[").append(section_text).append("]").append(eol);
-  content.append(key_line).append(eol);
-  return content;
+  return reading;
 }
 
 }  // namespace tovalin

@@ -57,7 +57,8 @@ line_info classify(std::string_view line) {
   if (eq == std::string_view::npos) return info;
   info.kind = line_kind::key;
   info.name = trim(text.substr(0, eq));
-  info.value = trim(text.substr(eq + 1));
+  const std::string_view value = text.substr(eq + 1);
+  info.value = trim(value.substr(0, value.find(';')));
   return info;
 }
 
@@ -72,11 +73,11 @@ void section_table::build(std::string_view bytes, std::size_t from, line_decoder
     if (kind == line_kind::header) {
       if (index_.size() < 2 * (sections_.size() + 1)) grow_index();
       const std::size_t slot = slot_of(line.info.name);
-      if (index_[slot] == 0) {
-        current = sections_.size();
-        sections_.push_back({std::string(line.info.name), line.begin, line.next, bytes.size()});
-        index_[slot] = current + 1;
-      }
+      const bool first = index_[slot] == 0;
+      current = sections_.size();
+      sections_.push_back(
+          {std::string(line.info.name), line.begin, line.next, bytes.size(), first});
+      if (first) index_[slot] = current + 1;
     }
     return true;
   });
@@ -99,7 +100,9 @@ std::size_t section_table::slot_of(std::string_view name) const {
 void section_table::grow_index() {
   std::vector<std::size_t> grown(std::max<std::size_t>(64, 2 * index_.size()), 0);
   index_.swap(grown);
-  for (std::size_t n = 0; n < sections_.size(); ++n) index_[slot_of(sections_[n].name)] = n + 1;
+  for (std::size_t n = 0; n < sections_.size(); ++n) {
+    if (sections_[n].first) index_[slot_of(sections_[n].name)] = n + 1;
+  }
 }
 
 key_location locate_key(std::string_view bytes, const ini_section& section, std::string_view key,
@@ -113,10 +116,10 @@ key_location locate_key(std::string_view bytes, const ini_section& section, std:
     at.insert_at = line.next;
     at.insert_needs_break = line.next == line.end;
     if (!same_name(line.info.name, key)) return true;
-    // '=' and the blanks are single bytes that no CP932 character contains,
-    // so the raw line splits exactly where the decoded one did.
+    // '=', ';' and the blanks are single bytes that no CP932 character
+    // contains, so the raw line splits exactly where the decoded one did.
     std::size_t begin = bytes.find('=', line.begin) + 1;
-    std::size_t end = line.end;
+    std::size_t end = std::min(bytes.find(';', begin), line.end);
     while (begin < end && is_blank(bytes[begin])) ++begin;
     while (end > begin && is_blank(bytes[end - 1])) --end;
     at.found = true;
@@ -125,6 +128,16 @@ key_location locate_key(std::string_view bytes, const ini_section& section, std:
     return false;
   });
   return at;
+}
+
+std::size_t section_cut_end(std::string_view bytes, const ini_section& section,
+                            line_decoder& decoder) {
+  std::size_t end = section.body_begin;
+  walk_lines(bytes, section.body_begin, section.body_end, decoder, [&](const ini_line& line) {
+    if (line.info.kind == line_kind::key) end = line.next;
+    return true;
+  });
+  return end;
 }
 
 }  // namespace tovalin

@@ -1,8 +1,9 @@
 #pragma once
 // The lines and sections of an INI file. A line holding a name in square
-// brackets opens a section; "key=value" lines follow. Section and key names
-// are compared without regard to ASCII case. Offsets are byte offsets into
-// the file's bytes; names and values are decoded UTF-8.
+// brackets opens a section; "key=value" lines follow, where a ';' in the
+// value starts a comment ("INDEX=0 ; last used"). Lines starting with ';' are
+// comments. Section and key names are compared without regard to ASCII case. Offsets are byte
+// offsets into the file's bytes; names and values are decoded UTF-8.
 
 #include <cstddef>
 #include <cstring>
@@ -26,13 +27,13 @@ enum class line_kind {
   other,          // blank, comment, or text without '='
   header,         // "[name]", anything after ']' ignored
   broken_header,  // starts with '[' but has no ']'
-  key,            // "key=value", split at the first '='
+  key,            // "key=value ; comment", split at the first '=' and the first ';' after it
 };
 
 struct line_info {
   line_kind kind = line_kind::other;
-  std::string_view name;  // section name or key, trimmed
-  std::string_view value;
+  std::string_view name;   // section name or key, trimmed
+  std::string_view value;  // trimmed, without the comment
 };
 
 // Classifies one decoded line. A line that starts like a header but lacks its
@@ -76,19 +77,20 @@ struct ini_section {
   std::size_t header_begin;  // its "[name]" line
   std::size_t body_begin;    // the line after the header
   std::size_t body_end;      // the next header line, good or broken, or the end
+  bool first;                // the first section of its name in the file
 };
 
 // The sections of a file, found in one walk over its lines. Only the first
 // section of each name counts: a later duplicate is never read (no merging)
-// and never edited.
+// and never edited, only removed with it.
 class section_table {
  public:
   // Walks bytes[from, end of bytes).
   void build(std::string_view bytes, std::size_t from, line_decoder& decoder);
 
-  // The first sections of their names, in file order.
+  // Every section, duplicates included, in file order.
   const std::vector<ini_section>& sections() const { return sections_; }
-  // The section of that name (trimmed, ASCII case folded), or nullptr.
+  // The first section of that name (trimmed, ASCII case folded), or nullptr.
   const ini_section* find(std::string_view name) const;
 
  private:
@@ -106,7 +108,7 @@ class section_table {
 // The first line of a key in a section, and where a new key line would go.
 struct key_location {
   bool found = false;
-  std::size_t value_begin = 0;  // the trimmed value's bytes
+  std::size_t value_begin = 0;  // the trimmed value's bytes, without a comment
   std::size_t value_end = 0;
   std::size_t insert_at = 0;        // after the section's last key line, else its header
   bool insert_needs_break = false;  // that line is the file's last and has no line break
@@ -114,5 +116,11 @@ struct key_location {
 
 key_location locate_key(std::string_view bytes, const ini_section& section, std::string_view key,
                         line_decoder& decoder);
+
+// The end of what removing a section takes: the line break after its last
+// key line, or after its header when it has no keys. Comments and blank
+// lines after the last key stay; they usually introduce the next section.
+std::size_t section_cut_end(std::string_view bytes, const ini_section& section,
+                            line_decoder& decoder);
 
 }  // namespace tovalin

@@ -10,6 +10,8 @@ namespace tovalin {
 namespace {
 
 constexpr std::string_view utf8_bom = "\xEF\xBB\xBF";
+constexpr std::string_view utf16le_bom = "\xFF\xFE";
+constexpr std::string_view utf16be_bom = "\xFE\xFF";
 constexpr std::string_view replacement_character = "\xEF\xBF\xBD";  // U+FFFD
 
 iconv_t no_converter() {
@@ -44,7 +46,36 @@ std::size_t utf8_sequence_length(std::string_view s, std::size_t i) {
   return n;
 }
 
+void append_utf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+void append_unit(std::string& out, char32_t unit, bool big_endian) {
+  const char high = static_cast<char>(unit >> 8);
+  const char low = static_cast<char>(unit & 0xFF);
+  out += big_endian ? high : low;
+  out += big_endian ? low : high;
+}
+
 }  // namespace
+
+bool is_utf16(text_encoding e) {
+  return e == text_encoding::utf16le || e == text_encoding::utf16be;
+}
 
 bool is_valid_utf8(std::string_view s) {
   std::size_t i = 0;
@@ -65,6 +96,8 @@ bool is_ascii(std::string_view s) {
 }
 
 detected_encoding detect_encoding(std::string_view bytes) {
+  if (bytes.substr(0, 2) == utf16le_bom) return {text_encoding::utf16le, 2};
+  if (bytes.substr(0, 2) == utf16be_bom) return {text_encoding::utf16be, 2};
   if (bytes.substr(0, utf8_bom.size()) == utf8_bom) {
     const bool clean = is_valid_utf8(bytes.substr(utf8_bom.size()));
     return {clean ? text_encoding::utf8 : text_encoding::utf8_repaired, utf8_bom.size()};
@@ -91,6 +124,54 @@ bool to_cp932(std::string_view utf8, std::string& out) {
   return true;
 }
 
+std::string utf16_to_utf8(std::string_view bytes, bool big_endian, bool& exact) {
+  const auto unit = [&](std::size_t i) -> char32_t {
+    const auto first = static_cast<unsigned char>(bytes[i]);
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    return big_endian ? (first << 8 | second) : (second << 8 | first);
+  };
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 2);
+  exact = bytes.size() % 2 == 0;
+  const std::size_t units_end = bytes.size() - bytes.size() % 2;
+  for (std::size_t i = 0; i < units_end; i += 2) {
+    const char32_t u = unit(i);
+    const bool high = u >= 0xD800 && u <= 0xDBFF;
+    const bool paired = high && i + 2 < units_end && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF;
+    if (paired) {
+      append_utf8(out, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 2) - 0xDC00));
+      i += 2;
+    } else if (u >= 0xD800 && u <= 0xDFFF) {
+      out += replacement_character;
+      exact = false;
+    } else {
+      append_utf8(out, u);
+    }
+  }
+  if (units_end != bytes.size()) out += replacement_character;
+  return out;
+}
+
+std::string utf8_to_utf16(std::string_view utf8, bool big_endian) {
+  std::string out;
+  out.reserve(utf8.size() * 2);
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t n = std::max<std::size_t>(1, utf8_sequence_length(utf8, i));
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    char32_t c = n == 1 ? lead : lead & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k)
+      c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    if (c >= 0x10000) {
+      append_unit(out, 0xD800 + ((c - 0x10000) >> 10), big_endian);
+      append_unit(out, 0xDC00 + ((c - 0x10000) & 0x3FF), big_endian);
+    } else {
+      append_unit(out, c, big_endian);
+    }
+    i += n;
+  }
+  return out;
+}
+
 line_decoder::line_decoder(text_encoding e) : encoding_(e), cd_(no_converter()) {
   if (encoding_ == text_encoding::cp932) cd_ = ::iconv_open("UTF-8", "CP932");
 }
@@ -102,6 +183,8 @@ line_decoder::~line_decoder() {
 std::string_view line_decoder::decode(std::string_view raw) {
   switch (encoding_) {
     case text_encoding::utf8:
+    case text_encoding::utf16le:  // already UTF-8 by now
+    case text_encoding::utf16be:
       return raw;
     case text_encoding::utf8_repaired:
       return repair_utf8(raw);

@@ -14,6 +14,7 @@
 namespace tovalin {
 namespace {
 
+using testing::file_and_lock;
 using testing::names;
 
 class FileBytes : public testing::SitesFileTest {};
@@ -37,7 +38,7 @@ TEST_F(FileBytes, WriteReadsTheFileAfreshAndKeepsItsPermissions) {
   struct stat info;
   ASSERT_EQ(::stat(path().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
-  EXPECT_EQ(entries(), (names{"Tovalin.ini"}));
+  EXPECT_EQ(entries(), file_and_lock);
 }
 
 TEST_F(FileBytes, WriteThroughASymlinkKeepsTheLink) {
@@ -67,7 +68,7 @@ TEST_F(FileBytes, UnwritableTargetThrowsWithThePathAsGiven) {
   expect_failure(path());
   EXPECT_TRUE(std::filesystem::is_directory(path()));
   EXPECT_EQ(get(path() + "/inside"), "x");
-  EXPECT_EQ(entries(), (names{"Tovalin.ini"}));
+  EXPECT_EQ(entries(), file_and_lock);
 
   // The program's own relative path, exactly as it names it.
   const std::string cwd = std::filesystem::current_path().string();

@@ -13,6 +13,7 @@
 namespace tovalin {
 namespace {
 
+using testing::file_and_lock;
 using testing::names;
 using testing::sjis_file;
 
@@ -57,7 +58,7 @@ TEST_F(IniFile, WriteEditsShiftJisCrlfFileByteForByte) {
   EXPECT_EQ(reread.read_integer("ゾ", "IDO", 0), -7);
   EXPECT_EQ(reread.read_integer("表ソー", "index", 0), 3);
   EXPECT_EQ(reread.read_integer("東京", "IDO", 0), 35);
-  EXPECT_EQ(entries(), (names{"Tovalin.ini"}));
+  EXPECT_EQ(entries(), file_and_lock);
 }
 
 struct write_case {
@@ -99,7 +100,7 @@ TEST_F(IniFile, WriteChangesOnlyWhatItMust) {
     ini_file(path()).write_integer(c.section, c.key, c.value);
     EXPECT_EQ(get(path()), c.after) << c.name;
   }
-  EXPECT_EQ(entries(), (names{"Tovalin.ini"}));
+  EXPECT_EQ(entries(), file_and_lock);
 }
 
 TEST_F(IniFile, WriteCreatesAMissingFile) {

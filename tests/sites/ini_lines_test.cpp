@@ -55,8 +55,9 @@ TEST_F(IniLines, NulBytesAreOrdinaryCharacters) {
   EXPECT_EQ(ini.read_integer(std::string("b\0c", 3), "z", 0), 3);
 }
 
-TEST_F(IniLines, MegabyteLinesAreHandled) {
-  const std::string huge(1 << 20, 'x');
+// Three lines of 300 KiB: long lines, in a file below the size limit.
+TEST_F(IniLines, LongLinesAreHandled) {
+  const std::string huge(300 << 10, 'x');
   const ini_file ini = load(huge + "\n[A]\nV=" + huge + "\n[" + huge + "\nK=1\n[B]\nK=2\n");
   EXPECT_EQ(ini.section_names(), (names{"A", "B"}));
   EXPECT_EQ(ini.read_string("A", "V"), huge);

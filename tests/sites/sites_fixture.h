@@ -17,6 +17,10 @@ namespace tovalin::testing {
 
 using names = std::vector<std::string>;
 
+// What a folder holds after writes of its sites file: the file and the
+// writers' lock file, which stays, and no temporary file.
+inline const names file_and_lock = {".Tovalin.ini.lock", "Tovalin.ini"};
+
 // Shift_JIS names whose second bytes are '\' (0x5C), '[' (0x5B), ']' (0x5D)
 // and ASCII letters: 表 95 5C, ソ 83 5C, ー 81 5B, ゾ 83 5D, ア 83 41,
 // ヂ 83 61, 地 92 6E, 点 93 5F.
