@@ -57,8 +57,6 @@ line_info classify(std::string_view line) {
   if (eq == std::string_view::npos) return info;
   info.kind = line_kind::key;
   info.name = trim(text.substr(0, eq));
-  const std::string_view value = text.substr(eq + 1);
-  info.value = trim(value.substr(0, value.find(';')));
   return info;
 }
 

@@ -30,10 +30,11 @@ enum class line_kind {
   key,            // "key=value ; comment", split at the first '=' and the first ';' after it
 };
 
+// Values are not taken from here but from the bytes, by locate_key, which
+// finds them where the reader reads and the writer writes alike.
 struct line_info {
   line_kind kind = line_kind::other;
-  std::string_view name;   // section name or key, trimmed
-  std::string_view value;  // trimmed, without the comment
+  std::string_view name;  // section name or key, trimmed
 };
 
 // Classifies one decoded line. A line that starts like a header but lacks its

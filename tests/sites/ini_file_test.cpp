@@ -2,8 +2,10 @@
 // writer changing only what it must.
 
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,10 @@ TEST_F(IniFile, WriteChangesOnlyWhatItMust) {
        2147483647, "\xEF\xBB\xBF; sites\n[SYSTEM]\nINDEX=2147483647\n"},
       {"NUL bytes stay", std::string("[A]\nX=\0\n[B]\n", 12), "B", "Y", 1,
        std::string("[A]\nX=\0\n[B]\nY=1\n", 16)},
+      {"comment after the value stays", "[SYSTEM]\nINDEX=0 ; last used\n", "SYSTEM", "INDEX", 1,
+       "[SYSTEM]\nINDEX=1 ; last used\n"},
+      {"comment right after the value", "[A]\r\nX=12;c\r\n", "A", "X", 5, "[A]\r\nX=5;c\r\n"},
+      {"empty value before a comment", "[A]\nX= ;c\n", "A", "X", 5, "[A]\nX= 5;c\n"},
   };
   for (const auto& c : cases) {
     put(path(), c.before);
@@ -145,6 +151,184 @@ TEST_F(IniFile, GarbageNeitherCrashesReadingNorIsDamagedByWriting) {
     ASSERT_GE(after.size(), bytes.size());
     EXPECT_EQ(after.substr(0, bytes.size()), bytes) << "seed " << seed;
     EXPECT_EQ(ini_file(path()).read_integer("appended", "ido", 0), 42) << "seed " << seed;
+  }
+}
+
+TEST_F(IniFile, CommentsAfterValuesAreNotPartOfThem) {
+  const ini_file ini = load(
+      "[A]\nIDO=35.5 ; the office\nKEIDO=139.75;east\nNOTE=; nothing\n"
+      "[SYSTEM]\nINDEX=1 ; 0 is home\n");
+  EXPECT_EQ(ini.read_float("A", "IDO", 0), 35.5);
+  EXPECT_EQ(ini.read_float("A", "KEIDO", 0), 139.75);
+  EXPECT_EQ(ini.read_string("A", "NOTE"), "");
+  EXPECT_EQ(ini.read_float("A", "NOTE", -1), -1);
+  EXPECT_EQ(ini.read_integer("SYSTEM", "INDEX", -1), 1);
+}
+
+// ３５．０１１６, １３５．７６８１, －１２ and １ as typed with a Japanese
+// input method, in a UTF-8 and a Shift_JIS file.
+TEST_F(IniFile, FullWidthNumbersReadAsTheirAsciiForms) {
+  const std::string files[] = {
+      "[京都]\nIDO=３５．０１１６\nKEIDO=１３５．７６８１\nX=－１２\n[SYSTEM]\nINDEX=１\n",
+      "[\x8B\x9E\x93\x73]\r\nIDO=\x82\x52\x82\x54\x81\x44\x82\x4F\x82\x50\x82\x50\x82\x55\r\n"
+      "KEIDO=\x82\x50\x82\x52\x82\x54\x81\x44\x82\x56\x82\x55\x82\x57\x82\x50\r\n"
+      "X=\x81\x7C\x82\x50\x82\x51\r\n[SYSTEM]\r\nINDEX=\x82\x50\r\n",
+  };
+  for (const std::string& file : files) {
+    const ini_file ini = load(file);
+    EXPECT_EQ(ini.read_float("京都", "IDO", 0), 35.0116);
+    EXPECT_EQ(ini.read_float("京都", "KEIDO", 0), 135.7681);
+    EXPECT_EQ(ini.read_integer("京都", "X", 0), -12);
+    EXPECT_EQ(ini.read_integer("SYSTEM", "INDEX", -1), 1);
+  }
+}
+
+TEST_F(IniFile, SitesReadAlikeUnderADecimalCommaLocale) {
+  const ini_file ini = load("[A]\nIDO=35.5\nKEIDO=139,25\n");
+  const std::string saved = ::setlocale(LC_NUMERIC, nullptr);
+  if (::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+    GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+  }
+  const double latitude = ini.read_float("A", "IDO", 0);
+  const double longitude = ini.read_float("A", "KEIDO", 0);
+  ::setlocale(LC_NUMERIC, saved.c_str());
+  EXPECT_EQ(latitude, 35.5);
+  EXPECT_EQ(longitude, 139.25);
+}
+
+TEST_F(IniFile, ReadNumberSaysWhatIsWrongWithAValue) {
+  const ini_file ini = load("[A]\nIDO=35.5\nKEIDO=\nX=abc ; note\nY=95.5\nZ=-90\n");
+  const struct {
+    const char* section;
+    const char* key;
+    value_status status;
+    double value;
+    const char* problem;
+  } cases[] = {
+      {"A", "IDO", value_status::ok, 35.5, ""},
+      {"A", "Z", value_status::ok, -90, ""},  // the ends belong to the range
+      {"A", "KEIDO", value_status::empty, 0, "KEIDO of [A]: empty"},
+      {"A", "X", value_status::not_a_number, 0, "X of [A]: not a number: \"abc\""},
+      {"A", "Y", value_status::out_of_range, 95.5, "Y of [A]: out of range [-90, 90]: \"95.5\""},
+      {"A", "W", value_status::missing, 0, "W of [A]: missing"},
+      {"B", "IDO", value_status::missing, 0, "IDO of [B]: missing"},
+  };
+  for (const auto& c : cases) {
+    const number_reading r = ini.read_number(c.section, c.key, -90, 90);
+    EXPECT_EQ(r.status, c.status) << c.key;
+    EXPECT_EQ(r.value, c.value) << c.key;
+    EXPECT_EQ(r.problem(c.section, c.key), c.problem);
+  }
+  // The window still takes an out-of-range value as it stands.
+  EXPECT_EQ(ini.read_float("A", "Y", 0), 95.5);
+}
+
+struct edit_case {
+  const char* name;
+  std::string before;
+  std::function<void(ini_editor&)> edit;
+  std::string after;
+};
+
+TEST_F(IniFile, EditsChangeOnlyTheirLinesInOneWrite) {
+  const std::vector<edit_case> cases = {
+      {"add a site before SYSTEM", "[Tokyo]\r\nIDO=35\r\n\r\n[SYSTEM]\r\nINDEX=0\r\n",
+       [](ini_editor& e) {
+         e.add_section("Osaka", {{"IDO", "34.69"}, {"KEIDO", "135.50"}}, "system");
+       },
+       "[Tokyo]\r\nIDO=35\r\n\r\n[Osaka]\r\nIDO=34.69\r\nKEIDO=135.50\r\n[SYSTEM]\r\nINDEX=0\r\n"},
+      {"add a site after a last line without a break", "[A]\nX=1",
+       [](ini_editor& e) {
+         e.add_section("B", {{"IDO", "1"}});
+       },
+       "[A]\nX=1\n[B]\nIDO=1\n"},
+      {"add a site in Shift_JIS", "[\x8B\x9E\x93\x73]\r\nIDO=35\r\n",
+       [](ini_editor& e) {
+         e.add_section("京都御所", {{"IDO", "35.0"}}, "京都");
+       },
+       "[\x8B\x9E\x93\x73\x8C\xE4\x8F\x8A]\r\nIDO=35.0\r\n[\x8B\x9E\x93\x73]\r\nIDO=35\r\n"},
+      {"remove a site, keeping the comment before the next",
+       "; sites\n[A]\nIDO=1\n; B is home\n[B]\nIDO=2\n[SYSTEM]\nINDEX=1\n",
+       [](ini_editor& e) { e.remove_section("a"); },
+       "; sites\n; B is home\n[B]\nIDO=2\n[SYSTEM]\nINDEX=1\n"},
+      {"remove a site and its hidden duplicates", "[A]\nX=1\n[B]\n[a]\nX=2\n",
+       [](ini_editor& e) { EXPECT_TRUE(e.remove_section(" A ")); }, "[B]\n"},
+      {"remove the last site, unterminated", "[A]\nX=1\n[B]\nY=2",
+       [](ini_editor& e) { e.remove_section("B"); }, "[A]\nX=1\n"},
+      {"several edits see each other", "[SYSTEM]\nINDEX=3\n",
+       [](ini_editor& e) {
+         e.add_section("A", {{"IDO", "1"}}, "SYSTEM");
+         e.set_value("A", "KEIDO", "2");
+         e.set_value("SYSTEM", "INDEX", "0");
+         EXPECT_EQ(e.file().section_names(), (names{"A", "SYSTEM"}));
+         EXPECT_EQ(e.file().read_integer("SYSTEM", "INDEX", -1), 0);
+       },
+       "[A]\nIDO=1\nKEIDO=2\n[SYSTEM]\nINDEX=0\n"},
+      {"nothing to remove writes nothing", "[A]\n",
+       [](ini_editor& e) { EXPECT_FALSE(e.remove_section("B")); }, "[A]\n"},
+  };
+  for (const auto& c : cases) {
+    put(path(), c.before);
+    update_ini_file(path(), c.edit);
+    EXPECT_EQ(get(path()), c.after) << c.name;
+  }
+}
+
+struct refused_case {
+  const char* name;
+  std::string before;
+  std::function<void(ini_editor&)> edit;
+  sites_reason reason;
+};
+
+// Every refusal drops the whole update: the file stays as it was.
+TEST_F(IniFile, EditsThatWouldNotReadBackAreRefused) {
+  const std::string sites = "[Tokyo]\nIDO=35\n[SYSTEM]\nINDEX=0\n";
+  const std::string sjis = "[\x8B\x9E\x93\x73]\r\nIDO=35\r\n";
+  const std::vector<refused_case> cases = {
+      {"a site that is there", sites, [](ini_editor& e) { e.add_section("TOKYO", {}); },
+       sites_reason::invalid_edit},
+      {"before a site that is not", sites,
+       [](ini_editor& e) { e.add_section("Osaka", {}, "Nagoya"); }, sites_reason::invalid_edit},
+      {"a key given twice", sites,
+       [](ini_editor& e) {
+         e.add_section("Osaka", {{"IDO", "1"}, {"ido", "2"}});
+       },
+       sites_reason::invalid_edit},
+      {"a good edit, then a bad one", sites,
+       [](ini_editor& e) {
+         e.add_section("Osaka", {{"IDO", "34.7"}});
+         e.add_section("Osaka", {});
+       },
+       sites_reason::invalid_edit},
+      {"a value with a comment", sites, [](ini_editor& e) { e.set_value("Tokyo", "IDO", "35;x"); },
+       sites_reason::bad_name},
+      {"a value with a blank at an end", sites,
+       [](ini_editor& e) { e.set_value("Tokyo", "IDO", " 35"); }, sites_reason::bad_name},
+      {"a value with a line break", sites,
+       [](ini_editor& e) { e.set_value("Tokyo", "IDO", "35\n[X]"); }, sites_reason::bad_name},
+      {"a site name with ']'", sites, [](ini_editor& e) { e.add_section("A]B", {}); },
+       sites_reason::bad_name},
+      {"a name that is not UTF-8", sites, [](ini_editor& e) { e.add_section("\xFF", {}); },
+       sites_reason::bad_name},
+      {"Hangul in a Shift_JIS file", sjis,
+       [](ini_editor& e) {
+         e.add_section("\xED\x95\x9C", {{"IDO", "37.5"}});
+       },
+       sites_reason::encoding},
+  };
+  for (const auto& c : cases) {
+    put(path(), c.before);
+    try {
+      update_ini_file(path(), c.edit);
+      ADD_FAILURE() << c.name << ": not refused";
+    } catch (const sites_error& e) {
+      EXPECT_EQ(e.reason(), c.reason) << c.name << ": " << e.detail();
+      if (c.reason == sites_reason::encoding) {
+        EXPECT_NE(e.detail().find("cannot be written in Shift_JIS"), std::string::npos);
+      }
+    }
+    EXPECT_EQ(get(path()), c.before) << c.name;
   }
 }
 

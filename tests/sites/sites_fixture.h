@@ -2,15 +2,21 @@
 // A fresh directory per test, with the sites file inside it at path().
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "sites/errors.h"
 #include "sites/ini_file.h"
 
 namespace tovalin::testing {
@@ -81,5 +87,43 @@ class SitesFileTest : public ::testing::Test {
 
   std::string dir_;
 };
+
+// Runs body in a child process and returns its exit status, or -1 when it
+// has not ended within timeout (it is then killed): for what must not block,
+// and for what runs as another user.
+inline int run_in_child(const std::function<int()>& body,
+                        std::chrono::seconds timeout = std::chrono::seconds(30)) {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(body());
+  if (pid < 0) return -2;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return -1;
+    }
+    ::usleep(1000);
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
+}
+
+// A child's exit status for the outcome of a write: 0 done, 100 + the
+// reason when refused with sites_error, 99 for any other failure.
+inline int write_outcome(const std::function<void()>& write) {
+  try {
+    write();
+    return 0;
+  } catch (const sites_error& e) {
+    return 100 + static_cast<int>(e.reason());
+  } catch (...) {
+    return 99;
+  }
+}
+
+inline int refused_with(sites_reason reason) {
+  return 100 + static_cast<int>(reason);
+}
 
 }  // namespace tovalin::testing
