@@ -74,7 +74,8 @@ std::string ini_editor::encoded(std::string_view utf8) const {
 std::string ini_editor::encoded_name(std::string_view section) const {
   const std::string fault = section_name_fault(section);
   if (!fault.empty()) refuse(sites_reason::bad_name, fault);
-  return "[" + encoded(section) + "]";
+  std::string header = "[";
+  return header.append(encoded(section)).append("]");
 }
 
 std::string ini_editor::entry_line(std::string_view key, std::string_view value) const {

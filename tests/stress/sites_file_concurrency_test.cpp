@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -45,12 +46,19 @@ std::string read_all(const std::string& file) {
 // Exit statuses of a writer.
 enum writer_status { done = 0, torn = 1, lost = 2, refused = 3 };
 
+// P0, P1: built by appending, since GCC 12 warns falsely (-Wrestrict) about
+// "literal" + std::string in Release builds.
+std::string counter_key(int id) {
+  std::string key = "P";
+  return key.append(std::to_string(id));
+}
+
 // One writer's rounds; its counter is P<id>, which no other process touches.
 // moves counts the rounds in which the other writer's counter had changed
 // since the round before: proof that the two ran interleaved.
 writer_status write_rounds(const std::string& path, int id, int& moves) {
-  const std::string key = "P" + std::to_string(id);
-  const std::string other_key = "P" + std::to_string(1 - id);
+  const std::string key = counter_key(id);
+  const std::string other_key = counter_key(1 - id);
   int other_before = -1;
   moves = 0;
   for (int round = 0; round < rounds; ++round) {
@@ -112,7 +120,7 @@ class SitesFileConcurrency : public ::testing::Test {
         (void)!::read(start_gate[0], &ignored, 1);  // end of file once all are forked
         int moves = 0;
         const writer_status status = write_rounds(paths[static_cast<std::size_t>(id)], id, moves);
-        std::ofstream(dir_ + "/moves-" + std::to_string(id)) << moves;
+        std::ofstream(moves_record(id)) << moves;
         ::_exit(status);
       }
       children.push_back(pid);
@@ -129,11 +137,16 @@ class SitesFileConcurrency : public ::testing::Test {
     seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     moves_ = 0;
     for (int id = 0; id < writers; ++id) {
-      const std::string record = dir_ + "/moves-" + std::to_string(id);
-      moves_ += std::stoi("0" + read_all(record));
+      const std::string record = moves_record(id);
+      moves_ += std::atoi(read_all(record).c_str());
       std::filesystem::remove(record);
     }
     return statuses;
+  }
+
+  std::string moves_record(int id) const {
+    std::string record = dir_;
+    return record.append("/moves-").append(std::to_string(id));
   }
 
   void report(const char* what) {
