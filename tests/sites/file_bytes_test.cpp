@@ -1,4 +1,4 @@
-// The sites file on disk: what reads as no file, and how a write replaces it.
+// The sites file's bytes on disk: what reads as no file, and the size limit.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,7 +15,6 @@
 namespace tovalin {
 namespace {
 
-using testing::file_and_lock;
 using testing::names;
 
 class FileBytes : public testing::SitesFileTest {};
@@ -28,54 +27,6 @@ TEST_F(FileBytes, MissingEmptyOrDirectoryReadsAsNoSections) {
   const ini_file dir(path());
   EXPECT_TRUE(dir.section_names().empty());
   EXPECT_EQ(dir.read_integer("SYSTEM", "INDEX", -1), -1);
-}
-
-TEST_F(FileBytes, WriteReadsTheFileAfreshAndKeepsItsPermissions) {
-  const ini_file ini = load("[SYSTEM]\nINDEX=1\n");
-  put(path(), "[SYSTEM]\nINDEX=1\n[Added]\nIDO=10\n");  // changed by someone else
-  ASSERT_EQ(::chmod(path().c_str(), 0640), 0);
-  ini.write_integer("SYSTEM", "INDEX", 2);
-  EXPECT_EQ(get(path()), "[SYSTEM]\nINDEX=2\n[Added]\nIDO=10\n");
-  struct stat info;
-  ASSERT_EQ(::stat(path().c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0640u);
-  EXPECT_EQ(entries(), file_and_lock);
-}
-
-TEST_F(FileBytes, WriteThroughASymlinkKeepsTheLink) {
-  const std::string target = dir_ + "/real.ini";
-  put(target, "[SYSTEM]\nINDEX=1\n");
-  std::filesystem::create_symlink("real.ini", path());
-  ini_file(path()).write_integer("SYSTEM", "INDEX", 3);
-  EXPECT_TRUE(std::filesystem::is_symlink(path()));
-  EXPECT_EQ(get(target), "[SYSTEM]\nINDEX=3\n");
-}
-
-// Tests run as root, where permission bits stop nothing; a directory in the
-// way or a missing folder does.
-TEST_F(FileBytes, UnwritableTargetThrowsWithThePathAsGiven) {
-  const auto expect_failure = [](const std::string& file) {
-    try {
-      ini_file(file).write_integer("SYSTEM", "INDEX", 1);
-      ADD_FAILURE() << "no error writing " << file;
-    } catch (const platform_error& e) {
-      EXPECT_EQ(std::string(e.what()), file + " に書き込めません");
-    }
-  };
-  expect_failure(dir_ + "/missing/Tovalin.ini");
-
-  std::filesystem::create_directory(path());
-  put(path() + "/inside", "x");
-  expect_failure(path());
-  EXPECT_TRUE(std::filesystem::is_directory(path()));
-  EXPECT_EQ(get(path() + "/inside"), "x");
-  EXPECT_EQ(entries(), file_and_lock);
-
-  // The program's own relative path, exactly as it names it.
-  const std::string cwd = std::filesystem::current_path().string();
-  ASSERT_EQ(::chdir(dir_.c_str()), 0);
-  expect_failure("./Tovalin.ini");
-  ASSERT_EQ(::chdir(cwd.c_str()), 0);
 }
 
 // The file, padded by a comment line, at exactly size bytes.

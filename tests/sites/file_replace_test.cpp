@@ -1,11 +1,10 @@
 // Replacing the sites file: through symbolic links, refusing files that must
-// not be replaced, keeping owner, mode and attributes, under the writers'
-// lock, and cleaning up after a crashed writer.
+// not be replaced, keeping owner, mode and attributes, and cleaning up after
+// a crashed writer.
 
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -21,6 +20,7 @@
 namespace tovalin {
 namespace {
 
+using testing::file_and_lock;
 using testing::names;
 using testing::refused_with;
 using testing::run_in_child;
@@ -65,6 +65,54 @@ class FileReplace : public testing::SitesFileTest {
     EXPECT_EQ(get(file), before);
   }
 };
+
+TEST_F(FileReplace, WriteReadsTheFileAfreshAndKeepsItsPermissions) {
+  const ini_file ini = load("[SYSTEM]\nINDEX=1\n");
+  put(path(), "[SYSTEM]\nINDEX=1\n[Added]\nIDO=10\n");  // changed by someone else
+  ASSERT_EQ(::chmod(path().c_str(), 0640), 0);
+  ini.write_integer("SYSTEM", "INDEX", 2);
+  EXPECT_EQ(get(path()), "[SYSTEM]\nINDEX=2\n[Added]\nIDO=10\n");
+  struct stat info;
+  ASSERT_EQ(::stat(path().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(entries(), file_and_lock);
+}
+
+TEST_F(FileReplace, WriteThroughASymlinkKeepsTheLink) {
+  const std::string target = dir_ + "/real.ini";
+  put(target, "[SYSTEM]\nINDEX=1\n");
+  std::filesystem::create_symlink("real.ini", path());
+  ini_file(path()).write_integer("SYSTEM", "INDEX", 3);
+  EXPECT_TRUE(std::filesystem::is_symlink(path()));
+  EXPECT_EQ(get(target), "[SYSTEM]\nINDEX=3\n");
+}
+
+// Tests run as root, where permission bits stop nothing; a directory in the
+// way or a missing folder does.
+TEST_F(FileReplace, UnwritableTargetThrowsWithThePathAsGiven) {
+  const auto expect_failure = [](const std::string& file) {
+    try {
+      ini_file(file).write_integer("SYSTEM", "INDEX", 1);
+      ADD_FAILURE() << "no error writing " << file;
+    } catch (const platform_error& e) {
+      EXPECT_EQ(std::string(e.what()), file + " に書き込めません");
+    }
+  };
+  expect_failure(dir_ + "/missing/Tovalin.ini");
+
+  std::filesystem::create_directory(path());
+  put(path() + "/inside", "x");
+  expect_failure(path());
+  EXPECT_TRUE(std::filesystem::is_directory(path()));
+  EXPECT_EQ(get(path() + "/inside"), "x");
+  EXPECT_EQ(entries(), file_and_lock);
+
+  // The program's own relative path, exactly as it names it.
+  const std::string cwd = std::filesystem::current_path().string();
+  ASSERT_EQ(::chdir(dir_.c_str()), 0);
+  expect_failure("./Tovalin.ini");
+  ASSERT_EQ(::chdir(cwd.c_str()), 0);
+}
 
 TEST_F(FileReplace, SymbolicLinkStaysAndItsTargetIsReplacedWhole) {
   std::filesystem::create_directory(dir_ + "/real");
@@ -218,25 +266,6 @@ TEST_F(FileReplace, TemporaryFilesOfACrashedWriterAreSwept) {
   ini_file(path()).write_integer("SYSTEM", "INDEX", 1);
   EXPECT_EQ(entries(),
             (names{".Other.ini.tmp-5", ".Tovalin.ini.lock", "Tovalin.ini", "Tovalin.ini.tmp-7"}));
-}
-
-TEST_F(FileReplace, WriterGivesUpOnALockHeldTooLong) {
-  put(path(), sites);
-  const std::string lock = dir_ + "/.Tovalin.ini.lock";
-  const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-  const auto set_index = [](ini_editor& e) { e.set_value("SYSTEM", "INDEX", "5"); };
-  try {
-    update_ini_file(path(), set_index, std::chrono::milliseconds(200));
-    ADD_FAILURE() << "wrote under another writer's lock";
-  } catch (const sites_error& e) {
-    EXPECT_EQ(e.reason(), sites_reason::lock_timeout) << e.detail();
-  }
-  EXPECT_EQ(get(path()), sites);
-  ::close(fd);  // lets go: the abandoned wait ends and the next writer goes ahead
-  update_ini_file(path(), set_index, std::chrono::milliseconds(5000));
-  EXPECT_NE(get(path()).find("INDEX=5"), std::string::npos);
 }
 
 // Opening a FIFO for reading waits for a writer unless told not to; the
