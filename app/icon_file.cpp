@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/errors.h"
+#include "sites/errors.h"
 
 namespace tovalin {
 

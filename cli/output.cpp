@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <cstdio>
 
 #include "app/label_format.h"
@@ -58,11 +57,7 @@ std::string exact_text(double value) {
 }
 
 std::string machine_fixed(double value) {
-  std::string text = format_fixed(value, 6, 3);
-  const std::string point = std::localeconv()->decimal_point;
-  const std::size_t at = text.find(point);
-  if (point.empty() || point == "." || at == std::string::npos) return text;
-  return text.substr(0, at) + "." + text.substr(at + point.size());
+  return format_fixed(value, 6, 3, ".");
 }
 
 namespace {

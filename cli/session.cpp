@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/errors.h"
-#include "app/sites_file.h"
+#include "sites/errors.h"
+#include "sites/ini_file.h"
 
 namespace tovalin::cli {
 

@@ -14,7 +14,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/errors.h"
+#include "sites/errors.h"
 #include "support/temp_dir.h"
 
 namespace tovalin {
