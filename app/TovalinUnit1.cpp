@@ -18,7 +18,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-
 constexpr const char* sun_icon_file = "Tovalin_sun.ico";
 constexpr const char* moon_icon_file = "Tovalin_moon.ico";
 
