@@ -13,9 +13,9 @@
 
 #include "app/controls.h"
 #include "ephemeris/datetime.h"
-#include "sky/day_events.h"
 #include "sites/ini_file.h"
 #include "sites/site_schema.h"
+#include "sky/day_events.h"
 
 namespace tovalin {
 

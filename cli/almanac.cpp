@@ -140,10 +140,12 @@ void write_almanac(const std::vector<almanac_row>& rows, output_format format, s
   }
 }
 
-int run_almanac(const options& o, std::ostream& out) {
+int run_almanac(const options& o, const sites_lookup& lookup, std::ostream& out,
+                std::ostream& err) {
   const TDateTime first_day = o.from.value_or(day_number(japan_clock_now()));
   // The site exactly as the window would take it.
-  const auto form = start_window(o, first_day + 0.5);
+  const auto form = start_window(o, first_day + 0.5, lookup);
+  for (const std::string& note : form.notes) err << "tovalin-cli: " << note << '\n';
   const auto rows = almanac_rows(first_day, o.days, form->FLatitude, form->FLongitude);
   write_almanac(rows, o.format, out);
   return 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/options.h"
+#include "cli/sites_source.h"
 #include "ephemeris/datetime.h"
 #include "sky/day_events.h"
 
@@ -40,6 +41,6 @@ std::vector<almanac_row> almanac_rows(TDateTime first_day, int days, double lati
 void write_almanac(const std::vector<almanac_row>& rows, output_format format, std::ostream& out);
 
 // Runs the almanac command; returns the exit status.
-int run_almanac(const options& o, std::ostream& out);
+int run_almanac(const options& o, const sites_lookup& lookup, std::ostream& out, std::ostream& err);
 
 }  // namespace tovalin::cli

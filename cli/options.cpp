@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -8,16 +9,19 @@
 
 namespace tovalin::cli {
 
-const char* const usage_text =
-    R"(Usage:
+const std::string usage_text = std::string(R"(Usage:
   tovalin-cli panel   [--at "YYYY-MM-DD hh:nn:ss"] [--tab sun|moon] [SITE] [--json]
   tovalin-cli raw     [--at "YYYY-MM-DD hh:nn:ss"] [SITE]
   tovalin-cli almanac [--from YYYY-MM-DD] [--days N] [SITE] [--format text|csv|json]
-  tovalin-cli --help | --version
+)") + sites_usage_text + R"(  tovalin-cli --help | --version
 
 SITE is either --lat X --lon Y (degrees north and east, written with a full
 stop whatever the locale) or [--ini FILE] [--site NAME]: a site of the sites
-file (default ./Tovalin.ini), by default the one remembered in it.
+file, by default the one remembered in it. Without --ini the sites file is
+./Tovalin.ini, else the one the desktop launcher keeps
+($XDG_DATA_HOME/tovalin/Tovalin.ini), else the installed sample (read only;
+a note on standard error says so). A site whose latitude or longitude is
+missing, not a number or out of range gets a warning on standard error.
 
 panel    starts the clock window without a screen, with the clock fixed at
          --at (Japan Standard Time; default now), then prints every text of
@@ -30,10 +34,15 @@ almanac  prints dawn, sunrise, sunset, dusk, moonrise and moonset with their
          bearings, the moon's age at noon and the day's new moon, one row per
          Japan-time day from --from (default today) for --days days (default
          31, at most 36600). A missing event is written --:--:--.
+sites    lists the sites of the sites file, checks it (one line per problem,
+         status 1 when there is any), adds a site (before another, or at the
+         end), removes one, or selects one for the window's next start. Every
+         write keeps the rest of the file as it is.
 
 Dates and instants must lie from 1900-03-01 to 2100-02-28, the dates the
-model holds for. Neither command loads an icon or writes a file. Bad
-arguments exit with 2; a failure to write the output exits with 1.
+model holds for. panel, raw and almanac neither load an icon nor write a
+file. Bad arguments exit with 2; a failure to write the output, or a write of
+the sites file that is refused, exits with 1.
 )";
 
 namespace {
@@ -110,7 +119,7 @@ std::optional<double> parse_number(const std::string& text) {
 
 options parse_options(const std::vector<std::string>& args) {
   options o;
-  if (args.empty()) throw usage_error("a command is missing (panel, raw or almanac)");
+  if (args.empty()) throw usage_error("a command is missing (panel, raw, almanac or sites)");
   const std::string& verb = args[0];
   if (verb == "--help" || verb == "-h" || verb == "help") return o;
   if (verb == "--version") {
@@ -123,8 +132,14 @@ options parse_options(const std::vector<std::string>& args) {
     o.what = command::raw;
   } else if (verb == "almanac") {
     o.what = command::almanac;
+  } else if (verb == "sites") {
+    o.what = command::sites;
+    const std::vector<std::string> words(args.begin() + 1, args.end());
+    if (std::find(words.begin(), words.end(), "--help") != words.end()) return options{};
+    o.sites = parse_sites_options(words);
+    return o;
   } else {
-    throw usage_error(verb + ": unknown command (panel, raw or almanac)");
+    throw usage_error(verb + ": unknown command (panel, raw, almanac or sites)");
   }
 
   std::string latitude_text, longitude_text;

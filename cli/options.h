@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/sites_command.h"
 #include "ephemeris/datetime.h"
 
 namespace tovalin::cli {
@@ -16,7 +17,7 @@ class usage_error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class command { panel, raw, almanac, help, version };
+enum class command { panel, raw, almanac, sites, help, version };
 enum class output_format { text, csv, json };
 
 struct options {
@@ -26,12 +27,13 @@ struct options {
   std::optional<double> latitude;              // --lat, degrees north
   std::optional<double> longitude;             // --lon, degrees east
   std::string coordinates_text;                // --lat and --lon as given, naming the site
-  std::string ini = "./Tovalin.ini";           // --ini
+  std::optional<std::string> ini;              // --ini; else the lookup of sites_source.h
   std::optional<std::string> site;             // --site
   bool json = false;                           // --json (panel, raw)
   std::optional<TDateTime> from;               // --from, a local midnight (almanac)
   int days = 31;                               // --days (almanac), 1..36600
   output_format format = output_format::text;  // --format (almanac)
+  sites_options sites;                         // the sites command
 };
 
 // Parses argv[1..]; throws usage_error.
@@ -45,6 +47,6 @@ std::optional<TDateTime> parse_date(const std::string& text);
 // A finite decimal number in the C locale's notation, whatever the user's locale.
 std::optional<double> parse_number(const std::string& text);
 
-extern const char* const usage_text;
+extern const std::string usage_text;
 
 }  // namespace tovalin::cli

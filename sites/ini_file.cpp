@@ -86,6 +86,40 @@ std::string ini_file::disk_bytes() const {
   return std::string(big_endian ? utf16be_bom : utf16le_bom) + utf8_to_utf16(bytes_, big_endian);
 }
 
+void ini_file::for_each_line(const std::function<void(const ini_line_report&)>& visit) const {
+  line_decoder decoder(line_encoding());
+  line_decoder value_decoder(line_encoding());
+  line_decoder line_text_decoder(line_encoding());
+  const std::vector<ini_section>& sections = sections_.sections();
+  std::size_t next_section = 0;
+  const ini_section* current = nullptr;
+  ini_line_report report;
+  walk_lines(bytes_, text_begin_, bytes_.size(), decoder, [&](const ini_line& line) {
+    ++report.number;
+    if (line.info.kind == line_kind::header) {
+      current = next_section < sections.size() ? &sections[next_section++] : nullptr;
+    } else if (line.info.kind == line_kind::broken_header) {
+      current = nullptr;
+    }
+    report.kind = line.info.kind;
+    report.section = current != nullptr ? std::string_view(current->name) : std::string_view();
+    report.in_duplicate = current != nullptr && !current->first;
+    report.name = line.info.name;
+    report.raw = std::string_view(bytes_).substr(line.begin, line.end - line.begin);
+    report.value = {};
+    std::string value;
+    if (line.info.kind == line_kind::key) {
+      const byte_range range = value_range(bytes_, line);
+      value = value_decoder.decode(
+          std::string_view(bytes_).substr(range.begin, range.end - range.begin));
+      report.value = value;
+    }
+    report.decoded = line_text_decoder.decode(report.raw);
+    visit(report);
+    return true;
+  });
+}
+
 std::vector<std::string> ini_file::section_names() const {
   std::vector<std::string> names;
   for (const ini_section& s : sections_.sections()) {

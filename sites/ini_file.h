@@ -33,6 +33,19 @@ struct number_reading {
   std::string problem(std::string_view section, std::string_view key) const;
 };
 
+// One line of the file as the reader sees it, for a tool that checks the
+// file; the views are valid during the visit only.
+struct ini_line_report {
+  int number = 0;  // 1-based
+  line_kind kind = line_kind::other;
+  std::string_view section;   // the section the line stands in; empty before the first
+  bool in_duplicate = false;  // that section repeats an earlier name and is never read
+  std::string_view name;      // the header's name or the key, decoded
+  std::string_view value;     // a key's value, decoded, without blanks and comment
+  std::string_view raw;       // the line's bytes (UTF-16 files: as UTF-8)
+  std::string_view decoded;   // the whole line, decoded
+};
+
 class ini_file {
  public:
   // Reads and decodes the file once. A missing, unreadable or empty file, one
@@ -72,6 +85,12 @@ class ini_file {
   // section), empty, not a number, or outside [min, max].
   number_reading read_number(std::string_view section, std::string_view key, double min,
                              double max) const;
+
+  // The encoding the file was read in.
+  text_encoding encoding() const { return encoding_; }
+
+  // Calls visit for every line in file order.
+  void for_each_line(const std::function<void(const ini_line_report&)>& visit) const;
 
   // Writes value as a decimal integer to key of section in the file on disk,
   // through update_ini_file: changes only the value (a comment after it

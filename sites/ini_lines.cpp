@@ -103,6 +103,16 @@ void section_table::grow_index() {
   }
 }
 
+byte_range value_range(std::string_view bytes, const ini_line& line) {
+  // '=', ';' and the blanks are single bytes that no CP932 character
+  // contains, so the raw line splits exactly where the decoded one did.
+  std::size_t begin = bytes.find('=', line.begin) + 1;
+  std::size_t end = std::min(bytes.find(';', begin), line.end);
+  while (begin < end && is_blank(bytes[begin])) ++begin;
+  while (end > begin && is_blank(bytes[end - 1])) --end;
+  return {begin, end};
+}
+
 key_location locate_key(std::string_view bytes, const ini_section& section, std::string_view key,
                         line_decoder& decoder) {
   key_location at;
@@ -114,15 +124,10 @@ key_location locate_key(std::string_view bytes, const ini_section& section, std:
     at.insert_at = line.next;
     at.insert_needs_break = line.next == line.end;
     if (!same_name(line.info.name, key)) return true;
-    // '=', ';' and the blanks are single bytes that no CP932 character
-    // contains, so the raw line splits exactly where the decoded one did.
-    std::size_t begin = bytes.find('=', line.begin) + 1;
-    std::size_t end = std::min(bytes.find(';', begin), line.end);
-    while (begin < end && is_blank(bytes[begin])) ++begin;
-    while (end > begin && is_blank(bytes[end - 1])) --end;
+    const byte_range value = value_range(bytes, line);
     at.found = true;
-    at.value_begin = begin;
-    at.value_end = end;
+    at.value_begin = value.begin;
+    at.value_end = value.end;
     return false;
   });
   return at;

@@ -106,6 +106,14 @@ class section_table {
   std::vector<std::size_t> index_;
 };
 
+// Where the value of a key line lies in the bytes: after the first '=', up to
+// a ';' or the line's end, blanks around it left out.
+struct byte_range {
+  std::size_t begin;
+  std::size_t end;
+};
+byte_range value_range(std::string_view bytes, const ini_line& line);
+
 // The first line of a key in a section, and where a new key line would go.
 struct key_location {
   bool found = false;

@@ -153,6 +153,15 @@ check_install() {
   done
   out=$("$cli" panel --ini "$ini" --at "2025-01-01 12:00:00" | awk -F'\t' '$1 == "BashoSelect" { print $2 }')
   [ -n "$out" ] || fail "the sample sites file remembers no valid site"
+
+  # Before the window has ever run, the tool finds no sites file of the
+  # user's and reads the installed sample, saying so on standard error.
+  local fresh=$scratch/fresh
+  mkdir -p "$fresh/home"
+  out=$(cd "$fresh" && HOME="$fresh/home" XDG_DATA_HOME='' "$cli" almanac --site 大阪 --days 1 \
+    2>"$fresh/err") || fail "tovalin-cli almanac --site 大阪 on a fresh install exited $?: $(cat "$fresh/err")"
+  grep -q "sample sites file $ini" "$fresh/err" ||
+    fail "no note that the installed sample is read: $(cat "$fresh/err")"
 }
 
 check_launcher() {
