@@ -8,7 +8,7 @@ upper limb at -0:35:08 with no refraction, as our refraction is in the
 target), moonrise and moonset (the centre at -0:35:08), each the first in
 its local day, with the azimuth of the four rises and sets. Pressure 0.
 
-usage: pyephem_year.py [REPEATS]   prints the best time in milliseconds
+usage: pyephem_year.py [REPEATS]   prints the best CPU time in milliseconds
 """
 
 import sys
@@ -59,9 +59,9 @@ def main(argv):
     repeats = int(argv[1]) if len(argv) > 1 else 5
     best = None
     for _ in range(repeats):
-        t0 = time.perf_counter()
+        t0 = time.process_time()
         year_of_events()
-        elapsed = time.perf_counter() - t0
+        elapsed = time.process_time() - t0
         best = elapsed if best is None else min(best, elapsed)
     print("%.1f" % (best * 1000))
 
