@@ -82,7 +82,7 @@ almanac::time_zone zone_of(const options& o, const std::string& site_name) {
   }
 }
 
-almanac::date_span dates_of(const options& o, civil_date today) {
+almanac::date_span span_of(const options& o, civil_date today) {
   if (o.month) return almanac::month_span(o.month->year, o.month->month);
   if (o.year) return almanac::year_span(*o.year);
   return {o.from.value_or(today), o.days};
@@ -164,7 +164,7 @@ almanac::document almanac_document(const options& o, civil_date* today) {
   const civil_date zone_today = almanac::local_date(zone.at(now));
   if (today != nullptr) *today = zone_today;
 
-  const almanac::date_span span = dates_of(o, zone_today);
+  const almanac::date_span span = span_of(o, zone_today);
   if (!o.from && !o.month && !o.year) {
     if (!tovalin::in_model_range(
             encode_date_time(span.first.year, span.first.month, span.first.day) +
