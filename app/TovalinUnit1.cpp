@@ -269,6 +269,8 @@ std::pair<TLabel*, TLabel*> TForm1::event_labels(day_event event) {
       return {&JIKOKU_DE_MOON, &HOUI_STR_DE_MOON};
     case day_event::moonset:
       return {&JIKOKU_IRI_MOON, &HOUI_STR_IRI_MOON};
+    default:
+      break;  // the almanac's events have no label on the window
   }
   return {nullptr, nullptr};
 }
@@ -282,7 +284,7 @@ void TForm1::update_daily_events(TDateTime now) {
 
   // A day without the event shows "00:00:00" and the bearing of the body at
   // the date-time 0, as found.
-  for (const day_event_row& row : day_event_table) {
+  for (const day_event_row& row : window_events()) {
     const day_event_result found = find_day_event(row.event, now, FLatitude, FLongitude);
     const auto [time_label, bearing_label] = event_labels(row.event);
     time_label->set_caption(format_clock_time(found.time));

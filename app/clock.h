@@ -7,11 +7,7 @@
 
 namespace tovalin {
 
-constexpr std::int64_t japan_offset_ms = 9 * 3600000LL;  // UTC+9, no daylight saving
-
-// The Japan-time date-time of an instant given in milliseconds since
-// 1970-01-01 00:00 UTC, built as encode_date_time builds one.
-TDateTime japan_time_from_unix_ms(std::int64_t unix_ms);
+// japan_time_from_unix_ms and japan_offset_ms: ephemeris/datetime.h.
 
 // Japan Standard Time now, to the millisecond, from the system's UTC clock.
 TDateTime japan_clock_now();

@@ -45,7 +45,7 @@ std::vector<std::pair<std::string, double>> raw_figures(TDateTime now, double la
   out.emplace_back("moon_age", moon_age(now));
   out.emplace_back("last_new_moon", last_new_moon(now));
   out.emplace_back("next_new_moon", next_new_moon(now));
-  for (const day_event_row& e : day_event_table) {
+  for (const day_event_row& e : window_events()) {
     const std::unique_ptr<astro> searched = make_body(e.body, now);
     out.emplace_back(e.name, e.search(*searched, latitude, longitude));
   }

@@ -95,6 +95,7 @@ headless_window start_window(const options& o, TDateTime now, const sites_lookup
   }
   if (!failure.empty()) throw platform_error(failure);
   if (!o.latitude) note_site_problems(f, path, window.notes);
+  window.sites_path = path;
   return window;
 }
 

@@ -20,6 +20,8 @@ struct headless_window {
   // For standard error: which file the sites came from when it is not the
   // one asked for, and what is wrong with the chosen site's coordinates.
   std::vector<std::string> notes;
+  // The sites file read; empty for a site given by --lat and --lon.
+  std::string sites_path;
 
   TForm1* operator->() const { return form.get(); }
 };

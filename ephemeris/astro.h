@@ -46,6 +46,12 @@ class astro {
 constexpr double refraction_at_horizon = 0.585556;
 // Altitude of the centre at which twilight begins or ends, before parallax.
 constexpr double twilight_depression = -7.361;
+// The usual twilights: altitudes of the sun's centre as seen from the site,
+// degrees, without refraction, at which civil, nautical and astronomical
+// twilight begin and end.
+constexpr double civil_depression = -6;
+constexpr double nautical_depression = -12;
+constexpr double astronomical_depression = -18;
 
 // An operation of a body that gives a target altitude in degrees.
 using target_altitude = double (astro::*)() const;

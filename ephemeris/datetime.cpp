@@ -61,8 +61,29 @@ std::int64_t to_milliseconds(TDateTime t) {
   return static_cast<std::int64_t>(ms);
 }
 
+namespace {
+
+constexpr std::int64_t unix_epoch_day = 25569;  // 1970-01-01 counted from 1899-12-30
+constexpr std::int64_t day_ms = 86400000;
+
+}  // namespace
+
+TDateTime japan_time_from_unix_ms(std::int64_t unix_ms) {
+  const std::int64_t local_ms = unix_ms + japan_offset_ms;
+  std::int64_t days = local_ms / day_ms;
+  std::int64_t ms_of_day = local_ms % day_ms;
+  if (ms_of_day < 0) {
+    ms_of_day += day_ms;
+    --days;
+  }
+  return static_cast<double>(unix_epoch_day + days) + static_cast<double>(ms_of_day) / ms_per_day;
+}
+
+std::int64_t unix_ms_from_japan_time(TDateTime t) {
+  return to_milliseconds(t) - unix_epoch_day * day_ms - japan_offset_ms;
+}
+
 civil_date_time decode_date_time(TDateTime t) {
-  constexpr std::int64_t day_ms = 86400000;
   const std::int64_t ms = to_milliseconds(t);
   // Floor division keeps the time of day in [0, 1 day) for any sign.
   std::int64_t days = ms / day_ms;

@@ -14,6 +14,8 @@ struct civil_date {
   int year;   // proleptic Gregorian
   int month;  // 1..12
   int day;    // 1..31
+
+  friend bool operator==(const civil_date&, const civil_date&) = default;
 };
 
 struct civil_date_time {
@@ -43,6 +45,17 @@ TDateTime encode_date_time(int year, int month, int day, int hour = 0, int minut
 // Whole milliseconds from 1899-12-30 00:00: value * 86400000 rounded to
 // nearest, ties to even. Saturates for values outside +-2^62 ms; NaN gives 0.
 std::int64_t to_milliseconds(TDateTime t);
+
+// The clock's offset from UTC: nine hours, no daylight saving.
+constexpr std::int64_t japan_offset_ms = 9 * 3600000LL;
+
+// The Japan-time date-time of an instant given in milliseconds since
+// 1970-01-01 00:00 UTC, built as encode_date_time builds one.
+TDateTime japan_time_from_unix_ms(std::int64_t unix_ms);
+
+// The inverse: milliseconds since 1970-01-01 00:00 UTC of a Japan-time
+// date-time, rounded to the millisecond (see to_milliseconds).
+std::int64_t unix_ms_from_japan_time(TDateTime t);
 
 // Splits a date-time into its calendar fields after rounding it to the
 // millisecond; the inverse of encode_date_time for every value it builds.

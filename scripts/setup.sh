@@ -12,6 +12,7 @@ run_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev             # the window
   fonts-ipafont-mincho fonts-dejavu-core
+  libhowardhinnant-date-dev tzdata   # the almanac's time zones (date/tz over /usr/share/zoneinfo)
 )
 test_packages=(
   clang-format
@@ -19,6 +20,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libnova-dev                        # reference figures in tests and benchmarks
   python3                            # the documentation and icon checks
+  python3-ephem                      # the almanac's accuracy check and benchmark yardstick
   xvfb xdotool x11-utils imagemagick # the real-window test and its screenshot
   libx11-6                           # closing the test window as a window manager would
   locales

@@ -9,22 +9,16 @@ namespace tovalin {
 
 namespace {
 
-// Declination and hour angle from one evaluation of the body's position.
-struct local_position {
-  double delta;  // degrees
-  double H;      // hour angle, degrees
-};
-
 double hour_angle_of(const equatorial_pos& eq, TDateTime t, double latitude, double longitude) {
   return normalize180(sidereal_time(t, latitude, longitude) - eq.alpha);
 }
+
+}  // namespace
 
 local_position local_position_of(const astro& body, double latitude, double longitude) {
   const equatorial_pos eq = equatorial(body);
   return {eq.delta, hour_angle_of(eq, body.get_datetime(), latitude, longitude)};
 }
-
-}  // namespace
 
 equatorial_pos equatorial(const astro& body) {
   const ecliptic_pos ecl = body.ecliptic();
@@ -51,18 +45,24 @@ double hour_angle(const astro& body, double latitude, double longitude) {
 }
 
 double altitude(const astro& body, double latitude, double longitude) {
-  const local_position pos = local_position_of(body, latitude, longitude);
-  const double d = pos.delta * deg2rad;
-  const double p = latitude * deg2rad;
-  const double h = pos.H * deg2rad;
-  return std::asin(std::sin(d) * std::sin(p) + std::cos(d) * std::cos(p) * std::cos(h)) / deg2rad;
+  return altitude_of(local_position_of(body, latitude, longitude), latitude);
 }
 
 double azimuth(const astro& body, double latitude, double longitude) {
-  const local_position pos = local_position_of(body, latitude, longitude);
-  const double d = pos.delta * deg2rad;
+  return azimuth_of(local_position_of(body, latitude, longitude), latitude);
+}
+
+double altitude_of(const local_position& position, double latitude) {
+  const double d = position.delta * deg2rad;
   const double p = latitude * deg2rad;
-  const double h = pos.H * deg2rad;
+  const double h = position.hour_angle * deg2rad;
+  return std::asin(std::sin(d) * std::sin(p) + std::cos(d) * std::cos(p) * std::cos(h)) / deg2rad;
+}
+
+double azimuth_of(const local_position& position, double latitude) {
+  const double d = position.delta * deg2rad;
+  const double p = latitude * deg2rad;
+  const double h = position.hour_angle * deg2rad;
   const double y = -std::cos(d) * std::sin(h);
   const double x = std::sin(d) * std::cos(p) - std::cos(d) * std::sin(p) * std::cos(h);
   return normalize360(std::atan2(y, x) / deg2rad);

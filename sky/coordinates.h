@@ -29,4 +29,19 @@ double altitude(const astro& body, double latitude, double longitude);
 // north of the zenith.
 double azimuth(const astro& body, double latitude, double longitude);
 
+// Where a body stands against a site's meridian, from one evaluation of its
+// position; altitude and azimuth above are computed from it, so that callers
+// needing several of them at one instant may evaluate the body once.
+struct local_position {
+  double delta;       // declination, degrees, [-90, 90]
+  double hour_angle;  // degrees, (-180, 180], as hour_angle gives it
+};
+
+local_position local_position_of(const astro& body, double latitude, double longitude);
+
+// The same doubles as altitude() and azimuth() of the body the position was
+// taken from, for the same latitude.
+double altitude_of(const local_position& position, double latitude);
+double azimuth_of(const local_position& position, double latitude);
+
 }  // namespace tovalin

@@ -3,17 +3,38 @@
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
 #include "sky/coordinates.h"
-#include "sky/events.h"
 
 namespace tovalin {
 
-constexpr std::array<day_event_row, 6> day_event_table = {{
-    {day_event::dawn, "dawn", body_kind::sun, dawn_time, false},
-    {day_event::sunrise, "sunrise", body_kind::sun, rise_time, true},
-    {day_event::sunset, "sunset", body_kind::sun, set_time, true},
-    {day_event::dusk, "dusk", body_kind::sun, dusk_time, false},
-    {day_event::moonrise, "moonrise", body_kind::moon, rise_time, true},
-    {day_event::moonset, "moonset", body_kind::moon, set_time, true},
+namespace {
+
+using enum crossing_target;
+constexpr bool rising = true;
+constexpr bool falling = false;
+
+}  // namespace
+
+constexpr std::array<day_event_row, 14> day_event_table = {{
+    {day_event::dawn, "dawn", body_kind::sun, dawn_time, false, rising, twilight},
+    {day_event::sunrise, "sunrise", body_kind::sun, rise_time, true, rising, horizon},
+    {day_event::sunset, "sunset", body_kind::sun, set_time, true, falling, horizon},
+    {day_event::dusk, "dusk", body_kind::sun, dusk_time, false, falling, twilight},
+    {day_event::moonrise, "moonrise", body_kind::moon, rise_time, true, rising, horizon},
+    {day_event::moonset, "moonset", body_kind::moon, set_time, true, falling, horizon},
+    {day_event::civil_dawn, "civil_dawn", body_kind::sun, civil_dawn_time, false, rising, civil},
+    {day_event::civil_dusk, "civil_dusk", body_kind::sun, civil_dusk_time, false, falling, civil},
+    {day_event::nautical_dawn, "nautical_dawn", body_kind::sun, nautical_dawn_time, false, rising,
+     nautical},
+    {day_event::nautical_dusk, "nautical_dusk", body_kind::sun, nautical_dusk_time, false, falling,
+     nautical},
+    {day_event::astronomical_dawn, "astronomical_dawn", body_kind::sun, astronomical_dawn_time,
+     false, rising, astronomical},
+    {day_event::astronomical_dusk, "astronomical_dusk", body_kind::sun, astronomical_dusk_time,
+     false, falling, astronomical},
+    {day_event::solar_transit, "solar_transit", body_kind::sun, transit_time, false, rising,
+     meridian},
+    {day_event::moon_transit, "moon_transit", body_kind::moon, transit_time, false, rising,
+     meridian},
 }};
 
 namespace {
@@ -25,8 +46,20 @@ constexpr bool rows_follow_the_enumeration() {
   return true;
 }
 static_assert(rows_follow_the_enumeration(), "day_event_info indexes the table by the event");
+static_assert(day_event_table[window_event_count - 1].event == day_event::moonset,
+              "the window's panel ends with the moonset");
+
+day_event_result with_bearing(const day_event_row& row, TDateTime t, double latitude,
+                              double longitude) {
+  if (!row.has_bearing) return {t, 0};
+  return {t, azimuth(*make_body(row.body, t), latitude, longitude)};
+}
 
 }  // namespace
+
+std::span<const day_event_row> window_events() {
+  return std::span<const day_event_row>(day_event_table).first(window_event_count);
+}
 
 const day_event_row& day_event_info(day_event event) {
   return day_event_table[static_cast<std::size_t>(event)];
@@ -40,9 +73,15 @@ std::unique_ptr<astro> make_body(body_kind body, TDateTime t) {
 day_event_result find_day_event(day_event event, TDateTime day, double latitude, double longitude) {
   const day_event_row& row = day_event_info(event);
   const std::unique_ptr<astro> searched = make_body(row.body, day);
-  const TDateTime t = row.search(*searched, latitude, longitude);
-  if (!row.has_bearing) return {t, 0};
-  return {t, azimuth(*make_body(row.body, t), latitude, longitude)};
+  return with_bearing(row, row.search(*searched, latitude, longitude), latitude, longitude);
+}
+
+day_event_result find_day_event(day_event event, const day_scan& day, double latitude,
+                                double longitude) {
+  const day_event_row& row = day_event_info(event);
+  const std::unique_ptr<astro> searched = make_body(row.body, day.start());
+  const TDateTime t = find_crossing(*searched, latitude, longitude, row.rising, row.target, day);
+  return with_bearing(row, t, latitude, longitude);
 }
 
 }  // namespace tovalin

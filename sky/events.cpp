@@ -1,30 +1,11 @@
 #include "sky/events.h"
 
-#include <array>
-
 #include "ephemeris/time_argument.h"
 #include "sky/coordinates.h"
 
 namespace tovalin {
 
 namespace {
-
-constexpr int scan_count = 48;
-
-// Sample offsets after midnight as fractions of a day: every half hour from
-// 00:30:00 to 23:30:00, then 23:59:59 instead of 24:00:00.
-constexpr std::array<double, scan_count> make_scan_offsets() {
-  std::array<double, scan_count> offsets{};
-  for (int i = 1; i < scan_count; ++i) {
-    const long long ms = (i / 2) * 3600000LL + (i % 2) * 1800000LL;
-    offsets[i - 1] = static_cast<double>(ms) / ms_per_day;
-  }
-  offsets[scan_count - 1] = (23 * 3600000.0 + 59 * 60000.0 + 59 * 1000.0) / ms_per_day;
-  return offsets;
-}
-
-constexpr std::array<double, scan_count> scan_offsets = make_scan_offsets();
-constexpr double stop_width = 1000.0 / ms_per_day;  // one second
 
 // Puts the body back at its entry date-time on every return path.
 class restore_on_exit {
@@ -40,58 +21,59 @@ class restore_on_exit {
   TDateTime saved_;
 };
 
-// Altitude above the target at t, degrees; the altitude is taken first.
-double difference_at(astro& body, TDateTime t, double latitude, double longitude,
-                     target_altitude target) {
-  body.set_datetime(t);
-  const double alt = altitude(body, latitude, longitude);
-  return alt - (body.*target)();
-}
-
-bool brackets(bool rising, double before, double after) {
-  return rising ? (before < 0 && after > 0) : (before > 0 && after < 0);
+// Searches the day for the difference that at_time gives of the body moved
+// to each instant.
+template <class Difference>
+TDateTime search_day(astro& body, const day_scan& day, bool rising, Difference&& at_time) {
+  const restore_on_exit guard(body);
+  auto difference = [&](TDateTime t) {
+    body.set_datetime(t);
+    return at_time();
+  };
+  return first_crossing(
+      day, rising, [&](int i) { return difference(day[i]); }, difference);
 }
 
 }  // namespace
 
 TDateTime find_crossing(astro& body, double latitude, double longitude, bool rising,
                         target_altitude target) {
-  const restore_on_exit guard(body);
-  const TDateTime midnight = day_number(guard.saved());
+  // The altitude is taken first, then the target.
+  return search_day(body, day_scan::japan_day_of(body.get_datetime()), rising, [&] {
+    const double alt = altitude(body, latitude, longitude);
+    return alt - (body.*target)();
+  });
+}
 
-  TDateTime prev = midnight;
-  double d_prev = difference_at(body, prev, latitude, longitude, target);
-  if (d_prev == 0) return midnight;
-
-  TDateTime cur = 0;
-  bool found = false;
-  for (const double offset : scan_offsets) {
-    cur = midnight + offset;
-    const double d_cur = difference_at(body, cur, latitude, longitude, target);
-    if (d_cur == 0) return cur;
-    if (brackets(rising, d_prev, d_cur)) {
-      found = true;
+double target_altitude_of(crossing_target target, const astro& body) {
+  switch (target) {
+    case crossing_target::horizon:
+      return body.horizon_altitude();
+    case crossing_target::twilight:
+      return body.twilight_altitude();
+    case crossing_target::civil:
+      return civil_depression + body.parallax();
+    case crossing_target::nautical:
+      return nautical_depression + body.parallax();
+    case crossing_target::astronomical:
+      return astronomical_depression + body.parallax();
+    case crossing_target::meridian:
       break;
-    }
-    prev = cur;
-    d_prev = d_cur;
   }
-  if (!found) return 0;
+  return 0;
+}
 
-  // prev: below the target when rising (above when falling); cur: the other side.
-  TDateTime mid;
-  for (;;) {
-    mid = (prev + cur) * 0.5;
-    const double d = difference_at(body, mid, latitude, longitude, target);
-    if (d == 0) break;
-    if ((d < 0) == rising) {
-      prev = mid;
-    } else {
-      cur = mid;
-    }
-    if (cur - prev <= stop_width) break;
-  }
-  return mid;
+double crossing_difference(crossing_target target, const astro& body, double latitude,
+                           double longitude) {
+  if (target == crossing_target::meridian) return hour_angle(body, latitude, longitude);
+  const double alt = altitude(body, latitude, longitude);
+  return alt - target_altitude_of(target, body);
+}
+
+TDateTime find_crossing(astro& body, double latitude, double longitude, bool rising,
+                        crossing_target target, const day_scan& day) {
+  return search_day(body, day, rising,
+                    [&] { return crossing_difference(target, body, latitude, longitude); });
 }
 
 TDateTime dawn_time(astro& body, double latitude, double longitude) {
@@ -108,6 +90,44 @@ TDateTime set_time(astro& body, double latitude, double longitude) {
 
 TDateTime dusk_time(astro& body, double latitude, double longitude) {
   return find_crossing(body, latitude, longitude, false, &astro::twilight_altitude);
+}
+
+namespace {
+
+TDateTime in_japan_day(astro& body, double latitude, double longitude, bool rising,
+                       crossing_target target) {
+  return find_crossing(body, latitude, longitude, rising, target,
+                       day_scan::japan_day_of(body.get_datetime()));
+}
+
+}  // namespace
+
+TDateTime civil_dawn_time(astro& body, double latitude, double longitude) {
+  return in_japan_day(body, latitude, longitude, true, crossing_target::civil);
+}
+
+TDateTime civil_dusk_time(astro& body, double latitude, double longitude) {
+  return in_japan_day(body, latitude, longitude, false, crossing_target::civil);
+}
+
+TDateTime nautical_dawn_time(astro& body, double latitude, double longitude) {
+  return in_japan_day(body, latitude, longitude, true, crossing_target::nautical);
+}
+
+TDateTime nautical_dusk_time(astro& body, double latitude, double longitude) {
+  return in_japan_day(body, latitude, longitude, false, crossing_target::nautical);
+}
+
+TDateTime astronomical_dawn_time(astro& body, double latitude, double longitude) {
+  return in_japan_day(body, latitude, longitude, true, crossing_target::astronomical);
+}
+
+TDateTime astronomical_dusk_time(astro& body, double latitude, double longitude) {
+  return in_japan_day(body, latitude, longitude, false, crossing_target::astronomical);
+}
+
+TDateTime transit_time(astro& body, double latitude, double longitude) {
+  return in_japan_day(body, latitude, longitude, true, crossing_target::meridian);
 }
 
 }  // namespace tovalin

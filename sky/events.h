@@ -1,7 +1,8 @@
 #pragma once
-// Rise, set and twilight within one local day.
+// Rise, set, twilight and transit within one local day.
 
 #include "ephemeris/astro.h"
+#include "sky/crossing.h"
 
 namespace tovalin {
 
@@ -19,5 +20,41 @@ TDateTime dawn_time(astro& body, double latitude, double longitude);
 TDateTime rise_time(astro& body, double latitude, double longitude);
 TDateTime set_time(astro& body, double latitude, double longitude);
 TDateTime dusk_time(astro& body, double latitude, double longitude);
+
+// What a search watches cross zero, beyond the window's two targets.
+enum class crossing_target {
+  horizon,       // altitude minus horizon_altitude: rise and set
+  twilight,      // altitude minus twilight_altitude: the window's dawn and dusk
+  civil,         // altitude minus (civil_depression + parallax)
+  nautical,      // altitude minus (nautical_depression + parallax)
+  astronomical,  // altitude minus (astronomical_depression + parallax)
+  meridian,      // the hour angle: rising through 0 at the upper transit
+};
+
+// The difference D of a search for a body at its date-time: the altitude
+// minus the target altitude, the altitude computed first (degrees), or the
+// hour angle for the meridian (degrees, (-180, 180]). The parallax turns the
+// geocentric altitude into the altitude seen from the site.
+double crossing_difference(crossing_target target, const astro& body, double latitude,
+                           double longitude);
+
+// The target altitude alone, degrees, of a body at its date-time; not for
+// the meridian.
+double target_altitude_of(crossing_target target, const astro& body);
+
+// find_crossing for any target over any day of samples (a local day of
+// another time zone): the body is moved to each instant and put back.
+TDateTime find_crossing(astro& body, double latitude, double longitude, bool rising,
+                        crossing_target target, const day_scan& day);
+
+// The usual twilights and the upper transit in the local day of the body's
+// date-time, as find_crossing above; 0 when the day has none.
+TDateTime civil_dawn_time(astro& body, double latitude, double longitude);
+TDateTime civil_dusk_time(astro& body, double latitude, double longitude);
+TDateTime nautical_dawn_time(astro& body, double latitude, double longitude);
+TDateTime nautical_dusk_time(astro& body, double latitude, double longitude);
+TDateTime astronomical_dawn_time(astro& body, double latitude, double longitude);
+TDateTime astronomical_dusk_time(astro& body, double latitude, double longitude);
+TDateTime transit_time(astro& body, double latitude, double longitude);
 
 }  // namespace tovalin

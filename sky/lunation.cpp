@@ -44,11 +44,14 @@ TDateTime walk_to_new_moon(TDateTime start, int direction) {
 
 }  // namespace
 
-double moon_phase(TDateTime t) {
+double elongation(TDateTime t) {
   const moon m(t);
   const sun s(t);
-  const double elongation = m.ecliptic().lambda - s.ecliptic().lambda;
-  return normalize360(elongation) * phase_per_degree;
+  return normalize360(m.ecliptic().lambda - s.ecliptic().lambda);
+}
+
+double moon_phase(TDateTime t) {
+  return elongation(t) * phase_per_degree;
 }
 
 void search_new_moons(new_moon_cache& cache, TDateTime t) {

@@ -7,6 +7,11 @@
 
 namespace tovalin {
 
+// Elongation of the moon from the sun: the moon's ecliptic longitude minus
+// the sun's (the moon's evaluated first), degrees in [0, 360); 0 at new moon,
+// 90 at first quarter, 180 at full moon, 270 at last quarter.
+double elongation(TDateTime t);
+
 // Elongation of the moon from the sun scaled to [0, 28): 0 new, 14 full.
 double moon_phase(TDateTime t);
 

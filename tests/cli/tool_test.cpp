@@ -228,7 +228,12 @@ TEST_F(Tool, AlmanacMarksMissingEventsAndNewMoons) {
   EXPECT_NE(line.find("06:01:"), std::string::npos) << line;  // 2010-03-15 21:01 UT
   const tool_result json = run_tool(
       with({"almanac", "--from", "2010-03-01", "--days", "31", "--format", "json"}, osaka));
-  EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '{'), 31);
+  std::size_t days = 0;
+  for (std::size_t at = json.out.find("{\"date\": "); at != std::string::npos;
+       at = json.out.find("{\"date\": ", at + 1)) {
+    ++days;
+  }
+  EXPECT_EQ(days, 31u);
   EXPECT_NE(json.out.find("\"moonset\": null"), std::string::npos);
 }
 

@@ -37,7 +37,7 @@ TEST(DayEvents, EachRowIsTheSearchOfItsBodyWithTheBearingAtTheFoundTime) {
           separately<sun>(set_time, day, s, true),   separately<sun>(dusk_time, day, s, false),
           separately<moon>(rise_time, day, s, true), separately<moon>(set_time, day, s, true),
       };
-      for (const day_event_row& row : day_event_table) {
+      for (const day_event_row& row : window_events()) {
         const day_event_result found = find_day_event(row.event, day, s.latitude, s.longitude);
         const day_event_result& want = expected[static_cast<int>(row.event)];
         EXPECT_EQ(found.time, want.time) << row.name << " " << day;

@@ -1,0 +1,120 @@
+#pragma once
+// The almanac's columns as one table: the name the command line and CSV/JSON
+// use, the headings in Japanese and English, the definition the outputs'
+// headers print, and what each column shows of a day_record.
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "almanac/day.h"
+
+namespace tovalin::almanac {
+
+// In the order of the CSV columns of earlier versions, new ones after them.
+enum class quantity {
+  dawn,
+  sunrise,
+  sunrise_bearing,
+  sunset,
+  sunset_bearing,
+  dusk,
+  moonrise,
+  moonrise_bearing,
+  moonset,
+  moonset_bearing,
+  moon_age,
+  new_moon,
+  civil_dawn,
+  civil_dusk,
+  nautical_dawn,
+  nautical_dusk,
+  astronomical_dawn,
+  astronomical_dusk,
+  solar_transit,
+  solar_transit_altitude,
+  moon_transit,
+  day_length,
+  illumination,
+  phase,
+};
+
+// What a column shows of a day_record.
+enum class quantity_kind {
+  event_time,        // the local time of `event`, or missing
+  bearing,           // the window's bearing text and the azimuth at `event`
+  transit_altitude,  // the altitude at `event`, degrees
+  day_length,        // day_length_s as a duration
+  moon_age,          // moon->age_days
+  illumination,      // moon->illuminated_fraction and moon->waxing
+  phase,             // the day's principal phase and its time
+  new_moon,          // the time of the day's new moon (the phase new_moon)
+};
+
+enum class language { ja, en };
+
+// A text in both languages.
+struct bilingual {
+  const char* ja;
+  const char* en;
+
+  const char* operator()(language lang) const { return lang == language::ja ? ja : en; }
+};
+
+struct quantity_row {
+  quantity id;
+  const char* name;  // for --events, in lower case
+  quantity_kind kind;
+  day_event event;  // the event behind event_time, bearing and transit_altitude
+  // CSV column names and JSON keys, in order; the second is null for a
+  // column of one value (kept as earlier versions named them).
+  std::array<const char*, 2> keys;
+  bilingual heading;     // column heading of text and printed tables
+  bilingual definition;  // one or two sentences, as the outputs' headers print them
+};
+
+extern const std::array<quantity_row, 24> quantity_table;
+
+const quantity_row& quantity_info(quantity q);
+
+// The quantity of that --events name; nullopt for an unknown one.
+std::optional<quantity> quantity_named(std::string_view name);
+
+// Every name, comma-separated in table order: for the error that lists them.
+std::string quantity_names();
+
+// Default columns: a terminal's text table (fits 120 columns) and the
+// machine-readable outputs (every quantity but the three twilights, which
+// come on request).
+std::span<const quantity> default_text_quantities();
+std::span<const quantity> default_data_quantities();
+
+// What the day computation must do to fill these columns.
+day_request request_for(std::span<const quantity> columns);
+
+// The conventions every output states: local times and the search; one
+// event of a kind per day and how a missing one is written; geocentric
+// positions and azimuths; the marks of a repeated hour (for zones whose
+// clocks go back); the window's figures for Asia/Tokyo.
+extern const bilingual times_convention;
+extern const bilingual missing_convention;
+extern const bilingual positions_convention;
+extern const bilingual repeated_hour_convention;
+extern const bilingual window_convention;
+
+// The heading of the date column: "日付" / "Date".
+extern const bilingual date_heading;
+
+// Names of the principal phases: full ("朔" / "new moon", "上弦" / "first
+// quarter", "望" / "full moon", "下弦" / "last quarter"), short for table
+// cells ("朔", "上弦", "望", "下弦" / "New", "1st Q", "Full", "Last Q"),
+// and the machine name ("new_moon", "first_quarter", "full_moon",
+// "last_quarter").
+const char* phase_name(principal_phase phase, language lang);
+const char* phase_short_name(principal_phase phase, language lang);
+const char* phase_key(principal_phase phase);
+
+}  // namespace tovalin::almanac

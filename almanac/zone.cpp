@@ -1,0 +1,127 @@
+#include "almanac/zone.h"
+
+#include <date/tz.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tovalin::almanac {
+
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+constexpr std::int32_t japan_offset_s = 9 * 3600;
+
+date::local_seconds local_midnight(civil_date d) {
+  const date::year_month_day ymd{date::year{d.year}, date::month{static_cast<unsigned>(d.month)},
+                                 date::day{static_cast<unsigned>(d.day)}};
+  return date::local_seconds{date::local_days{ymd}.time_since_epoch()};
+}
+
+// The first instant whose wall-clock reading is `reading` or later: the
+// reading itself (its first pass when it occurs twice), or the end of the gap
+// that skips it.
+date::sys_seconds first_instant_at(const date::time_zone& zone, date::local_seconds reading) {
+  const date::local_info info = zone.get_info(reading);
+  if (info.result == date::local_info::nonexistent) return info.first.end;
+  return date::sys_seconds{reading.time_since_epoch()} - info.first.offset;
+}
+
+}  // namespace
+
+unknown_zone::unknown_zone(std::string name, std::vector<std::string> nearest)
+    : std::runtime_error([&] {
+        std::string text = "unknown time zone " + name;
+        if (nearest.empty()) return text;
+        text += " (nearest:";
+        const char* separator = " ";
+        for (const std::string& n : nearest) {
+          text += separator + n;
+          separator = ", ";
+        }
+        return text + ")";
+      }()),
+      name_(std::move(name)),
+      nearest_(std::move(nearest)) {}
+
+time_zone::time_zone(std::string_view name) : zone_(nullptr), name_(name) {
+  try {
+    zone_ = date::locate_zone(name);
+  } catch (const std::exception&) {
+    throw unknown_zone(name_, nearest_zone_names(name));
+  }
+}
+
+local_day time_zone::day(civil_date date) const {
+  const date::local_seconds midnight = local_midnight(date);
+  const date::sys_seconds first = first_instant_at(*zone_, midnight);
+  const date::sys_seconds next = first_instant_at(*zone_, midnight + date::days{1});
+  const date::sys_seconds noon = first_instant_at(*zone_, midnight + std::chrono::hours{12});
+  auto clock_of = [](date::sys_seconds s) {
+    return japan_time_from_unix_ms(
+        std::chrono::duration_cast<milliseconds>(s.time_since_epoch()).count());
+  };
+  local_day day;
+  day.date = date;
+  day.start = at(clock_of(first));
+  day.length_ms = std::chrono::duration_cast<milliseconds>(next - first).count();
+  day.noon = at(clock_of(noon));
+  return day;
+}
+
+zoned_instant time_zone::at(TDateTime clock) const {
+  const date::sys_time<milliseconds> instant{milliseconds{unix_ms_from_japan_time(clock)}};
+  const date::sys_info info = zone_->get_info(instant);
+  zoned_instant out;
+  out.clock = clock;
+  out.utc_offset_s = static_cast<std::int32_t>(info.offset.count());
+  // Adding 0.0 in a zone at UTC+9 keeps the model's date-time bit for bit.
+  out.local = clock + static_cast<double>(out.utc_offset_s - japan_offset_s) / 86400.0;
+  const date::local_seconds reading{std::chrono::floor<seconds>(instant).time_since_epoch() +
+                                    info.offset};
+  const date::local_info read_back = zone_->get_info(reading);
+  if (read_back.result == date::local_info::ambiguous) {
+    out.pass = info.offset == read_back.first.offset ? clock_pass::first : clock_pass::second;
+  }
+  return out;
+}
+
+std::string time_zone::abbreviation(TDateTime clock) const {
+  const date::sys_time<milliseconds> instant{milliseconds{unix_ms_from_japan_time(clock)}};
+  return zone_->get_info(instant).abbrev;
+}
+
+std::int64_t unix_ms_of(const zoned_instant& instant) {
+  return unix_ms_from_japan_time(instant.clock);
+}
+
+civil_date local_date(const zoned_instant& instant) {
+  const civil_date_time c = decode_date_time(instant.local);
+  return {c.year, c.month, c.day};
+}
+
+std::string utc_offset_text(std::int32_t utc_offset_s) {
+  const char sign = utc_offset_s < 0 ? '-' : '+';
+  const std::int32_t s = std::abs(utc_offset_s);
+  char text[16];
+  if (s % 60 != 0) {
+    std::snprintf(text, sizeof text, "%c%02d:%02d:%02d", sign, s / 3600, s / 60 % 60, s % 60);
+  } else {
+    std::snprintf(text, sizeof text, "%c%02d:%02d", sign, s / 3600, s / 60 % 60);
+  }
+  return text;
+}
+
+std::string iso_8601(const zoned_instant& instant) {
+  const civil_date_time c = decode_date_time(instant.local);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day, c.hour,
+                c.minute, c.second);
+  return text + utc_offset_text(instant.utc_offset_s);
+}
+
+}  // namespace tovalin::almanac
