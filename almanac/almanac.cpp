@@ -1,5 +1,8 @@
 #include "almanac/almanac.h"
 
+#include <optional>
+#include <utility>
+
 #include "almanac/body_samples.h"
 #include "almanac/moon_phases.h"
 #include "ephemeris/time_argument.h"
@@ -41,16 +44,12 @@ struct calculator::state {
   body_samples sun;
   body_samples moon;
   new_moon_cache new_moons;  // the almanac's own: the window's is never touched
-  // The elongation at the end of the last day, the start of the next.
-  TDateTime elongation_at = 0;
-  double elongation_value = 0;
+  // The elongation last computed: a day's end is the next day's start.
+  std::optional<std::pair<TDateTime, double>> last_elongation;
 
   double elongation_of(TDateTime t) {
-    if (t != elongation_at || t == 0) {
-      elongation_at = t;
-      elongation_value = elongation(t);
-    }
-    return elongation_value;
+    if (!last_elongation || last_elongation->first != t) last_elongation.emplace(t, elongation(t));
+    return last_elongation->second;
   }
 
   void find_events(day_record& r) {

@@ -18,13 +18,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr const char* system_section = "SYSTEM";
-constexpr const char* index_key = "INDEX";
-constexpr const char* latitude_key = "IDO";
-constexpr const char* longitude_key = "KEIDO";
-constexpr double default_latitude = 35.4878;    // degrees north
-constexpr double default_longitude = 133.8598;  // degrees east
-
 constexpr const char* sun_icon_file = "Tovalin_sun.ico";
 constexpr const char* moon_icon_file = "Tovalin_moon.ico";
 
@@ -189,11 +182,12 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
   const ini_file sites = open_sites_file();
   std::vector<std::string> names = sites.section_names();
   const auto system = std::find_if(names.begin(), names.end(), [](const std::string& name) {
-    return equals_ignoring_ascii_case(name, system_section);
+    return equals_ignoring_ascii_case(name, site_schema::system_section);
   });
   if (system != names.end()) names.erase(system);
   BashoSelect.set_items(std::move(names));
-  BashoSelect.set_item_index(sites.read_integer(system_section, index_key, 0));
+  BashoSelect.set_item_index(sites.read_integer(site_schema::system_section, site_schema::index_key,
+                                                site_schema::default_index));
   BashoSelectChange(nullptr);
 }
 
@@ -205,14 +199,15 @@ void TForm1::BashoSelectChange(TObject* /*Sender*/) {
   last_valid_site_index = BashoSelect.item_index();
 
   const ini_file sites = open_sites_file();
-  FLatitude = sites.read_float(site, latitude_key, default_latitude);
-  FLongitude = sites.read_float(site, longitude_key, default_longitude);
+  FLatitude = sites.read_float(site, site_schema::latitude_key, site_schema::default_latitude);
+  FLongitude = sites.read_float(site, site_schema::longitude_key, site_schema::default_longitude);
   UpdateDisplay();
 }
 
 void TForm1::FormDestroy(TObject* /*Sender*/) {
   const ini_file sites = open_sites_file();
-  sites.write_integer(system_section, index_key, BashoSelect.item_index());
+  sites.write_integer(site_schema::system_section, site_schema::index_key,
+                      BashoSelect.item_index());
 }
 
 void TForm1::UpdateDisplay() {

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "app/controls.h"
-#include "app/sites_file.h"
 #include "ephemeris/datetime.h"
+#include "sites/ini_file.h"
+#include "sites/site_schema.h"
 #include "sky/day_events.h"
 
 namespace tovalin {
@@ -27,7 +28,7 @@ struct platform_services {
   // an icon.
   std::function<std::vector<unsigned char>(const std::string&)> load_icon;
   // The sites file.
-  std::string sites_file_name = "./Tovalin.ini";
+  std::string sites_file_name = site_schema::file_name;
   // Opens the sites file afresh for one handler; when empty, the file named
   // above is read from disk. A tool may stand a text in for the file.
   std::function<ini_file(const std::string& name)> open_sites_file;

@@ -1,11 +1,12 @@
 #include "app/label_format.h"
 
 #include <algorithm>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+
+#include "sites/decimal.h"
 
 namespace tovalin {
 
@@ -70,26 +71,25 @@ std::string round_digits(double magnitude, decimal_digits d, int keep) {
   return kept;
 }
 
-std::string decimal_point() {
-  const char* point = std::localeconv()->decimal_point;
-  return (point != nullptr && *point != '\0') ? point : ".";
-}
-
 // Significant digits with trailing zeros removed and an exponent: 1.23457E7.
-std::string general_text(double magnitude, int precision, bool negative) {
+std::string general_text(double magnitude, int precision, bool negative, std::string_view point) {
   const decimal_digits d = digits_of(magnitude, false);
   std::string kept = round_digits(magnitude, d, precision);
   int exponent = d.exponent - 1 + static_cast<int>(kept.size()) - precision;
   while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
   std::string out = negative ? "-" : "";
   out += kept.substr(0, 1);
-  if (kept.size() > 1) out += decimal_point() + kept.substr(1);
+  if (kept.size() > 1) out.append(point).append(kept, 1);
   return out + "E" + std::to_string(exponent);
 }
 
 }  // namespace
 
 std::string format_fixed(double value, int precision, int digits) {
+  return format_fixed(value, precision, digits, locale_decimal_point());
+}
+
+std::string format_fixed(double value, int precision, int digits, std::string_view point) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
   precision = std::clamp(precision, 1, 18);
@@ -101,7 +101,7 @@ std::string format_fixed(double value, int precision, int digits) {
   if (magnitude != 0) {
     const decimal_digits d = digits_of(magnitude, false);
     const int integer_digits = d.exponent;
-    if (integer_digits > precision) return general_text(magnitude, precision, value < 0);
+    if (integer_digits > precision) return general_text(magnitude, precision, value < 0, point);
     decimals = std::min(digits, precision - integer_digits);
     kept = round_digits(magnitude, d, integer_digits + decimals);
   }
@@ -113,7 +113,7 @@ std::string format_fixed(double value, int precision, int digits) {
   std::string out = negative ? "-" : "";
   out.append(kept, 0, kept.size() - decimals);
   if (digits > 0) {
-    out += decimal_point();
+    out += point;
     out.append(kept, kept.size() - decimals, decimals);
     out.append(digits - decimals, '0');
   }

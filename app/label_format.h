@@ -2,6 +2,7 @@
 // Texts of the window's number and date-time labels.
 
 #include <string>
+#include <string_view>
 
 #include "ephemeris/datetime.h"
 
@@ -15,6 +16,10 @@ namespace tovalin {
 // with more than `precision` integer digits is written in scientific
 // notation. precision is taken in [1, 18], digits in [0, 18].
 std::string format_fixed(double value, int precision, int digits);
+
+// The same with the decimal separator given, whatever the locale: "." for
+// text read by programs.
+std::string format_fixed(double value, int precision, int digits, std::string_view point);
 
 // "yyyy-mm-dd hh:nn:ss" of a date-time taken to the whole millisecond
 // (milliseconds then dropped, not rounded).

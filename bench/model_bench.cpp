@@ -1,5 +1,4 @@
-// Costs of the window model: a plain tick, start-up, and a year of almanac
-// rows beside the same year of rise and set times from libnova.
+// Costs of the window model: a plain tick and start-up.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -9,13 +8,6 @@
 
 #include "app/TovalinUnit1.h"
 #include "app/icon_file.h"
-#include "cli/almanac.h"
-
-#ifdef TOVALIN_HAVE_LIBNOVA
-#include <libnova/lunar.h>
-#include <libnova/rise_set.h>
-#include <libnova/solar.h>
-#endif
 
 namespace tovalin {
 namespace {
@@ -80,31 +72,6 @@ void BM_StartUp(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
-
-void BM_AlmanacYear(benchmark::State& state) {
-  for (auto _ : state) {
-    reset_process_state();
-    benchmark::DoNotOptimize(
-        cli::almanac_rows(encode_date_time(2026, 1, 1), 365, 34.6937, 135.5023));
-  }
-}
-BENCHMARK(BM_AlmanacYear)->Unit(benchmark::kMillisecond);
-
-#ifdef TOVALIN_HAVE_LIBNOVA
-void BM_LibnovaYear(benchmark::State& state) {
-  ln_lnlat_posn site{135.5023, 34.6937};
-  for (auto _ : state) {
-    for (int d = 0; d < 365; ++d) {
-      const double jd = encode_date_time(2026, 1, 1, 12) + d + 2415018.5 - 9.0 / 24;
-      ln_rst_time sun_rst{}, twilight{}, moon_rst{};
-      benchmark::DoNotOptimize(ln_get_solar_rst(jd, &site, &sun_rst));
-      benchmark::DoNotOptimize(ln_get_solar_rst_horizon(jd, &site, -7.361, &twilight));
-      benchmark::DoNotOptimize(ln_get_lunar_rst(jd, &site, &moon_rst));
-    }
-  }
-}
-BENCHMARK(BM_LibnovaYear)->Unit(benchmark::kMillisecond);
-#endif
 
 }  // namespace
 }  // namespace tovalin

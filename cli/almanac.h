@@ -1,45 +1,63 @@
 #pragma once
-// A table of the daily events for a run of days at one site.
+// The almanac command: the site, the zone, the dates and the columns from
+// the options; the days from the almanac library; text, CSV or JSON out.
 
-#include <array>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "almanac/almanac.h"
 #include "cli/options.h"
-#include "ephemeris/datetime.h"
-#include "sky/day_events.h"
+#include "cli/sites_source.h"
 
 namespace tovalin::cli {
 
-// One event of a day: empty time and bearing when the day has none.
-struct almanac_event {
-  std::string time;               // "hh:nn:ss" as the window shows it, or empty
-  std::string bearing;            // bearing text as the window shows it, or empty
-  std::optional<double> azimuth;  // degrees, for a rise or a set that happens
+// What a writer needs beside the document.
+struct render_context {
+  bool bom = false;       // CSV: a UTF-8 byte order mark first
+  std::string generator;  // "tovalin-cli 0.1.0"
+  civil_date today{};     // the zone's date when the tool ran (pages may mark it)
 };
 
-struct almanac_row {
-  TDateTime day;     // local midnight
-  std::string date;  // "YYYY-MM-DD"
-  // Indexed like day_event_table.
-  std::array<almanac_event, window_event_count> events;
-  double moon_age_at_noon;  // days
-  std::string new_moon;     // "hh:nn:ss" on the day of a new moon, else empty
+// Writes a document in one format.
+using almanac_writer = void (*)(const almanac::document& doc, const render_context& context,
+                                std::ostream& out);
 
-  const almanac_event& operator[](day_event e) const { return events[static_cast<std::size_t>(e)]; }
+// The writer of each format: a new format is a new row.
+struct almanac_format {
+  output_format format;
+  almanac_writer write;
 };
+const std::vector<almanac_format>& almanac_formats();
+almanac_writer writer_for(output_format format);
 
-// Rows for `days` days from the local midnight `first_day`, with the same
-// searches and formats as the window's daily panel.
-std::vector<almanac_row> almanac_rows(TDateTime first_day, int days, double latitude,
-                                      double longitude);
+// The text table: a header with the site, its coordinates, the zone, the
+// conventions and the definitions of the columns, then one row per day with
+// columns lined up by display width (within 120 columns by default).
+void write_almanac_text(const almanac::document& doc, const render_context& context,
+                        std::ostream& out);
+// CSV: a header line of the column keys, one line per day (RFC 4180).
+void write_almanac_csv(const almanac::document& doc, const render_context& context,
+                       std::ostream& out);
+// JSON: {"metadata": {...}, "days": [...]}.
+void write_almanac_json(const almanac::document& doc, const render_context& context,
+                        std::ostream& out);
 
-// Writes rows as aligned text with Japanese headings, CSV or JSON.
-void write_almanac(const std::vector<almanac_row>& rows, output_format format, std::ostream& out);
+// The header's lines about the site, the zone and the dates, shared by the
+// human-readable outputs: "地点: 大阪（北緯 34.6937°、東経 135.5023°）" ...
+std::vector<std::string> site_lines(const almanac::document& doc);
+// The conventions and the definitions of the document's columns, each once.
+std::vector<std::string> convention_lines(const almanac::document& doc);
+std::vector<std::string> definition_lines(const almanac::document& doc);
+
+// The document the options ask for. Throws usage_error for an unknown zone
+// or a local day outside the model's range in that zone.
+// notes, when given, receives what start_window noted for standard error.
+almanac::document almanac_document(const options& o, const sites_lookup& lookup,
+                                   std::vector<std::string>* notes = nullptr,
+                                   civil_date* today = nullptr);
 
 // Runs the almanac command; returns the exit status.
-int run_almanac(const options& o, std::ostream& out);
+int run_almanac(const options& o, const sites_lookup& lookup, std::ostream& out, std::ostream& err);
 
 }  // namespace tovalin::cli

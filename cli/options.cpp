@@ -1,23 +1,30 @@
 #include "cli/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
+#include "cli/almanac_options.h"
 #include "ephemeris/time_argument.h"
 
 namespace tovalin::cli {
 
-const char* const usage_text =
-    R"(Usage:
+const std::string usage_text = std::string(R"(Usage:
   tovalin-cli panel   [--at "YYYY-MM-DD hh:nn:ss"] [--tab sun|moon] [SITE] [--json]
   tovalin-cli raw     [--at "YYYY-MM-DD hh:nn:ss"] [SITE]
-  tovalin-cli almanac [--from YYYY-MM-DD] [--days N] [SITE] [--format text|csv|json]
-  tovalin-cli --help | --version
+  tovalin-cli almanac [--from YYYY-MM-DD] [--days N | --month YYYY-MM | --year YYYY]
+                      [--tz ZONE] [--events LIST] [--lang ja|en]
+                      [--format text|csv|json] [--bom] [-o FILE] [SITE]
+)") + sites_usage_text + R"(  tovalin-cli --help | --version
 
 SITE is either --lat X --lon Y (degrees north and east, written with a full
 stop whatever the locale) or [--ini FILE] [--site NAME]: a site of the sites
-file (default ./Tovalin.ini), by default the one remembered in it.
+file, by default the one remembered in it. Without --ini the sites file is
+./Tovalin.ini, else the one the desktop launcher keeps
+($XDG_DATA_HOME/tovalin/Tovalin.ini), else the installed sample (read only;
+a note on standard error says so). A site whose latitude or longitude is
+missing, not a number or out of range gets a warning on standard error.
 
 panel    starts the clock window without a screen, with the clock fixed at
          --at (Japan Standard Time; default now), then prints every text of
@@ -26,14 +33,32 @@ panel    starts the clock window without a screen, with the clock fixed at
 raw      prints the unformatted numbers behind that first refresh, one
          "name<TAB>value" line each with 17 significant digits; date-times
          are days from 1899-12-30 00:00 Japan time.
-almanac  prints dawn, sunrise, sunset, dusk, moonrise and moonset with their
-         bearings, the moon's age at noon and the day's new moon, one row per
-         Japan-time day from --from (default today) for --days days (default
-         31, at most 36600). A missing event is written --:--:--.
+almanac  prints the sun's and the moon's events and the moon's phases, one
+         row per local day of the time zone ZONE (an IANA name such as
+         Europe/London; default: the site's TZ= key in the sites file, else
+         Asia/Tokyo, the window's clock) from --from (default today) for
+         --days days (default 31, at most 36600), or for a --month or a
+         --year. --events picks the columns, comma-separated, from:
+           dawn sunrise sunrise_bearing sunset sunset_bearing dusk moonrise
+           moonrise_bearing moonset moonset_bearing moon_age new_moon
+           civil_dawn civil_dusk nautical_dawn nautical_dusk
+           astronomical_dawn astronomical_dusk solar_transit
+           solar_transit_altitude moon_transit day_length illumination phase
+         (or all). The header states the site, the zone, the conventions and
+         the definitions; --lang en gives English headings. --format csv
+         (with --bom for spreadsheets) and json give times with their UTC
+         offset; -o FILE writes the output to FILE (replaced atomically).
+         A missing event is written --:--:--.
 
-Dates and instants must lie from 1900-03-01 to 2100-02-28, the dates the
-model holds for. Neither command loads an icon or writes a file. Bad
-arguments exit with 2; a failure to write the output exits with 1.
+sites    lists the sites of the sites file, checks it (one line per problem,
+         status 1 when there is any), adds a site (before another, or at the
+         end), removes one, or selects one for the window's next start. Every
+         write keeps the rest of the file as it is.
+
+Dates and instants must lie from 1900-03-01 to 2100-02-28 (Japan time), the
+dates the model holds for. Only almanac -o and sites add, remove and select
+write a file. Bad arguments exit with 2; a failure to write the output, or a
+write of the sites file that is refused, exits with 1.
 )";
 
 namespace {
@@ -44,9 +69,7 @@ std::string date_text(civil_date d) {
   return text;
 }
 
-const std::string model_last_text = date_text(model_last_date);
-const std::string out_of_model_range = " is outside " + date_text(model_first_date) + " to " +
-                                       model_last_text + ", the dates the model holds for";
+const std::string out_of_model_range = " is outside " + model_dates_text();
 
 bool parse_int(const std::string& s, std::size_t at, std::size_t len, int& out) {
   if (at + len > s.size()) return false;
@@ -67,21 +90,36 @@ bool valid_date(int y, int m, int d) {
   return y >= 1900 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= days_in_month(y, m);
 }
 
+}  // namespace
+
+std::string model_dates_text() {
+  return date_text(model_first_date) + " to " + date_text(model_last_date) +
+         ", the dates the model holds for";
+}
+
 std::string value_of(const std::vector<std::string>& args, std::size_t& i) {
   if (i + 1 >= args.size()) throw usage_error(args[i] + ": a value is missing");
   return args[++i];
 }
 
-}  // namespace
+bool parse_whole_number(const std::string& text, int& out) {
+  return parse_int(text, 0, text.size(), out);
+}
 
-std::optional<TDateTime> parse_date(const std::string& text) {
+std::optional<civil_date> parse_civil_date(const std::string& text) {
   int y = 0, m = 0, d = 0;
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   if (!parse_int(text, 0, 4, y) || !parse_int(text, 5, 2, m) || !parse_int(text, 8, 2, d)) {
     return std::nullopt;
   }
   if (!valid_date(y, m, d)) return std::nullopt;
-  return encode_date_time(y, m, d);
+  return civil_date{y, m, d};
+}
+
+std::optional<TDateTime> parse_date(const std::string& text) {
+  const std::optional<civil_date> d = parse_civil_date(text);
+  if (!d) return std::nullopt;
+  return encode_date_time(d->year, d->month, d->day);
 }
 
 std::optional<TDateTime> parse_date_time(const std::string& text) {
@@ -108,124 +146,110 @@ std::optional<double> parse_number(const std::string& text) {
   return value;
 }
 
+namespace {
+
+command command_named(const std::string& verb) {
+  if (verb == "panel") return command::panel;
+  if (verb == "raw") return command::raw;
+  if (verb == "almanac") return command::almanac;
+  if (verb == "sites") return command::sites;
+  throw usage_error(verb + ": unknown command (panel, raw, almanac or sites)");
+}
+
+// The options of panel and raw, and the site's; false for any other.
+bool parse_window_option(const std::vector<std::string>& args, std::size_t& i, options& o,
+                         given_options& given) {
+  const std::string& a = args[i];
+  if (a == "--at") {
+    const std::string v = value_of(args, i);
+    o.at = parse_date_time(v);
+    if (!o.at) throw usage_error("--at: expected \"YYYY-MM-DD hh:nn:ss\"");
+    if (!in_model_range(*o.at)) throw usage_error("--at: " + v + out_of_model_range);
+  } else if (a == "--tab") {
+    const std::string v = value_of(args, i);
+    if (v != "sun" && v != "moon") throw usage_error("--tab: expected sun or moon");
+    o.tab = v == "moon" ? 1 : 0;
+  } else if (a == "--lat" || a == "--lon") {
+    const std::string v = value_of(args, i);
+    const std::optional<double> value = parse_number(v);
+    const double limit = a == "--lat" ? 90 : 180;
+    if (!value || *value < -limit || *value > limit) {
+      throw usage_error(a + ": expected a decimal number from " +
+                        (a == "--lat" ? "-90 to 90" : "-180 to 180"));
+    }
+    (a == "--lat" ? o.latitude : o.longitude) = value;
+    (a == "--lat" ? given.latitude_text : given.longitude_text) = v;
+  } else if (a == "--ini") {
+    o.ini = value_of(args, i);
+  } else if (a == "--site") {
+    o.site = value_of(args, i);
+  } else if (a == "--json") {
+    o.json = true;
+  } else {
+    return false;
+  }
+  given.names.insert(a);
+  return true;
+}
+
+void check_site(options& o, const given_options& given) {
+  if (o.latitude.has_value() != o.longitude.has_value()) {
+    throw usage_error(o.latitude ? "--lon: missing (--lat needs it)"
+                                 : "--lat: missing (--lon needs it)");
+  }
+  o.coordinates_text = given.latitude_text + ", " + given.longitude_text;
+  if (o.latitude && (given.has("--ini") || o.site)) {
+    throw usage_error(std::string(given.has("--ini") ? "--ini" : "--site") +
+                      ": cannot be combined with --lat/--lon");
+  }
+}
+
+}  // namespace
+
 options parse_options(const std::vector<std::string>& args) {
   options o;
-  if (args.empty()) throw usage_error("a command is missing (panel, raw or almanac)");
+  if (args.empty()) throw usage_error("a command is missing (panel, raw, almanac or sites)");
   const std::string& verb = args[0];
   if (verb == "--help" || verb == "-h" || verb == "help") return o;
   if (verb == "--version") {
     o.what = command::version;
     return o;
   }
-  if (verb == "panel") {
-    o.what = command::panel;
-  } else if (verb == "raw") {
-    o.what = command::raw;
-  } else if (verb == "almanac") {
-    o.what = command::almanac;
-  } else {
-    throw usage_error(verb + ": unknown command (panel, raw or almanac)");
+  o.what = command_named(verb);
+  if (o.what == command::sites) {
+    const std::vector<std::string> words(args.begin() + 1, args.end());
+    if (std::find(words.begin(), words.end(), "--help") != words.end()) return options{};
+    o.sites = parse_sites_options(words);
+    return o;
   }
 
-  std::string latitude_text, longitude_text;
-  bool ini_given = false;
-  bool tab_given = false;
-  bool json_given = false;
-  bool days_given = false;
-  bool format_given = false;
+  given_options given;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
       o.what = command::help;
       return o;
     }
-    if (a == "--at") {
-      const std::string v = value_of(args, i);
-      o.at = parse_date_time(v);
-      if (!o.at) throw usage_error("--at: expected \"YYYY-MM-DD hh:nn:ss\"");
-      if (!in_model_range(*o.at)) throw usage_error("--at: " + v + out_of_model_range);
-    } else if (a == "--tab") {
-      const std::string v = value_of(args, i);
-      if (v != "sun" && v != "moon") throw usage_error("--tab: expected sun or moon");
-      o.tab = v == "moon" ? 1 : 0;
-      tab_given = true;
-    } else if (a == "--lat") {
-      const std::string v = value_of(args, i);
-      o.latitude = parse_number(v);
-      latitude_text = v;
-      if (!o.latitude || *o.latitude < -90 || *o.latitude > 90) {
-        throw usage_error("--lat: expected a decimal number from -90 to 90");
-      }
-    } else if (a == "--lon") {
-      const std::string v = value_of(args, i);
-      o.longitude = parse_number(v);
-      longitude_text = v;
-      if (!o.longitude || *o.longitude < -180 || *o.longitude > 180) {
-        throw usage_error("--lon: expected a decimal number from -180 to 180");
-      }
-    } else if (a == "--ini") {
-      o.ini = value_of(args, i);
-      ini_given = true;
-    } else if (a == "--site") {
-      o.site = value_of(args, i);
-    } else if (a == "--json") {
-      json_given = true;
-      o.json = true;
-    } else if (a == "--from") {
-      const std::string v = value_of(args, i);
-      o.from = parse_date(v);
-      if (!o.from) throw usage_error("--from: expected YYYY-MM-DD");
-      if (!in_model_range(*o.from)) throw usage_error("--from: " + v + out_of_model_range);
-    } else if (a == "--days") {
-      const std::string v = value_of(args, i);
-      if (!parse_int(v, 0, v.size(), o.days) || o.days < 1 || o.days > 36600) {
-        throw usage_error("--days: expected a whole number from 1 to 36600");
-      }
-      days_given = true;
-    } else if (a == "--format") {
-      const std::string v = value_of(args, i);
-      if (v == "text") {
-        o.format = output_format::text;
-      } else if (v == "csv") {
-        o.format = output_format::csv;
-      } else if (v == "json") {
-        o.format = output_format::json;
-      } else {
-        throw usage_error("--format: expected text, csv or json");
-      }
-      format_given = true;
-    } else {
+    if (!parse_window_option(args, i, o, given) && !parse_almanac_option(args, i, o, given)) {
       throw usage_error(a + ": unknown option");
     }
   }
 
-  if (o.latitude.has_value() != o.longitude.has_value()) {
-    throw usage_error(o.latitude ? "--lon: missing (--lat needs it)"
-                                 : "--lat: missing (--lon needs it)");
+  check_site(o, given);
+  if (o.what == command::almanac) {
+    for (const char* panel_only : {"--at", "--tab", "--json"}) {
+      if (given.has(panel_only)) {
+        throw usage_error(std::string(panel_only) +
+                          ": not an almanac option (use --from and --format)");
+      }
+    }
+    check_almanac_options(o, given);
+    return o;
   }
-  o.coordinates_text = latitude_text + ", " + longitude_text;
-  if (o.latitude && (ini_given || o.site)) {
-    throw usage_error(std::string(ini_given ? "--ini" : "--site") +
-                      ": cannot be combined with --lat/--lon");
+  if (const std::optional<std::string> a = given.first_almanac_option()) {
+    throw usage_error(*a + ": only for the almanac");
   }
-  const bool almanac = o.what == command::almanac;
-  if (almanac && (o.at || tab_given || json_given)) {
-    throw usage_error(std::string(o.at        ? "--at"
-                                  : tab_given ? "--tab"
-                                              : "--json") +
-                      ": not an almanac option (use --from and --format)");
-  }
-  if (!almanac && (o.from || days_given || format_given)) {
-    throw usage_error(std::string(o.from       ? "--from"
-                                  : days_given ? "--days"
-                                               : "--format") +
-                      ": only for the almanac");
-  }
-  if (o.what == command::raw && tab_given) throw usage_error("--tab: not a raw option");
-  if (o.from && !in_model_range(*o.from + (o.days - 1))) {
-    throw usage_error("--days: the almanac would end after " + model_last_text +
-                      ", the last date the model holds for");
-  }
+  if (o.what == command::raw && given.has("--tab")) throw usage_error("--tab: not a raw option");
   return o;
 }
 

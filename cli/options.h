@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "almanac/quantities.h"
+#include "cli/sites_command.h"
 #include "ephemeris/datetime.h"
 
 namespace tovalin::cli {
@@ -16,22 +18,32 @@ class usage_error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class command { panel, raw, almanac, help, version };
+enum class command { panel, raw, almanac, sites, help, version };
+// The almanac's output formats (see almanac_formats in cli/almanac_formats.h).
 enum class output_format { text, csv, json };
 
 struct options {
   command what = command::help;
-  std::optional<TDateTime> at;                 // --at, Japan time; now when absent
-  int tab = 0;                                 // --tab: 0 sun, 1 moon
-  std::optional<double> latitude;              // --lat, degrees north
-  std::optional<double> longitude;             // --lon, degrees east
-  std::string coordinates_text;                // --lat and --lon as given, naming the site
-  std::string ini = "./Tovalin.ini";           // --ini
-  std::optional<std::string> site;             // --site
-  bool json = false;                           // --json (panel, raw)
-  std::optional<TDateTime> from;               // --from, a local midnight (almanac)
-  int days = 31;                               // --days (almanac), 1..36600
-  output_format format = output_format::text;  // --format (almanac)
+  std::optional<TDateTime> at;      // --at, Japan time; now when absent
+  int tab = 0;                      // --tab: 0 sun, 1 moon
+  std::optional<double> latitude;   // --lat, degrees north
+  std::optional<double> longitude;  // --lon, degrees east
+  std::string coordinates_text;     // --lat and --lon as given, naming the site
+  std::optional<std::string> ini;   // --ini; else the lookup of sites_source.h
+  std::optional<std::string> site;  // --site
+  bool json = false;                // --json (panel, raw)
+  // The almanac's options.
+  std::optional<civil_date> from;   // --from, a local date of the zone
+  int days = 31;                    // --days, 1..36600
+  std::optional<civil_date> month;  // --month YYYY-MM: its first day
+  std::optional<int> year;          // --year YYYY
+  std::optional<std::string> tz;    // --tz, an IANA zone name (not yet checked)
+  std::optional<std::vector<almanac::quantity>> events;  // --events, in the order given
+  almanac::language lang = almanac::language::ja;        // --lang
+  output_format format = output_format::text;            // --format
+  bool bom = false;                                      // --bom (CSV)
+  std::optional<std::string> output_file;                // -o
+  sites_options sites;                                   // the sites command
 };
 
 // Parses argv[1..]; throws usage_error.
@@ -42,9 +54,15 @@ options parse_options(const std::vector<std::string>& args);
 std::optional<TDateTime> parse_date_time(const std::string& text);
 // "YYYY-MM-DD" to its local midnight.
 std::optional<TDateTime> parse_date(const std::string& text);
+// "YYYY-MM-DD" to a date, or nullopt when malformed or out of the years 1900
+// to 9999.
+std::optional<civil_date> parse_civil_date(const std::string& text);
+
+// "from A to B, the dates the model holds for" for the error messages.
+std::string model_dates_text();
 // A finite decimal number in the C locale's notation, whatever the user's locale.
 std::optional<double> parse_number(const std::string& text);
 
-extern const char* const usage_text;
+extern const std::string usage_text;
 
 }  // namespace tovalin::cli

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <cstdio>
 
 #include "app/label_format.h"
@@ -57,12 +56,14 @@ std::string exact_text(double value) {
   return std::string(buffer, result.ptr);
 }
 
+std::string shortest_text(double value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
 std::string machine_fixed(double value) {
-  std::string text = format_fixed(value, 6, 3);
-  const std::string point = std::localeconv()->decimal_point;
-  const std::size_t at = text.find(point);
-  if (point.empty() || point == "." || at == std::string::npos) return text;
-  return text.substr(0, at) + "." + text.substr(at + point.size());
+  return format_fixed(value, 6, 3, ".");
 }
 
 namespace {
@@ -129,6 +130,76 @@ std::string aligned_columns(const std::vector<std::vector<std::string>>& rows,
     out += '\n';
   }
   return out;
+}
+
+namespace {
+
+bool is_closing(char32_t cp) {
+  return cp == U'、' || cp == U'。' || cp == U'）' || cp == U'」' || cp == U'，' || cp == U')' ||
+         cp == U',' || cp == U'.';
+}
+
+bool is_opening(char32_t cp) {
+  return cp == U'（' || cp == U'「' || cp == U'(';
+}
+
+// A piece of text no line breaks inside, and whether an English blank (one
+// that a line break swallows) stands before it.
+struct wrap_unit {
+  std::string text;
+  bool blank_before = false;
+};
+
+// Breaks fall at blanks between narrow characters, and between two
+// characters of which one is wide, except before closing and after opening
+// punctuation; a blank next to a wide character stays with its text.
+std::vector<wrap_unit> wrap_units(const std::string& text) {
+  std::vector<char32_t> cps;
+  std::vector<std::string> bytes;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    cps.push_back(next_code_point(text, i));
+    bytes.push_back(text.substr(start, i - start));
+  }
+  std::vector<wrap_unit> units(1);
+  for (std::size_t k = 0; k < cps.size(); ++k) {
+    const char32_t cp = cps[k];
+    const char32_t prev = k > 0 ? cps[k - 1] : U' ';
+    const char32_t next = k + 1 < cps.size() ? cps[k + 1] : U' ';
+    if (cp == U' ' && !is_wide(prev) && !is_wide(next)) {
+      if (!units.back().text.empty()) units.push_back({});
+      units.back().blank_before = true;
+      continue;
+    }
+    const bool breakable = k > 0 && prev != U' ' && cp != U' ' && (is_wide(prev) || is_wide(cp)) &&
+                           !is_closing(cp) && !is_opening(prev);
+    if (breakable && !units.back().text.empty()) units.push_back({});
+    units.back().text += bytes[k];
+  }
+  return units;
+}
+
+}  // namespace
+
+std::vector<std::string> wrap_text(const std::string& text, int width, const std::string& prefix,
+                                   const std::string& indent) {
+  std::vector<std::string> lines;
+  std::string line = prefix;
+  bool has_content = false;
+  for (const wrap_unit& unit : wrap_units(text)) {
+    if (unit.text.empty()) continue;
+    const bool blank = unit.blank_before && has_content;
+    if (has_content && display_width(line) + (blank ? 1 : 0) + display_width(unit.text) > width) {
+      lines.push_back(line);
+      line = indent + unit.text;
+      continue;
+    }
+    if (blank) line += ' ';
+    line += unit.text;
+    has_content = true;
+  }
+  lines.push_back(line);
+  return lines;
 }
 
 }  // namespace tovalin::cli

@@ -22,6 +22,10 @@ std::string csv_field(const std::string& text);
 // round-trips.
 std::string exact_text(double value);
 
+// The shortest text that reads back as the same double, with a full stop
+// whatever the locale: 51.4779, not 51.477899999999998.
+std::string shortest_text(double value);
+
 // Three decimals as on the window's labels, but always with a full stop:
 // CSV and JSON are read by programs, not people.
 std::string machine_fixed(double value);
@@ -34,5 +38,12 @@ int display_width(const std::string& utf8);
 // lines. Cells of the columns marked in right_aligned stand right-aligned.
 std::string aligned_columns(const std::vector<std::vector<std::string>>& rows,
                             const std::vector<bool>& right_aligned);
+
+// Text broken into lines of at most `width` display columns: after a blank,
+// or between two characters of which one is wide (Japanese has no blanks),
+// never before closing punctuation such as "。" or "）"; a word longer than
+// a line stands alone. `prefix` starts the first line, `indent` the others.
+std::vector<std::string> wrap_text(const std::string& text, int width, const std::string& prefix,
+                                   const std::string& indent);
 
 }  // namespace tovalin::cli

@@ -1,32 +1,59 @@
 #include "cli/session.h"
 
 #include <algorithm>
-#include <cstdio>
 
-#include "app/errors.h"
-#include "app/sites_file.h"
+#include "sites/decimal.h"
+#include "sites/errors.h"
+#include "sites/ini_file.h"
+#include "sites/site_check.h"
+#include "sites/site_schema.h"
 
 namespace tovalin::cli {
 
 namespace {
 
-// A sites file of one site holding the given coordinates, written with the
-// locale's decimal separator and 17 significant digits so that the model's
-// reader gets back exactly the doubles given.
+// A sites file of one site holding the given coordinates, written so that
+// the model's reader gets back exactly the doubles given.
 std::string one_site_file(const std::string& name, double latitude, double longitude) {
-  char values[128];
-  std::snprintf(values, sizeof values, "IDO=%.17g\nKEIDO=%.17g\n", latitude, longitude);
-  return "[" + name + "]\n" + values;
+  return "[" + name + "]\n" + site_schema::latitude_key + "=" + format_decimal(latitude) + "\n" +
+         site_schema::longitude_key + "=" + format_decimal(longitude) + "\n";
+}
+
+// What is wrong with the selected site's coordinates, and the value used.
+void note_site_problems(const TForm1& form, const std::string& path,
+                        std::vector<std::string>& notes) {
+  const int index = form.BashoSelect.item_index();
+  if (index < 0) return;
+  const std::vector<site_entry> sites = list_sites(ini_file(path));
+  if (static_cast<std::size_t>(index) >= sites.size()) return;
+  const site_entry& site = sites[static_cast<std::size_t>(index)];
+  const std::pair<const char*, const number_reading*> keys[] = {
+      {site_schema::latitude_key, &site.latitude}, {site_schema::longitude_key, &site.longitude}};
+  for (const auto& [key, reading] : keys) {
+    const std::string problem = reading->problem(site.name, key);
+    if (problem.empty()) continue;
+    const double used = key == site_schema::latitude_key ? form.FLatitude : form.FLongitude;
+    notes.push_back("warning: " + problem + " in " + path + "; using " + format_decimal(used));
+  }
 }
 
 }  // namespace
 
-headless_window start_window(const options& o, TDateTime now) {
+headless_window start_window(const options& o, TDateTime now, const sites_lookup& lookup) {
+  headless_window window;
+  std::string path;  // the sites file read
   platform_services services;
   services.clock = [now] { return now; };
   services.load_icon = [](const std::string&) { return std::vector<unsigned char>(); };
-  services.sites_file_name = o.ini;
-  if (o.latitude) {
+  if (!o.latitude) {
+    const sites_source source = find_sites_to_read(o.ini, lookup);
+    path = source.path;
+    services.sites_file_name = path;
+    if (source.sample) {
+      window.notes.push_back("note: reading the installed sample sites file " + source.path +
+                             " (read only)");
+    }
+  } else {
     const std::string text = one_site_file(o.coordinates_text, *o.latitude, *o.longitude);
     services.open_sites_file = [text](const std::string& name) {
       return ini_file::from_text(name, text);
@@ -38,7 +65,6 @@ headless_window start_window(const options& o, TDateTime now) {
   auto record = [&failure](const std::string& message) {
     if (failure.empty()) failure = message.empty() ? "error" : message;
   };
-  headless_window window;
   auto follow_labels = [&window](TForm1& form) {
     for (TControl* control : form.controls()) {
       auto* label = dynamic_cast<TLabel*>(control);
@@ -50,10 +76,15 @@ headless_window start_window(const options& o, TDateTime now) {
   };
   window.form = create_main_form(std::move(services), record, follow_labels);
   TForm1& f = *window.form;
+  if (f.BashoSelect.items().empty()) {
+    throw usage_error(path +
+                      " holds no site: add one with tovalin-cli sites add, or give --lat "
+                      "and --lon");
+  }
   if (o.site) {
     const auto& items = f.BashoSelect.items();
     const auto found = std::find(items.begin(), items.end(), *o.site);
-    if (found == items.end()) throw usage_error("--site: " + *o.site + " is not in " + o.ini);
+    if (found == items.end()) throw usage_error("--site: " + *o.site + " is not in " + path);
     const int index = static_cast<int>(found - items.begin());
     if (index != f.BashoSelect.item_index()) {
       dispatch_guarded([&f, index] { f.BashoSelect.user_select(index); }, record);
@@ -63,6 +94,8 @@ headless_window start_window(const options& o, TDateTime now) {
     dispatch_guarded([&f, &o] { f.MainTab.user_select(o.tab); }, record);
   }
   if (!failure.empty()) throw platform_error(failure);
+  if (!o.latitude) note_site_problems(f, path, window.notes);
+  window.sites_path = path;
   return window;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/TovalinUnit1.h"
 #include "cli/options.h"
+#include "cli/sites_source.h"
 
 namespace tovalin::cli {
 
@@ -16,16 +17,22 @@ struct headless_window {
   std::unique_ptr<TForm1> form;
   // The labels in the order the refresh first set them.
   std::vector<const TLabel*> refresh_order;
+  // For standard error: which file the sites came from when it is not the
+  // one asked for, and what is wrong with the chosen site's coordinates.
+  std::vector<std::string> notes;
+  // The sites file read; empty for a site given by --lat and --lon.
+  std::string sites_path;
 
   TForm1* operator->() const { return form.get(); }
 };
 
 // Starts the window model afresh with the clock fixed at `now`, exactly as the
-// window starts: the site from the sites file (or one site made of --lat and
-// --lon), the first refresh, then --site chosen in the selector and --tab
-// selected. No icon is loaded and no file is written. Throws usage_error for a
-// --site the file does not list, and platform_error when a handler fails.
-headless_window start_window(const options& o, TDateTime now);
+// window starts: the site from the sites file that lookup finds (or one site
+// made of --lat and --lon), the first refresh, then --site chosen in the
+// selector and --tab selected. No icon is loaded and no file is written.
+// Throws usage_error when no sites file can be read, when it holds no site
+// and for a --site it does not list, and platform_error when a handler fails.
+headless_window start_window(const options& o, TDateTime now, const sites_lookup& lookup);
 
 // Every text of the window in refresh order: the tab, the site selector, the
 // caption, then each label as the refresh sets it.

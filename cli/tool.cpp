@@ -8,6 +8,7 @@
 #include "cli/output.h"
 #include "cli/raw.h"
 #include "cli/session.h"
+#include "cli/sites_command.h"
 
 #ifndef TOVALIN_VERSION
 #error "TOVALIN_VERSION must name the project's version"
@@ -34,8 +35,13 @@ void print_pairs(const text_pairs& pairs, bool json, std::ostream& out) {
   out << "\n}\n";
 }
 
-int run_panel(const options& o, std::ostream& out) {
-  const headless_window window = start_window(o, o.at.value_or(japan_clock_now()));
+void print_notes(const headless_window& window, std::ostream& err) {
+  for (const std::string& note : window.notes) err << "tovalin-cli: " << note << '\n';
+}
+
+int run_panel(const options& o, const sites_lookup& lookup, std::ostream& out, std::ostream& err) {
+  const headless_window window = start_window(o, o.at.value_or(japan_clock_now()), lookup);
+  print_notes(window, err);
   text_pairs texts = window_texts(window);
   if (o.json) {
     for (auto& entry : texts) entry.second = json_string(entry.second);
@@ -44,9 +50,10 @@ int run_panel(const options& o, std::ostream& out) {
   return status_ok;
 }
 
-int run_raw(const options& o, std::ostream& out) {
+int run_raw(const options& o, const sites_lookup& lookup, std::ostream& out, std::ostream& err) {
   const TDateTime now = o.at.value_or(japan_clock_now());
-  const headless_window window = start_window(o, now);
+  const headless_window window = start_window(o, now, lookup);
+  print_notes(window, err);
   text_pairs lines;
   for (const auto& [name, value] : raw_figures(now, window->FLatitude, window->FLongitude)) {
     lines.emplace_back(name, exact_text(value));
@@ -55,7 +62,8 @@ int run_raw(const options& o, std::ostream& out) {
   return status_ok;
 }
 
-int run_command(const options& o, std::ostream& out) {
+int run_command(const options& o, const sites_lookup& lookup, std::ostream& out,
+                std::ostream& err) {
   switch (o.what) {
     case command::help:
       out << usage_text;
@@ -64,11 +72,13 @@ int run_command(const options& o, std::ostream& out) {
       out << "tovalin-cli " << TOVALIN_VERSION << '\n';
       return status_ok;
     case command::panel:
-      return run_panel(o, out);
+      return run_panel(o, lookup, out, err);
     case command::raw:
-      return run_raw(o, out);
+      return run_raw(o, lookup, out, err);
     case command::almanac:
-      return run_almanac(o, out);
+      return run_almanac(o, lookup, out, err);
+    case command::sites:
+      return run_sites(o.sites, lookup, out, err);
   }
   return status_ok;
 }
@@ -76,8 +86,13 @@ int run_command(const options& o, std::ostream& out) {
 }  // namespace
 
 int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return run_tool(args, out, err, default_sites_lookup());
+}
+
+int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             const sites_lookup& lookup) {
   try {
-    return run_command(parse_options(args), out);
+    return run_command(parse_options(args), lookup, out, err);
   } catch (const usage_error& e) {
     err << "tovalin-cli: " << e.what() << " (see tovalin-cli --help)\n";
     return status_usage;

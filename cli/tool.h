@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/sites_source.h"
+
 namespace tovalin::cli {
 
 // Exit statuses.
@@ -16,5 +18,9 @@ constexpr int status_usage = 2;    // bad arguments
 // out, messages to err (one line, "tovalin-cli: ..."). Returns the exit
 // status. Numbers on labels follow the C library's current locale.
 int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The same with the sites files looked for given (a test seam).
+int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             const sites_lookup& lookup);
 
 }  // namespace tovalin::cli

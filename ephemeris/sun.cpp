@@ -36,7 +36,9 @@ double sun::parallax() const {
 }
 
 double sun::horizon_altitude() const {
-  return -(radius_at_1_au / distance()) - refraction_at_horizon + parallax();
+  // parallax() divides by the same distance: one evaluation serves both.
+  const double d = distance();
+  return -(radius_at_1_au / d) - refraction_at_horizon + parallax_at_1_au / d;
 }
 
 double sun::twilight_altitude() const {

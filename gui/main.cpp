@@ -14,6 +14,7 @@
 #include "app/TovalinUnit1.h"
 #include "gui/application.h"
 #include "gui/main_window.h"
+#include "gui/termination_signals.h"
 
 namespace {
 
@@ -58,11 +59,15 @@ int main(int argc, char* argv[]) {
   const tovalin::gui::error_display show_error = tovalin::gui::show_error_box;
   try {
     tovalin::gui::configure_application(app);
+    // Held until the sites file is written: a signal then closes at most the
+    // closing's error box and cannot cut the write short.
+    const tovalin::gui::termination_signals termination;
     // FormCreate and its first refresh run here, before anything is shown;
     // an error in them shows its box now.
     std::unique_ptr<tovalin::TForm1> form =
         tovalin::create_main_form(tovalin::system_platform(), show_error);
-    {
+    // A signal taken up during a start-up error box: the window never opens.
+    if (!termination.requested()) {
       tovalin::gui::main_window window(*form, show_error,
                                        tovalin::gui::text_scale(QApplication::primaryScreen()));
       report_first_exposure_if_asked(window);

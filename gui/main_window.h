@@ -7,6 +7,8 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,10 +17,19 @@
 #include "gui/application.h"
 
 class QComboBox;
+class QContextMenuEvent;
+class QMenu;
 class QLabel;
 class QTabBar;
 
 namespace tovalin::gui {
+
+// What the window's context menu opens beyond the window itself; an empty
+// function leaves its item disabled.
+struct window_actions {
+  std::function<void()> open_almanac;  // 暦…
+  std::function<void()> edit_sites;    // 観測地点の編集…
+};
 
 class main_window : public QWidget {
  public:
@@ -32,7 +43,20 @@ class main_window : public QWidget {
 
   double scale() const { return scale_; }
 
+  void set_actions(window_actions actions) { actions_ = std::move(actions); }
+
+  // The context menu (right click anywhere, the Menu key, Shift+F10):
+  // 暦…, 観測地点の編集…, 表示をコピー, Tovalin について. Built afresh each time.
+  std::unique_ptr<QMenu> make_context_menu();
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void copy_display();
+  void show_about();
+
   QRect scaled(const TRect& bounds) const;
   QWidget* parent_widget(const TControl* control);
 
@@ -60,6 +84,7 @@ class main_window : public QWidget {
   std::unordered_map<const TControl*, QWidget*> focus_widgets_;
   std::vector<unsigned char> shown_icon_;  // bytes behind the current window icon
   bool icon_applied_ = false;
+  window_actions actions_;
 };
 
 }  // namespace tovalin::gui

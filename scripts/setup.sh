@@ -25,6 +25,7 @@ test_packages=(
   libx11-6                           # closing the test window as a window manager would
   locales
   dpkg-dev file desktop-file-utils   # the Debian package (cpack, dpkg-shlibdeps) and its checks
+  lintian                            # the package's policy check (errors fail the deb check)
 )
 
 case "$group" in

@@ -37,7 +37,7 @@ window_panel window_at(const place& p, TDateTime t) {
   o.latitude = p.latitude;
   o.longitude = p.longitude;
   o.coordinates_text = p.name;
-  const cli::headless_window w = cli::start_window(o, t);
+  const cli::headless_window w = cli::start_window(o, t, {});
   const TForm1& f = *w.form;
   return {{f.JIKOKU_AKE.caption(), f.JIKOKU_DE.caption(), f.JIKOKU_IRI.caption(),
            f.JIKOKU_KURE.caption(), f.JIKOKU_DE_MOON.caption(), f.JIKOKU_IRI_MOON.caption()},

@@ -247,5 +247,20 @@ TEST_F(WindowModel, UnwritableSitesFileIsReportedAfterTheWindowCloses) {
   EXPECT_EQ(Form1, nullptr);
 }
 
+// A file the user marked read-only keeps its content, the remembered site
+// included; the message is the same.
+TEST_F(WindowModel, ReadOnlySitesFileIsLeftAsItWas) {
+  temp_working_dir::write("Tovalin.ini", two_sites);
+  std::filesystem::permissions("Tovalin.ini", std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::group_read |
+                                                  std::filesystem::perms::others_read);
+  auto form = start();
+  TForm1& f = *form;
+  dispatch([&f] { f.BashoSelect.user_select(0); });
+  destroy_main_form(std::move(form), show_error);
+  EXPECT_EQ(errors, (std::vector<std::string>{"./Tovalin.ini に書き込めません"}));
+  EXPECT_EQ(temp_working_dir::read("Tovalin.ini"), two_sites);
+}
+
 }  // namespace
 }  // namespace tovalin

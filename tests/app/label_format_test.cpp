@@ -60,6 +60,9 @@ TEST(FormatFixed, UsesTheLocalesDecimalSeparator) {
     const std::string expected = std::string(name) == "de_DE.UTF-8" ? "-22,124" : "-22.124";
     EXPECT_EQ(format_fixed(-22.1236, 6, 3), expected) << name;
     EXPECT_EQ(format_fixed(0.0625, 6, 3), expected == "-22,124" ? "0,063" : "0.063");
+    // Text for programs asks for its separator whatever the locale.
+    EXPECT_EQ(format_fixed(-22.1236, 6, 3, "."), "-22.124") << name;
+    EXPECT_EQ(format_fixed(1234567.0, 6, 3, "."), "1.23457E6") << name;
   }
   std::setlocale(LC_NUMERIC, saved.c_str());
 }

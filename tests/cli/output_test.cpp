@@ -50,5 +50,20 @@ TEST(Columns, LineUpByDisplayWidthWithWideCharactersCountedTwice) {
             "a           12.25  y\n");
 }
 
+TEST(WrapText, BreaksAtBlanksInEnglishAndBetweenWideCharactersInJapanese) {
+  EXPECT_EQ(wrap_text("one two three four", 10, "- ", "  "),
+            (std::vector<std::string>{"- one two", "  three", "  four"}));
+  // Never before 。 or ）, never inside "0 時" (a blank beside a wide
+  // character stays with its text).
+  EXPECT_EQ(wrap_text("日の出（上縁）。地方時 0 時", 12, "・", "　"),
+            (std::vector<std::string>{"・日の出（上", "　縁）。地方", "　時 0 時"}));
+  for (const std::string& line :
+       wrap_text("時刻はタイムゾーンの地方時。各日を 30 分ごとに調べる。", 20, "・", "　")) {
+    EXPECT_LE(display_width(line), 20) << line;
+  }
+  EXPECT_EQ(wrap_text("supercalifragilistic", 5, "", ""),
+            (std::vector<std::string>{"supercalifragilistic"}));
+}
+
 }  // namespace
 }  // namespace tovalin::cli

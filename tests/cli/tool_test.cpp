@@ -132,6 +132,21 @@ TEST_F(Tool, SitesComeFromTheIniFileLikeTheWindow) {
   EXPECT_EQ(temp_working_dir::read("sites.ini"), before);  // never written
 }
 
+TEST_F(Tool, ASiteWithBadCoordinatesIsWarnedAboutAndReadTheSameUnderEveryLocale) {
+  temp_working_dir::write("Tovalin.ini", "[大阪]\nIDO=34.6937 ; 度\nKEIDO=east\n");
+  const tool_result r = run_tool({"panel", "--at", "2010-03-10 21:00:05"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "tovalin-cli: warning: KEIDO of [大阪]: not a number: \"east\" in ./Tovalin.ini; "
+            "using 133.8598\n");
+  EXPECT_EQ(fields_of(r.out)["IDO"], "34.694");
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+  const tool_result comma_locale = run_tool({"panel", "--at", "2010-03-10 21:00:05"});
+  std::setlocale(LC_ALL, previous.c_str());
+  EXPECT_EQ(fields_of(comma_locale.out)["IDO"], "34,694");  // the site's, not the default
+}
+
 TEST_F(Tool, BadArgumentsGiveOneLineNamingTheArgumentAndStatusTwo) {
   const std::pair<args, const char*> cases[] = {
       {{}, "command"},
@@ -213,7 +228,12 @@ TEST_F(Tool, AlmanacMarksMissingEventsAndNewMoons) {
   EXPECT_NE(line.find("06:01:"), std::string::npos) << line;  // 2010-03-15 21:01 UT
   const tool_result json = run_tool(
       with({"almanac", "--from", "2010-03-01", "--days", "31", "--format", "json"}, osaka));
-  EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '{'), 31);
+  std::size_t days = 0;
+  for (std::size_t at = json.out.find("{\"date\": "); at != std::string::npos;
+       at = json.out.find("{\"date\": ", at + 1)) {
+    ++days;
+  }
+  EXPECT_EQ(days, 31u);
   EXPECT_NE(json.out.find("\"moonset\": null"), std::string::npos);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace tovalin {
 namespace {
@@ -44,6 +45,29 @@ TEST(Normalize, EqualsAddingOneTurnAtATimeAndStaysBounded) {
   }
   EXPECT_TRUE(std::isnan(normalize360(-INFINITY)));
   EXPECT_TRUE(std::isnan(normalize360(NAN)));
+}
+
+TEST(Normalize, PositiveAnglesGiveTheLibrarysRemainderBitForBit) {
+  // Random doubles over the model's arguments (rates up to 23281 degrees a
+  // year for two centuries) and beyond, and the neighbours of whole turns,
+  // where a rounded quotient is one off.
+  std::uint64_t state = 0x9e3779b97f4a7c15u;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int i = 0; i < 2000000; ++i) {
+    const double unit = static_cast<double>(next() >> 11) * 0x1p-53;  // [0, 1)
+    const double x = std::ldexp(unit, static_cast<int>(next() % 60) - 6);
+    ASSERT_EQ(normalize360(x), std::fmod(x, 360.0)) << x;
+    const double turns = 360.0 * static_cast<double>(next() % 100000000);
+    for (const double near : {std::nextafter(turns, 0.0), turns, std::nextafter(turns, 1e300)}) {
+      ASSERT_EQ(normalize360(near), std::fmod(near, 360.0)) << near;
+    }
+  }
+  EXPECT_TRUE(std::signbit(normalize360(-0.0)));  // as fmod gives it
 }
 
 TEST(SeriesSum, StopsAtTheFirstNegativeAmplitudeOnly) {

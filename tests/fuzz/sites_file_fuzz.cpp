@@ -1,14 +1,20 @@
-// Fuzzes the sites-file reader and the INDEX writer with arbitrary file bytes.
+// Fuzzes the sites-file reader and the writer with arbitrary file bytes.
 // Reading must never fail, and writing INDEX must leave every other byte as
 // it was: the file afterwards is the file before with either
-//   - the trimmed value of one INDEX line replaced by the new number,
+//   - the trimmed value of one INDEX line (before any ';' comment) replaced
+//     by the new number,
 //   - one "INDEX=<n>" line added at a line boundary (after a line break, or
 //     after the last line with the file's line break put before it), or
 //   - "[SYSTEM]" and "INDEX=<n>" lines added at the end,
 // and it reads back with the same sites, the same coordinates and the new
-// INDEX. Any breach stops the run with a trap, so libFuzzer keeps the input.
+// INDEX. A UTF-16 file (byte-order mark FF FE or FE FF) is held to the same
+// rules on its text, as the C library's converter reads it. Then a site added
+// before the first one must be listed there, and removing it must give back
+// the file as it was. Any breach stops the run with a trap, so libFuzzer
+// keeps the input.
 
 #include <fcntl.h>
+#include <iconv.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,7 +30,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/sites_file.h"
+#include "sites/errors.h"
+#include "sites/ini_file.h"
 
 namespace {
 
@@ -212,11 +219,10 @@ std::size_t common_suffix(std::string_view a, std::string_view b) {
 // file counts when the line already held number (old_value is then left
 // empty: the line cannot be told from the others).
 bool replaced_value(std::string_view before, std::string_view after, std::string_view number,
-                    std::string_view& old_value) {
+                    std::size_t bom, std::string_view& old_value) {
   old_value = {};
   if (before == after) return true;
   const std::size_t p = common_prefix(before, after);
-  const std::size_t bom = before.substr(0, utf8_bom.size()) == utf8_bom ? utf8_bom.size() : 0;
   std::size_t line_begin = p == 0 ? 0 : before.rfind('\n', p - 1);
   line_begin = line_begin == std::string_view::npos || p == 0 ? 0 : line_begin + 1;
   line_begin = std::max(line_begin, bom);
@@ -233,7 +239,7 @@ bool replaced_value(std::string_view before, std::string_view after, std::string
   if (eq == std::string_view::npos || !is_index_key(line.substr(0, eq))) return false;
   std::size_t value_begin = eq + 1;
   while (value_begin < line.size() && is_blank(line[value_begin])) ++value_begin;
-  std::size_t value_end = line.size();
+  std::size_t value_end = std::min(line.find(';', value_begin), line.size());
   while (value_end > value_begin && is_blank(line[value_end - 1])) --value_end;
   old_value = line.substr(value_begin, value_end - value_begin);
 
@@ -272,6 +278,106 @@ int index_for(const std::uint8_t* data, std::size_t size) {
   return static_cast<int>(static_cast<std::uint32_t>(h >> 16));
 }
 
+// The text of a file as the checks look at it: the bytes themselves, or for
+// UTF-16 (after its byte-order mark) the UTF-8 the C library makes of it.
+// False when UTF-16 does not convert (an unpaired surrogate, an odd byte).
+bool text_of(std::string_view bytes, std::string& text, bool& utf16) {
+  const bool le = bytes.substr(0, 2) == "\xFF\xFE";
+  utf16 = le || bytes.substr(0, 2) == "\xFE\xFF";
+  if (!utf16) {
+    text.assign(bytes);
+    return true;
+  }
+  const iconv_t cd = ::iconv_open("UTF-8", le ? "UTF-16LE" : "UTF-16BE");
+  text.assign(bytes.size() * 2 + 8, '\0');
+  char* in = const_cast<char*>(bytes.data()) + 2;
+  std::size_t in_left = bytes.size() - 2;
+  char* out = text.data();
+  std::size_t out_left = text.size();
+  const bool converted = ::iconv(cd, &in, &in_left, &out, &out_left) != static_cast<size_t>(-1);
+  ::iconv_close(cd);
+  text.resize(text.size() - out_left);
+  return converted && in_left == 0;
+}
+
+// The INDEX write, at the level of the file's text: exactly one of the three
+// allowed edits.
+void check_index_edit(const std::string& before, const std::string& after, bool utf16,
+                      bool system_before, const std::string& old_index_text, int index) {
+  const std::string number = std::to_string(index);
+  const std::size_t lf = before.find('\n');
+  const std::string eol =
+      lf != std::string::npos && lf > 0 && before[lf - 1] == '\r' ? "\r\n" : "\n";
+  const std::string key_line = "INDEX=" + number;
+  const std::size_t bom =
+      !utf16 && before.substr(0, utf8_bom.size()) == utf8_bom ? utf8_bom.size() : 0;
+  if (!system_before) {
+    const bool joins_last_line = before.size() > bom && before.back() != '\n';
+    const std::string added = (joins_last_line ? eol : "") + "[SYSTEM]" + eol + key_line + eol;
+    if (after != before + added) fail("the SYSTEM section was not added at the end", before, after);
+    return;
+  }
+  std::string_view old_value;
+  if (replaced_value(before, after, number, bom, old_value)) {
+    // The edited line is the one the reader takes INDEX from. Only ASCII
+    // compares: other bytes were decoded for the reader.
+    if (before != after && is_ascii_text(old_value) && old_value != old_index_text) {
+      fail("an INDEX line other than the one read was edited", before, after);
+    }
+    return;
+  }
+  const bool line_added =
+      inserted(before, after, key_line + eol,
+               [&](std::size_t k) { return k > bom && before[k - 1] == '\n'; }) ||
+      (!before.empty() && before.back() != '\n' && before.size() > bom &&
+       inserted(before, after, eol + key_line, [&](std::size_t k) { return k == before.size(); }));
+  if (!line_added) fail("bytes other than INDEX changed", before, after);
+  if (!old_index_text.empty()) fail("INDEX was added beside an existing one", before, after);
+}
+
+// The edit API: a site added before the first named one is listed there and
+// reads back; removing it again gives back the file as it was (plus the line
+// break an unterminated last line got when the site went at the end).
+void check_site_edits(const std::string& path, const reading& sites) {
+  const std::string name = "Fuzz site";
+  const auto first = std::find_if(sites.names.begin(), sites.names.end(),
+                                  [](const std::string& n) { return !n.empty(); });
+  const std::string before_name = first == sites.names.end() ? "" : *first;
+  const std::string original = read_bytes(path);
+  try {
+    tovalin::update_ini_file(path, [&](tovalin::ini_editor& e) {
+      e.add_section(name, {{"IDO", "1.5"}}, before_name);
+    });
+  } catch (const tovalin::sites_error& error) {
+    const bool exists = std::any_of(sites.names.begin(), sites.names.end(), [&](auto& n) {
+      return n.size() == name.size() &&
+             std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
+               return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) ==
+                      (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
+             });
+    });
+    if (!(exists && error.reason() == tovalin::sites_reason::invalid_edit)) {
+      fail(error.detail().c_str(), original, read_bytes(path));
+    }
+    return;
+  }
+  const ini_file added(path);
+  std::vector<std::string> expected = sites.names;
+  const auto at = std::find(expected.begin(), expected.end(), before_name);
+  expected.insert(before_name.empty() ? expected.end() : at, name);
+  if (added.section_names() != expected || added.read_float(name, "IDO", 0) != 1.5) {
+    fail("the added site does not read back in its place", original, read_bytes(path));
+  }
+  tovalin::update_ini_file(path, [&](tovalin::ini_editor& e) { e.remove_section(name); });
+  const std::string restored = read_bytes(path);
+  if (restored != original && restored.rfind(original, 0) != 0) {
+    fail("removing the added site did not give the file back", original, restored);
+  }
+  if (ini_file(path).section_names() != sites.names) {
+    fail("removing the added site changed the list", original, restored);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -290,57 +396,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)file.read_float(old_sites.names.empty() ? "" : old_sites.names.back(), "IDO", 0);
   const std::string old_index_text = file.read_string("SYSTEM", "INDEX");
 
+  bool utf16 = false;
+  std::string before_text;
+  const bool well_formed = text_of(before, before_text, utf16);
   const int index = index_for(data, size);
-  const std::string number = std::to_string(index);
   try {
     file.write_integer("SYSTEM", "INDEX", index);
-  } catch (const std::exception& error) {
-    // The one refusal: a Shift_JIS file whose only non-UTF-8 bytes are the
-    // INDEX value would be read as UTF-8 after the write, so it is kept as is.
-    const bool kept_from_reencoding =
-        !is_valid_utf8(before) && !is_ascii_text(old_index_text) && read_bytes(path) == before;
-    if (!kept_from_reencoding) fail(error.what(), before, "");
+  } catch (const tovalin::sites_error& error) {
+    // The refusals, with the file kept as it was: a Shift_JIS file whose
+    // only non-UTF-8 bytes are the INDEX value would be read as UTF-8 after
+    // the write; malformed UTF-16 cannot be written back as it was.
+    const bool kept_from_reencoding = !utf16 && !is_valid_utf8(before) &&
+                                      !is_ascii_text(old_index_text) &&
+                                      error.reason() == tovalin::sites_reason::encoding;
+    const bool kept_malformed = utf16 && !well_formed;
+    if (!(kept_from_reencoding || kept_malformed) || read_bytes(path) != before) {
+      fail(error.detail().c_str(), before, read_bytes(path));
+    }
     return 0;
   }
   const std::string after = read_bytes(path);
-
-  // Byte level: exactly one of the three allowed edits.
-  const std::size_t lf = before.find('\n');
-  const std::string eol =
-      lf != std::string::npos && lf > 0 && before[lf - 1] == '\r' ? "\r\n" : "\n";
-  const std::string key_line = "INDEX=" + number;
-  const std::size_t bom = before.substr(0, utf8_bom.size()) == utf8_bom ? utf8_bom.size() : 0;
-  const bool system_before = has_system_section(old_sites.names);
-  if (system_before) {
-    std::string_view old_value;
-    if (replaced_value(before, after, number, old_value)) {
-      // The edited line is the one the reader takes INDEX from. Only ASCII
-      // compares: other bytes were decoded for the reader.
-      const bool ascii = std::all_of(old_value.begin(), old_value.end(),
-                                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-      if (before != after && ascii && old_value != old_index_text) {
-        fail("an INDEX line other than the one read was edited", before, after);
-      }
-    } else {
-      const bool line_added =
-          inserted(before, after, key_line + eol,
-                   [&](std::size_t k) { return k > bom && before[k - 1] == '\n'; }) ||
-          (!before.empty() && before.back() != '\n' && before.size() > bom &&
-           inserted(before, after, eol + key_line,
-                    [&](std::size_t k) { return k == before.size(); }));
-      if (!line_added) fail("bytes other than INDEX changed", before, after);
-      if (!old_index_text.empty()) fail("INDEX was added beside an existing one", before, after);
-    }
-  } else {
-    const bool joins_last_line = before.size() > bom && before.back() != '\n';
-    const std::string added = (joins_last_line ? eol : "") + "[SYSTEM]" + eol + key_line + eol;
-    if (after != before + added) fail("the SYSTEM section was not added at the end", before, after);
+  std::string after_text;
+  if (!text_of(after, after_text, utf16) || !well_formed) {
+    fail("UTF-16 that does not convert was written", before, after);
   }
+  check_index_edit(before_text, after_text, utf16, has_system_section(old_sites.names),
+                   old_index_text, index);
 
   // Meaning: the same sites and coordinates, and INDEX as written.
   const ini_file reread(path);
   reading new_sites = read_sites(reread);
-  if (!system_before) {
+  if (!has_system_section(old_sites.names)) {
     if (new_sites.names.empty() || new_sites.names.back() != "SYSTEM") {
       fail("the added SYSTEM section does not read back", before, after);
     }
@@ -355,13 +441,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fail("INDEX does not read back as written", before, after);
   }
 
+  check_site_edits(path, read_sites(reread));
+
   // The replacement goes through a temporary file next to the real one;
-  // nothing of it may be left behind.
-  std::size_t entries = 0;
+  // nothing of it may be left behind, only the writers' lock file.
+  std::vector<std::string> entries;
   for (const auto& entry : std::filesystem::directory_iterator(scratch().folder())) {
-    (void)entry;
-    ++entries;
+    entries.push_back(entry.path().filename().string());
   }
-  if (entries != 1) fail("a temporary file was left next to the sites file", before, after);
+  std::sort(entries.begin(), entries.end());
+  if (entries != std::vector<std::string>{".Tovalin.ini.lock", "Tovalin.ini"}) {
+    fail("a temporary file was left next to the sites file", before, after);
+  }
   return 0;
 }

@@ -7,11 +7,13 @@
 #   launcher  tovalin-launch with a scratch HOME and a stub in place of the
 #             window: data directory, first-start copies, the user's files kept
 #   deb       cpack -G DEB into a scratch directory: name, control fields and
-#             contents of the package
+#             contents of the package, its copyright file and changelog, and
+#             lintian, whose every error tag fails the check
 # CMAKE_COMMAND and CPACK_COMMAND may name the tools (ctest sets them).
 set -euo pipefail
 
 group=$1
+here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$2" && pwd)
 gui=$3
 version=$4
@@ -41,6 +43,8 @@ install_into() {
 expected_files() {
   echo "x bin/tovalin-cli"
   echo "- share/man/man1/tovalin-cli.1.gz"
+  echo "- share/doc/tovalin/copyright"
+  echo "- share/doc/tovalin/changelog.Debian.gz"
   [ "$gui" = gui ] || return 0
   cat <<'EOF'
 x bin/tovalin
@@ -149,6 +153,15 @@ check_install() {
   done
   out=$("$cli" panel --ini "$ini" --at "2025-01-01 12:00:00" | awk -F'\t' '$1 == "BashoSelect" { print $2 }')
   [ -n "$out" ] || fail "the sample sites file remembers no valid site"
+
+  # Before the window has ever run, the tool finds no sites file of the
+  # user's and reads the installed sample, saying so on standard error.
+  local fresh=$scratch/fresh
+  mkdir -p "$fresh/home"
+  out=$(cd "$fresh" && HOME="$fresh/home" XDG_DATA_HOME='' "$cli" almanac --site 大阪 --days 1 \
+    2>"$fresh/err") || fail "tovalin-cli almanac --site 大阪 on a fresh install exited $?: $(cat "$fresh/err")"
+  grep -q "sample sites file $ini" "$fresh/err" ||
+    fail "no note that the installed sample is read: $(cat "$fresh/err")"
 }
 
 check_launcher() {
@@ -223,7 +236,9 @@ check_deb() {
   fi
   local arch
   arch=$(dpkg --print-architecture)
-  local deb=$out_dir/tovalin_${version}_${arch}.deb
+  # Debian revision 1 of the upstream version.
+  local deb_version=$version-1
+  local deb=$out_dir/tovalin_${deb_version}_${arch}.deb
   if [ ! -f "$deb" ]; then
     echo "FAIL: no $(basename "$deb"); cpack made: $(cd "$out_dir" && ls -- *.deb 2>/dev/null)" >&2
     exit 1
@@ -231,7 +246,7 @@ check_deb() {
 
   local field
   [ "$(dpkg-deb -f "$deb" Package)" = tovalin ] || fail "Package is not tovalin"
-  [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version is not $version"
+  [ "$(dpkg-deb -f "$deb" Version)" = "$deb_version" ] || fail "Version is not $deb_version"
   [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "Architecture is not $arch"
   [ "$(dpkg-deb -f "$deb" Section)" = science ] || fail "Section is not science"
   for field in Maintainer Description; do
@@ -241,7 +256,7 @@ check_deb() {
   # Each name as a whole package name, not a prefix of a longer one.
   local depends
   depends=$(dpkg-deb -f "$deb" Depends)
-  local needed=(libc6 libstdc++6 fonts-ipafont-mincho fonts-dejavu-core)
+  local needed=(libc6 libstdc++6 fonts-ipafont-mincho fonts-dejavu-core tzdata)
   [ "$gui" = nogui ] || needed+=(libqt6widgets6 libqt6gui6 libqt6core6)
   local name
   for name in "${needed[@]}"; do
@@ -272,6 +287,58 @@ check_deb() {
   dpkg-deb -x "$deb" "$scratch/root"
   out=$("$scratch/root/usr/bin/tovalin-cli" --version) || fail "packaged tovalin-cli --version exited $?"
   [ "$out" = "tovalin-cli $version" ] || fail "packaged tovalin-cli --version printed '$out'"
+
+  check_deb_documents "$scratch/root/usr/share/doc/tovalin" "$deb_version"
+  check_lintian "$deb"
+}
+
+# The copyright file in the machine-readable format with the MIT terms of
+# LICENSE, and a changelog whose latest entry is this package's version.
+check_deb_documents() {  # doc_dir deb_version
+  local copyright=$1/copyright changelog=$1/changelog.Debian.gz
+  local licence=$here/../../LICENSE
+  [ -f "$copyright" ] && [ -f "$changelog" ] || return 0  # reported above as missing
+  head -n1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "copyright is not in the machine-readable format: $(head -n1 "$copyright")"
+  grep -qx 'Files: \*' "$copyright" || fail "copyright has no 'Files: *' paragraph"
+  grep -qx 'License: Expat' "$copyright" || fail "copyright does not name the Expat (MIT) licence"
+  grep -qx "Copyright: $(sed -n 's/^Copyright (c) //p' "$licence")" "$copyright" ||
+    fail "copyright holder differs from LICENSE"
+  # The stand-alone licence paragraph, unindented, is the terms of LICENSE
+  # word for word.
+  diff <(awk 'prev == "" && $0 == "License: Expat" { on = 1; next } on; { prev = $0 }' "$copyright" |
+    sed 's/^ //; s/^\.$//' | grep -v '^$') \
+    <(sed '1,/^Copyright (c)/d' "$licence" | grep -v '^$') >/dev/null ||
+    fail "copyright's licence text differs from LICENSE"
+
+  # gzip -n: header bytes 3..7, the flags (a stored name sets one) and the
+  # time stamp, are all zero.
+  [ "$(od -An -tx1 -j3 -N5 "$changelog" | tr -d ' ')" = 0000000000 ] ||
+    fail "changelog.Debian.gz carries a name or a time stamp (not gzip -n)"
+  if command -v dpkg-parsechangelog >/dev/null; then
+    local parsed
+    parsed=$(gzip -dc "$changelog" | dpkg-parsechangelog -l- 2>&1) || fail "changelog does not parse: $parsed"
+    [ "$(sed -n 's/^Version: //p' <<<"$parsed")" = "$2" ] ||
+      fail "changelog's latest entry is not for $2: $(sed -n 's/^Version: //p' <<<"$parsed")"
+    grep -q '^Maintainer: .* <.*@.*>$' <<<"$parsed" || fail "changelog has no valid maintainer line"
+    grep -q '^Timestamp: [0-9]\+$' <<<"$parsed" || fail "changelog has no valid date"
+  else
+    echo "note: dpkg-parsechangelog not found (dpkg-dev); changelog not parsed"
+  fi
+}
+
+# lintian's error tags fail the check; its warnings are printed.
+check_lintian() {  # deb
+  if ! command -v lintian >/dev/null; then
+    echo "note: lintian not found; package not checked by it"
+    return 0
+  fi
+  local report
+  report=$(lintian --no-cfg "$1" 2>&1) || true
+  grep '^W: ' <<<"$report" || true
+  local errors
+  errors=$(grep '^E: ' <<<"$report" || true)
+  [ -z "$errors" ] || fail "lintian reports errors:"$'\n'"$errors"
 }
 
 case $group in

@@ -152,6 +152,59 @@ TEST(EventSearch, SunriseAndSunsetAgreeWithAFullTheoryWithinTwoMinutes) {
   }
 }
 
+TEST(EventSearch, TwilightsAndTransitsCrossWhatTheirNamesSay) {
+  const double lat = 51.4779, lon = -0.0015;
+  struct event {
+    TDateTime (*search)(astro&, double, double);
+    crossing_target target;
+    bool rising;
+  };
+  const event events[] = {{civil_dawn_time, crossing_target::civil, true},
+                          {nautical_dusk_time, crossing_target::nautical, false},
+                          {astronomical_dawn_time, crossing_target::astronomical, true},
+                          {transit_time, crossing_target::meridian, true}};
+  for (int d = 0; d < 30; ++d) {
+    for (const event& e : events) {
+      sun s(day + d + 0.25);
+      const TDateTime t = e.search(s, lat, lon);
+      ASSERT_NE(t, 0.0) << d;
+      s.set_datetime(t - one_second);
+      const double before = crossing_difference(e.target, s, lat, lon);
+      s.set_datetime(t + one_second);
+      EXPECT_EQ(before < 0, e.rising) << d;
+      EXPECT_EQ(crossing_difference(e.target, s, lat, lon) > 0, e.rising) << d;
+    }
+    // At civil dawn the sun's centre stands 6 degrees below the horizon as
+    // seen from the site: the geocentric altitude less the parallax.
+    sun s(day + d);
+    s.set_datetime(civil_dawn_time(s, lat, lon));
+    EXPECT_NEAR(altitude(s, lat, lon) - s.parallax(), -6, 0.0042) << d;
+  }
+}
+
+TEST(DayScan, SamplesEveryHalfHourTheLastOneSecondBeforeTheEnd) {
+  struct scan_case {
+    double hours;
+    int samples;
+  };
+  const scan_case cases[] = {{24, 49}, {23, 47}, {25, 51}, {23.5, 48}, {0, 0}, {1.0 / 3600, 0}};
+  for (const scan_case c : cases) {
+    const auto length = static_cast<std::int64_t>(c.hours * 3600000);
+    const day_scan scan(day + 0.375, length);
+    ASSERT_EQ(scan.size(), c.samples) << c.hours;
+    if (c.samples == 0) continue;
+    EXPECT_EQ(scan[0], day + 0.375);
+    EXPECT_EQ(scan[1], day + 0.375 + 1800000.0 / ms_per_day);
+    EXPECT_EQ(scan[c.samples - 1], day + 0.375 + static_cast<double>(length - 1000) / ms_per_day);
+    EXPECT_LT(scan[c.samples - 2], scan[c.samples - 1]);
+  }
+  // The window's day: Japan-time midnight, 00:30, ..., 23:30, 23:59:59.
+  const day_scan japan = day_scan::japan_day_of(day + 0.7);
+  EXPECT_EQ(japan[0], day);
+  EXPECT_EQ(japan[47], day + encode_time(23, 30, 0, 0));
+  EXPECT_EQ(japan[48], day + encode_time(23, 59, 59, 0));
+}
+
 TEST(EventSearch, PolarDayAndNightHaveNoSunriseOrSunset) {
   for (const TDateTime t :
        {encode_date_time(2010, 12, 21, 12), encode_date_time(2010, 6, 21, 12)}) {

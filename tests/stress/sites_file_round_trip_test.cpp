@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/errors.h"
-#include "app/sites_file.h"
+#include "sites/errors.h"
+#include "sites/ini_file.h"
 
 namespace tovalin {
 namespace {

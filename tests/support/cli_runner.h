@@ -16,9 +16,11 @@ struct tool_result {
   std::string err;
 };
 
-inline tool_result run_tool(const std::vector<std::string>& args) {
+// With only ./Tovalin.ini looked for, unless a lookup is given.
+inline tool_result run_tool(const std::vector<std::string>& args,
+                            const cli::sites_lookup& lookup = {}) {
   std::ostringstream out, err;
-  const int status = cli::run_tool(args, out, err);
+  const int status = cli::run_tool(args, out, err, lookup);
   return {status, out.str(), err.str()};
 }
 

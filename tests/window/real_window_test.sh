@@ -11,6 +11,16 @@
 # 2. No Tovalin_sun.ico and a Tovalin.ini that cannot be written (a folder):
 #    the error box comes before the window, and after the window is closed a
 #    second error box comes on its own; the program still ends with 0.
+# 3. SIGTERM, SIGHUP and SIGINT after choosing the second site end the program
+#    as closing the window does: status 0 and INDEX=1 written.
+# 4. Signals while closing: with an unwritable Tovalin.ini, SIGTERM gives the
+#    closing's one error box and a second SIGTERM closes it; a SIGTERM during
+#    the start-up error box closes it, the window never opens, and the
+#    closing's error box still comes.
+# 5. FIFOs under the icons' names never freeze the window: Tovalin_moon.ico
+#    gives one error box at the switch to Moon, Tovalin_sun.ico one before the
+#    window shows; the title keeps ticking and closing writes INDEX. A FIFO
+#    as Tovalin.ini: the window opens and closing gives the write error box.
 #
 # Plain Xvfb has no window manager, so windows are closed with the
 # WM_DELETE_WINDOW message a window manager would send (close_window.py).
@@ -50,8 +60,8 @@ mkdir -p "$artifacts" || fail "cannot create $artifacts"
 start_private_xvfb || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 # ---------------------------------------------------------------- helpers
-start_program() {  # working directory
-  (cd "$1" && exec "$tovalin") >"$work/app.log" 2>&1 &
+start_program() {  # working directory [command the program runs under, e.g. env ...]
+  (cd "$1" && exec "${@:2}" "$tovalin") >"$work/app.log" 2>&1 &
   app_pid=$!
 }
 
@@ -99,6 +109,48 @@ press() {  # keys, to the focused window
 
 focus() {  # window
   timeout 5 xdotool windowfocus --sync "$1" || fail "cannot focus window $1"
+}
+
+title_of() {  # window
+  timeout 5 xdotool getwindowname "$1"
+}
+
+# Fails unless the window's title (its clock) changes within 5 s.
+expect_ticking() {  # window what
+  local before i
+  before=$(title_of "$1")
+  for ((i = 0; i < 50; i++)); do
+    sleep 0.1
+    [ "$(title_of "$1")" != "$before" ] && return 0
+  done
+  fail "$2: the title stayed '$before' for 5 s"
+}
+
+# Waits for the error box, checks it is the only one, and dismisses it.
+dismiss_box() {  # what
+  local box
+  box=$(wait_window '^Tovalin$' 20) || fail "no error box: $1"
+  [ "$(visible_window '^Tovalin$' | wc -l)" -eq 1 ] || fail "more than one error box: $1"
+  focus "$box"
+  press Return
+}
+
+# Fails when an error box shows within the next seconds.
+expect_no_box() {  # seconds what
+  local deadline=$((SECONDS + $1))
+  while ((SECONDS < deadline)); do
+    [ -z "$(visible_window '^Tovalin$')" ] || fail "an unexpected error box: $2"
+    sleep 0.2
+  done
+}
+
+# A working directory with both icons and the two sites, INDEX=0.
+new_run() {  # name
+  mkdir "$work/$1"
+  cp "$assets/Tovalin_sun.ico" "$assets/Tovalin_moon.ico" "$work/$1/" || fail "icons missing in $assets"
+  printf '[大阪]\nIDO=34.6937\nKEIDO=135.5023\n[東京]\nIDO=35.6895\nKEIDO=139.6917\n[SYSTEM]\nINDEX=0\n' \
+    >"$work/$1/Tovalin.ini"
+  echo "$work/$1"
 }
 
 screenshot() {  # window file
@@ -160,4 +212,88 @@ focus "$box"
 press Return
 expect_clean_exit
 echo "run 2: two error boxes, exit status 0"
+
+# ---------------------------------------------------------------- 3. signals
+# A script's background job starts with SIGINT ignored, which the program
+# keeps; env gives that one run the default back.
+for signal in TERM HUP INT; do
+  dir=$(new_run "signal-$signal")
+  start_program "$dir" env --default-signal=INT
+  window=$(wait_window '^Tovalin :' 20) || fail "SIG$signal: no window within 20 s"
+  focus "$window"
+  press Tab Down
+  sleep 1  # the keys travel through the X server, the signal does not
+  kill "-$signal" "$app_pid"
+  expect_clean_exit
+  grep -qx 'INDEX=1' "$dir/Tovalin.ini" ||
+    fail "SIG$signal: Tovalin.ini does not hold INDEX=1: $(cat "$dir/Tovalin.ini")"
+done
+echo "run 3: SIGTERM, SIGHUP and SIGINT each wrote INDEX=1, exit status 0"
+
+# ---------------------------------------------------------------- 4. signals while closing
+dir=$(new_run closing-twice)
+rm "$dir/Tovalin.ini" && mkdir "$dir/Tovalin.ini"
+start_program "$dir"
+wait_window '^Tovalin :' 20 >/dev/null || fail "closing twice: no window within 20 s"
+kill -TERM "$app_pid"
+wait_window '^Tovalin$' 20 >/dev/null || fail "closing twice: no error box for the unwritable Tovalin.ini"
+[ -z "$(visible_window '^Tovalin :')" ] || fail "closing twice: the window stayed with the closing error"
+kill -TERM "$app_pid"
+expect_clean_exit
+
+dir=$(new_run signal-at-start)
+rm "$dir/Tovalin_sun.ico" "$dir/Tovalin.ini" && mkdir "$dir/Tovalin.ini"
+start_program "$dir"
+box=$(wait_window '^Tovalin$' 20) || fail "signal at start: no error box for the missing sun icon"
+kill -TERM "$app_pid"
+for ((i = 0; i < 100; i++)); do
+  visible_window '^Tovalin$' | grep -qx "$box" || break
+  sleep 0.1
+done
+visible_window '^Tovalin$' | grep -qx "$box" && fail "signal at start: the start-up error box stayed"
+dismiss_box "signal at start: the unwritable Tovalin.ini after the start-up box closed"
+[ -z "$(visible_window '^Tovalin :')" ] || fail "signal at start: the window opened"
+expect_clean_exit
+echo "run 4: one write per run, boxes closed by the second signal, exit status 0"
+
+# ---------------------------------------------------------------- 5. FIFOs
+dir=$(new_run fifo-moon)
+rm "$dir/Tovalin_moon.ico" && mkfifo "$dir/Tovalin_moon.ico"
+printf '[大阪]\nIDO=34.6937\n[東京]\nIDO=35.6895\n' >"$dir/Tovalin.ini"  # no INDEX yet
+start_program "$dir"
+window=$(wait_window '^Tovalin :' 20) || fail "moon FIFO: no window within 20 s"
+focus "$window"
+press Right
+dismiss_box "moon FIFO: switching to Moon"
+expect_ticking "$window" "moon FIFO"
+expect_no_box 2 "moon FIFO: a tick read the icon again"
+python3 "$close_window" "$window" || fail "cannot send WM_DELETE_WINDOW"
+expect_clean_exit
+grep -qx 'INDEX=0' "$dir/Tovalin.ini" || fail "moon FIFO: no INDEX=0 written: $(cat "$dir/Tovalin.ini")"
+
+dir=$(new_run fifo-sun)
+rm "$dir/Tovalin_sun.ico" && mkfifo "$dir/Tovalin_sun.ico"
+start_program "$dir"
+wait_window '^Tovalin$' 20 >/dev/null || fail "sun FIFO: no error box at start"
+[ -z "$(visible_window '^Tovalin :')" ] || fail "sun FIFO: the window showed before the error box"
+dismiss_box "sun FIFO: at start"
+window=$(wait_window '^Tovalin :' 20) || fail "sun FIFO: no window after the error box"
+expect_ticking "$window" "sun FIFO"
+focus "$window"
+press Tab Down
+sleep 1
+python3 "$close_window" "$window" || fail "cannot send WM_DELETE_WINDOW"
+expect_clean_exit
+grep -qx 'INDEX=1' "$dir/Tovalin.ini" || fail "sun FIFO: no INDEX=1 written: $(cat "$dir/Tovalin.ini")"
+
+dir=$(new_run fifo-ini)
+rm "$dir/Tovalin.ini" && mkfifo "$dir/Tovalin.ini"
+start_program "$dir"
+window=$(wait_window '^Tovalin :' 20) || fail "sites FIFO: no window within 20 s"
+expect_ticking "$window" "sites FIFO"
+python3 "$close_window" "$window" || fail "cannot send WM_DELETE_WINDOW"
+dismiss_box "sites FIFO: Tovalin.ini is not a file to write"
+expect_clean_exit
+[ -p "$dir/Tovalin.ini" ] || fail "sites FIFO: Tovalin.ini was replaced"
+echo "run 5: icon and sites FIFOs: one error box each, the window ticking"
 echo "PASS"

@@ -1,0 +1,110 @@
+// The almanac's costs, measured beside the same work done otherwise: the
+// window's separate searches, and libnova's rise and set; scripts/
+// bench_almanac.sh adds PyEphem's time for the same six events and prints
+// the ratios.
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "almanac/almanac.h"
+#include "cli/almanac.h"
+#include "sky/day_events.h"
+
+#ifdef TOVALIN_HAVE_LIBNOVA
+#include <libnova/lunar.h>
+#include <libnova/rise_set.h>
+#include <libnova/solar.h>
+#endif
+
+namespace tovalin {
+namespace {
+
+const almanac::site osaka{"大阪", 34.6937, 135.5023};
+constexpr almanac::date_span year_2026{{2026, 1, 1}, 365};
+
+// The window's six events with their bearings for a year, each day's
+// searches sharing their samples.
+void BM_AlmanacYearSixEvents(benchmark::State& state) {
+  const almanac::time_zone tokyo("Asia/Tokyo");
+  for (auto _ : state) {
+    almanac::calculator calc(osaka, tokyo, almanac::day_request::window_panel());
+    benchmark::DoNotOptimize(calc.days(year_2026));
+  }
+}
+BENCHMARK(BM_AlmanacYearSixEvents)->Unit(benchmark::kMillisecond);
+
+// The same year as the window computes it: six searches of their own a day
+// and four azimuths.
+void BM_SeparateSearchesYearSixEvents(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int d = 0; d < year_2026.days; ++d) {
+      const TDateTime day = encode_date_time(2026, 1, 1) + d;
+      for (const day_event_row& row : window_events()) {
+        benchmark::DoNotOptimize(find_day_event(row.event, day, osaka.latitude, osaka.longitude));
+      }
+    }
+  }
+}
+BENCHMARK(BM_SeparateSearchesYearSixEvents)->Unit(benchmark::kMillisecond);
+
+// Every quantity of the almanac (the fourteen events, day length, the moon
+// at noon, the phases) for a year and for a month.
+void BM_AlmanacYearEverything(benchmark::State& state) {
+  const almanac::time_zone tokyo("Asia/Tokyo");
+  for (auto _ : state) {
+    almanac::calculator calc(osaka, tokyo, almanac::day_request::everything());
+    benchmark::DoNotOptimize(calc.days(year_2026));
+  }
+}
+BENCHMARK(BM_AlmanacYearEverything)->Unit(benchmark::kMillisecond);
+
+void BM_AlmanacMonthEverything(benchmark::State& state) {
+  const almanac::time_zone tokyo("Asia/Tokyo");
+  for (auto _ : state) {
+    almanac::calculator calc(osaka, tokyo, almanac::day_request::everything());
+    benchmark::DoNotOptimize(calc.days(almanac::month_span(2026, 3)));
+  }
+}
+BENCHMARK(BM_AlmanacMonthEverything)->Unit(benchmark::kMillisecond);
+
+// A year with every column, computed and written in each format the tool
+// has (a new format in cli::almanac_formats() is measured here too).
+void BM_AlmanacYearWritten(benchmark::State& state) {
+  const auto& format = cli::almanac_formats()[static_cast<std::size_t>(state.range(0))];
+  const almanac::time_zone tokyo("Asia/Tokyo");
+  std::vector<almanac::quantity> all;
+  for (const almanac::quantity_row& row : almanac::quantity_table) all.push_back(row.id);
+  const cli::render_context context{false, "bench", {2026, 3, 1}};
+  for (auto _ : state) {
+    const almanac::document doc =
+        almanac::make_document(osaka, tokyo, year_2026, all, almanac::language::ja);
+    std::ostringstream out;
+    format.write(doc, context, out);
+    benchmark::DoNotOptimize(out.str());
+  }
+}
+BENCHMARK(BM_AlmanacYearWritten)
+    ->DenseRange(0, static_cast<int>(cli::almanac_formats().size()) - 1)
+    ->Unit(benchmark::kMillisecond);
+
+#ifdef TOVALIN_HAVE_LIBNOVA
+// libnova's rise, set and twilight of the sun and rise and set of the moon
+// for the same year and site.
+void BM_LibnovaYear(benchmark::State& state) {
+  ln_lnlat_posn site{osaka.longitude, osaka.latitude};
+  for (auto _ : state) {
+    for (int d = 0; d < year_2026.days; ++d) {
+      const double jd = encode_date_time(2026, 1, 1, 12) + d + 2415018.5 - 9.0 / 24;
+      ln_rst_time sun_rst{}, twilight{}, moon_rst{};
+      benchmark::DoNotOptimize(ln_get_solar_rst(jd, &site, &sun_rst));
+      benchmark::DoNotOptimize(ln_get_solar_rst_horizon(jd, &site, -7.361, &twilight));
+      benchmark::DoNotOptimize(ln_get_lunar_rst(jd, &site, &moon_rst));
+    }
+  }
+}
+BENCHMARK(BM_LibnovaYear)->Unit(benchmark::kMillisecond);
+#endif
+
+}  // namespace
+}  // namespace tovalin

@@ -1,0 +1,16 @@
+#pragma once
+// Files the tool writes: complete or not at all.
+
+#include <string>
+#include <string_view>
+
+namespace tovalin::cli {
+
+// Writes bytes to a new file beside `path`, then renames it over `path`, so
+// that readers see the old file or the whole new one and never a part. A new
+// file gets the mode 0666 less the umask, a replaced one keeps its mode.
+// Throws std::runtime_error "cannot write PATH: REASON" on failure, leaving
+// `path` as it was.
+void replace_file(const std::string& path, std::string_view bytes);
+
+}  // namespace tovalin::cli

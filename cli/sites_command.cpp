@@ -1,0 +1,241 @@
+#include "cli/sites_command.h"
+
+#include <algorithm>
+
+#include "cli/options.h"
+#include "cli/output.h"
+#include "cli/tool.h"
+#include "sites/decimal.h"
+#include "sites/ini_file.h"
+#include "sites/site_check.h"
+#include "sites/site_schema.h"
+
+namespace tovalin::cli {
+
+const char* const sites_usage_text =
+    R"(  tovalin-cli sites list   [--ini FILE] [--json]
+  tovalin-cli sites check  [--ini FILE]
+  tovalin-cli sites add    NAME --lat X --lon Y [--before NAME] [--ini FILE]
+  tovalin-cli sites remove NAME [--ini FILE]
+  tovalin-cli sites select NAME [--ini FILE]
+)";
+
+namespace {
+
+struct action_name {
+  const char* word;
+  sites_action action;
+  bool takes_name;
+};
+
+constexpr action_name actions[] = {
+    {"list", sites_action::list, false},    {"check", sites_action::check, false},
+    {"add", sites_action::add, true},       {"remove", sites_action::remove, true},
+    {"select", sites_action::select, true},
+};
+
+const action_name& action_of(const std::string& word) {
+  for (const action_name& a : actions) {
+    if (word == a.word) return a;
+  }
+  throw usage_error("sites " + word + ": unknown (list, check, add, remove or select)");
+}
+
+double coordinate(const std::string& option, const std::string& text, double limit) {
+  const std::optional<double> value = parse_number(text);
+  if (!value || *value < -limit || *value > limit) {
+    throw usage_error(option + ": expected a decimal number from " + format_decimal(-limit) +
+                      " to " + format_decimal(limit));
+  }
+  return *value;
+}
+
+// The window's list: every section but the first SYSTEM, in file order.
+std::vector<std::string> site_names(const ini_file& file) {
+  std::vector<std::string> names;
+  for (const site_entry& site : list_sites(file)) names.push_back(site.name);
+  return names;
+}
+
+std::optional<int> position_of(const std::vector<std::string>& names, const std::string& name) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (same_name(names[i], trim(name))) return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
+// Keeps the remembered site selected when positions move: `moved(index)`
+// gives its new position (or the new INDEX) for the current one.
+template <class Moved>
+void keep_selection(ini_editor& editor, Moved moved) {
+  const ini_file& file = editor.file();
+  const int index = file.read_integer(site_schema::system_section, site_schema::index_key,
+                                      site_schema::default_index);
+  const int now = moved(index);
+  if (now != index) {
+    editor.set_value(site_schema::system_section, site_schema::index_key, std::to_string(now));
+  }
+}
+
+// What is wrong with a site's coordinates, "" when nothing.
+std::string problems_of(const site_entry& s) {
+  const std::string latitude = s.latitude.problem(s.name, site_schema::latitude_key);
+  const std::string longitude = s.longitude.problem(s.name, site_schema::longitude_key);
+  if (latitude.empty() || longitude.empty()) return latitude + longitude;
+  return latitude + "; " + longitude;
+}
+
+int list(const sites_source& source, bool json, std::ostream& out) {
+  const std::vector<site_entry> sites = list_sites(ini_file(source.path));
+  if (json) {
+    out << "[";
+    const char* separator = "\n";
+    for (const site_entry& s : sites) {
+      out << separator << "  {\"name\": " << json_string(s.name)
+          << ", \"latitude\": " << exact_text(s.latitude_used())
+          << ", \"longitude\": " << exact_text(s.longitude_used())
+          << ", \"zone\": " << json_string_or_null(s.zone)
+          << ", \"problem\": " << json_string_or_null(problems_of(s)) << "}";
+      separator = ",\n";
+    }
+    out << "\n]\n";
+    return status_ok;
+  }
+  std::vector<std::vector<std::string>> rows = {
+      {"site", "latitude", "longitude", "zone", "problem"}};
+  for (const site_entry& s : sites) {
+    rows.push_back({s.name, format_decimal(s.latitude_used()), format_decimal(s.longitude_used()),
+                    s.zone, problems_of(s)});
+  }
+  out << aligned_columns(rows, {false, true, true, false, false});
+  return status_ok;
+}
+
+int check(const sites_source& source, std::ostream& out) {
+  const std::vector<site_issue> issues = check_sites(ini_file(source.path));
+  for (const site_issue& issue : issues) {
+    out << source.path;
+    if (issue.line > 0) out << ':' << issue.line;
+    out << ": " << issue.text << '\n';
+  }
+  if (issues.empty()) out << source.path << ": no problems\n";
+  return issues.empty() ? status_ok : status_failure;
+}
+
+void add(const sites_options& o, ini_editor& editor) {
+  const std::vector<std::string> names = site_names(editor.file());
+  std::optional<int> at;
+  if (o.before) {
+    at = position_of(names, *o.before);
+    if (!at) throw usage_error("--before: no site " + *o.before + " in " + editor.file().path());
+  }
+  if (position_of(names, o.name)) {
+    throw usage_error("sites add: " + o.name + " is in " + editor.file().path() + " already");
+  }
+  editor.add_section(o.name,
+                     {{site_schema::latitude_key, format_decimal(o.latitude)},
+                      {site_schema::longitude_key, format_decimal(o.longitude)}},
+                     o.before.value_or(""));
+  if (at) keep_selection(editor, [&at](int index) { return index >= *at ? index + 1 : index; });
+}
+
+void remove(const sites_options& o, ini_editor& editor) {
+  const std::vector<std::string> names = site_names(editor.file());
+  const std::optional<int> at = position_of(names, o.name);
+  if (!at) throw usage_error("sites remove: no site " + o.name + " in " + editor.file().path());
+  editor.remove_section(o.name);
+  const int remaining = static_cast<int>(names.size()) - 1;
+  keep_selection(editor, [&at, remaining](int index) {
+    if (index > *at) return index - 1;
+    if (index == *at) return remaining > 0 ? 0 : -1;  // the window's own fallback
+    return index;
+  });
+}
+
+void select(const sites_options& o, ini_editor& editor) {
+  const std::optional<int> at = position_of(site_names(editor.file()), o.name);
+  if (!at) throw usage_error("sites select: no site " + o.name + " in " + editor.file().path());
+  editor.set_value(site_schema::system_section, site_schema::index_key, std::to_string(*at));
+}
+
+int edit(const sites_options& o, const sites_lookup& lookup, std::ostream& out, std::ostream& err) {
+  const sites_source target = find_sites_to_write(o.ini, lookup);
+  try {
+    update_ini_file(target.path, [&o](ini_editor& editor) {
+      if (o.action == sites_action::add) add(o, editor);
+      if (o.action == sites_action::remove) remove(o, editor);
+      if (o.action == sites_action::select) select(o, editor);
+    });
+  } catch (const sites_error& e) {
+    err << "tovalin-cli: " << e.detail() << '\n';
+    return status_failure;
+  }
+  const char* done = o.action == sites_action::add      ? "added"
+                     : o.action == sites_action::remove ? "removed"
+                                                        : "selected";
+  out << done << " [" << o.name << "] in " << target.path << '\n';
+  return status_ok;
+}
+
+}  // namespace
+
+sites_options parse_sites_options(const std::vector<std::string>& words) {
+  if (words.empty())
+    throw usage_error("sites: what to do is missing (list, check, add, remove or select)");
+  const action_name& action = action_of(words[0]);
+  sites_options o;
+  o.action = action.action;
+  bool latitude_given = false, longitude_given = false;
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    const auto value = [&words, &i, &w] {
+      if (i + 1 >= words.size()) throw usage_error(w + ": a value is missing");
+      return words[++i];
+    };
+    if (w == "--ini") {
+      o.ini = value();
+    } else if (w == "--lat" && action.action == sites_action::add) {
+      o.latitude = coordinate(w, value(), 90);
+      latitude_given = true;
+    } else if (w == "--lon" && action.action == sites_action::add) {
+      o.longitude = coordinate(w, value(), 180);
+      longitude_given = true;
+    } else if (w == "--before" && action.action == sites_action::add) {
+      o.before = value();
+    } else if (w == "--json" && action.action == sites_action::list) {
+      o.json = true;
+    } else if (action.takes_name && o.name.empty() && !w.empty() && w[0] != '-') {
+      o.name = w;
+    } else {
+      throw usage_error("sites " + std::string(action.word) + ": " + w + ": unexpected");
+    }
+  }
+  if (action.takes_name && trim(o.name).empty()) {
+    throw usage_error("sites " + std::string(action.word) + ": the site's NAME is missing");
+  }
+  if (same_name(trim(o.name), site_schema::system_section)) {
+    throw usage_error("sites " + std::string(action.word) + ": SYSTEM is not a site");
+  }
+  if (action.action == sites_action::add && !(latitude_given && longitude_given)) {
+    throw usage_error(std::string(latitude_given ? "--lon" : "--lat") +
+                      ": missing (sites add needs both)");
+  }
+  return o;
+}
+
+int run_sites(const sites_options& o, const sites_lookup& lookup, std::ostream& out,
+              std::ostream& err) {
+  switch (o.action) {
+    case sites_action::list:
+      return list(find_sites_to_read(o.ini, lookup), o.json, out);
+    case sites_action::check:
+      return check(find_sites_to_read(o.ini, lookup), out);
+    case sites_action::add:
+    case sites_action::remove:
+    case sites_action::select:
+      return edit(o, lookup, out, err);
+  }
+  return status_ok;
+}
+
+}  // namespace tovalin::cli

@@ -1,0 +1,206 @@
+#include "sites/site_check.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "sites/decimal.h"
+#include "sites/site_schema.h"
+
+namespace tovalin {
+
+namespace {
+
+constexpr std::string_view replacement_character = "\xEF\xBF\xBD";  // U+FFFD
+
+bool is_system(std::string_view section) {
+  return same_name(section, site_schema::system_section);
+}
+
+char lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Edits (insert, delete, replace a byte) from a to b, ASCII case folded.
+std::size_t edit_distance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      const std::size_t replace = diagonal + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1);
+      row[j] = std::min({above + 1, row[j - 1] + 1, replace});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// The keys a section may hold.
+std::vector<std::string_view> known_keys(std::string_view section) {
+  if (is_system(section)) return {site_schema::index_key};
+  return {site_schema::latitude_key, site_schema::longitude_key, zone_key};
+}
+
+std::string unknown_key_text(std::string_view key, std::string_view section) {
+  std::string text = "unknown key " + std::string(key) + " in [" + std::string(section) + "]";
+  const std::vector<std::string_view> keys = known_keys(section);
+  const auto nearest = std::min_element(keys.begin(), keys.end(), [key](auto a, auto b) {
+    return edit_distance(key, a) < edit_distance(key, b);
+  });
+  if (edit_distance(key, *nearest) <= std::max<std::size_t>(2, nearest->size() / 2)) {
+    text += " (did you mean " + std::string(*nearest) + "?)";
+  }
+  return text;
+}
+
+// A line whose bytes decode badly, or, in a Shift_JIS file, spell UTF-8.
+std::optional<std::string> encoding_problem(const ini_line_report& line, text_encoding encoding) {
+  const bool undecodable = line.decoded.find(replacement_character) != std::string_view::npos;
+  if (encoding == text_encoding::cp932 && !is_ascii(line.raw) && is_valid_utf8(line.raw)) {
+    return "UTF-8 text in a Shift_JIS file (mixed encodings): the window reads it as Shift_JIS";
+  }
+  if (undecodable && encoding == text_encoding::cp932) {
+    return "bytes that are neither Shift_JIS nor UTF-8 (mixed encodings)";
+  }
+  if (undecodable) return "bytes that do not decode in the file's encoding";
+  return std::nullopt;
+}
+
+std::string quoted(std::string_view name) {
+  return "[" + std::string(name) + "]";
+}
+
+// The issues of one line, in the order they are met.
+class line_checker {
+ public:
+  explicit line_checker(const ini_file& file) : file_(file) {}
+
+  void check(const ini_line_report& line) {
+    if (auto bad = encoding_problem(line, file_.encoding())) add(line.number, *bad);
+    switch (line.kind) {
+      case line_kind::broken_header:
+        add(line.number, "'[' without ']': the keys after it belong to no site");
+        after_broken_header_ = true;
+        break;
+      case line_kind::header:
+        check_header(line);
+        after_broken_header_ = false;
+        break;
+      case line_kind::key:
+        check_key(line);
+        break;
+      case line_kind::other:
+        break;
+    }
+  }
+
+  std::vector<site_issue> take() { return std::move(issues_); }
+
+ private:
+  void add(int line, std::string text) { issues_.push_back({line, std::move(text)}); }
+
+  void check_header(const ini_line_report& line) {
+    if (line.name.empty()) add(line.number, "a section without a name");
+    std::string folded(line.name);
+    std::transform(folded.begin(), folded.end(), folded.begin(), lower);
+    const auto [first, inserted] = first_line_.emplace(folded, line.number);
+    if (!inserted) {
+      add(line.number, quoted(line.name) + " again (first at line " +
+                           std::to_string(first->second) + "): this one is never read");
+    }
+  }
+
+  void check_key(const ini_line_report& line) {
+    if (line.section.empty()) {
+      // After a damaged header its message says as much.
+      if (!after_broken_header_) {
+        add(line.number, "key " + std::string(line.name) + " outside any section");
+      }
+      return;
+    }
+    if (line.in_duplicate) return;  // reported once, at its header
+    const std::vector<std::string_view> keys = known_keys(line.section);
+    const bool known = std::any_of(keys.begin(), keys.end(),
+                                   [&line](std::string_view k) { return same_name(k, line.name); });
+    if (!known) add(line.number, unknown_key_text(line.name, line.section));
+  }
+
+  const ini_file& file_;
+  bool after_broken_header_ = false;
+  std::map<std::string, int> first_line_;  // ASCII-folded name: line of its first header
+  std::vector<site_issue> issues_;
+};
+
+void check_site(const site_entry& site, std::vector<site_issue>& issues) {
+  for (const auto& [key, reading] : {std::pair{site_schema::latitude_key, &site.latitude},
+                                     std::pair{site_schema::longitude_key, &site.longitude}}) {
+    const std::string problem = reading->problem(site.name, key);
+    if (problem.empty()) continue;
+    const double used =
+        key == site_schema::latitude_key ? site.latitude_used() : site.longitude_used();
+    issues.push_back({0, problem + "; the window uses " + format_decimal(used)});
+  }
+}
+
+void check_index(const ini_file& file, std::size_t site_count, std::vector<site_issue>& issues) {
+  const std::string text = file.read_string(site_schema::system_section, site_schema::index_key);
+  int index = 0;
+  if (text.empty()) return;  // the first site: nothing misleads
+  if (!parse_int32(text, index)) {
+    issues.push_back({0, "INDEX of [SYSTEM]: not a whole number: \"" + text + "\""});
+  } else if (index < -1 || index >= static_cast<int>(site_count)) {
+    issues.push_back({0, "INDEX of [SYSTEM]: " + text + " is not a site's position (0 to " +
+                             std::to_string(static_cast<long>(site_count) - 1) +
+                             "): the window selects the first site"});
+  }
+}
+
+}  // namespace
+
+double site_entry::latitude_used() const {
+  const bool number =
+      latitude.status == value_status::ok || latitude.status == value_status::out_of_range;
+  return number ? latitude.value : site_schema::default_latitude;
+}
+
+double site_entry::longitude_used() const {
+  const bool number =
+      longitude.status == value_status::ok || longitude.status == value_status::out_of_range;
+  return number ? longitude.value : site_schema::default_longitude;
+}
+
+std::vector<site_entry> list_sites(const ini_file& file) {
+  std::vector<std::string> names = file.section_names();
+  const auto system = std::find_if(names.begin(), names.end(), is_system);
+  if (system != names.end()) names.erase(system);
+  std::vector<site_entry> sites;
+  for (std::string& name : names) {
+    site_entry site;
+    site.latitude = file.read_number(name, site_schema::latitude_key, site_schema::latitude_min,
+                                     site_schema::latitude_max);
+    site.longitude = file.read_number(name, site_schema::longitude_key, site_schema::longitude_min,
+                                      site_schema::longitude_max);
+    site.zone = file.read_string(name, zone_key);
+    site.name = std::move(name);
+    sites.push_back(std::move(site));
+  }
+  return sites;
+}
+
+std::vector<site_issue> check_sites(const ini_file& file) {
+  if (file.read_problem() && file.read_problem()->reason != sites_reason::missing) {
+    return {{0, file.read_problem()->detail}};
+  }
+  line_checker lines(file);
+  file.for_each_line([&lines](const ini_line_report& line) { lines.check(line); });
+  std::vector<site_issue> issues = lines.take();
+  const std::vector<site_entry> sites = list_sites(file);
+  for (const site_entry& site : sites) check_site(site, issues);
+  check_index(file, sites.size(), issues);
+  return issues;
+}
+
+}  // namespace tovalin

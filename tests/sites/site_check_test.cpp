@@ -1,0 +1,72 @@
+// The sites of a file as the window takes them, and the problems a person
+// should hear of before trusting them.
+
+#include "sites/site_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tovalin {
+namespace {
+
+std::vector<std::string> issues_of(std::string_view bytes) {
+  std::vector<std::string> texts;
+  for (const site_issue& issue : check_sites(ini_file::from_text("t.ini", bytes))) {
+    texts.push_back(std::to_string(issue.line) + ": " + issue.text);
+  }
+  return texts;
+}
+
+TEST(SiteCheck, ACleanFileHasNoProblems) {
+  EXPECT_TRUE(issues_of("; my sites\n[大阪]\nIDO=34.6937 ; north\nKEIDO=135.5023\nTZ=Asia/Tokyo\n"
+                        "[SYSTEM]\nINDEX=0\n")
+                  .empty());
+  EXPECT_TRUE(issues_of("").empty());
+}
+
+TEST(SiteCheck, EachMisleadingLineIsNamedWithItsLine) {
+  struct check_case {
+    const char* file;
+    std::vector<std::string> issues;
+  };
+  const check_case cases[] = {
+      {"[A]\nIDOO=1\nKEIDO=2\n",
+       {"2: unknown key IDOO in [A] (did you mean IDO?)",
+        "0: IDO of [A]: missing; the window uses 35.4878"}},
+      {"[A]\nIDO=1\nKEIDO=2\nLATITUDE=3\n", {"4: unknown key LATITUDE in [A]"}},
+      {"[A]\nIDO=abc\nKEIDO=200\n",
+       {"0: IDO of [A]: not a number: \"abc\"; the window uses 35.4878",
+        "0: KEIDO of [A]: out of range [-180, 180]: \"200\"; the window uses 200"}},
+      {"[A]\nIDO=1\nKEIDO=2\n[a]\nIDO=3\n",
+       {"4: [a] again (first at line 1): this one is never read"}},
+      {"IDO=1\n[A]\nIDO=1\nKEIDO=2\n", {"1: key IDO outside any section"}},
+      {"[A\nIDO=1\n", {"1: '[' without ']': the keys after it belong to no site"}},
+      {"[A]\nIDO=1\nKEIDO=2\n[SYSTEM]\nINDEX=3\nINDEXX=0\n",
+       {"6: unknown key INDEXX in [SYSTEM] (did you mean INDEX?)",
+        "0: INDEX of [SYSTEM]: 3 is not a site's position (0 to 0): the window selects the first "
+        "site"}},
+      // A UTF-8 name pasted into a Shift_JIS file (\x91\xE5\x8D\xE3 is 大阪).
+      {"[\x91\xE5\x8D\xE3]\nIDO=1\nKEIDO=2\n[\xE6\x9D\xB1]\nIDO=1\nKEIDO=2\n",
+       {"4: UTF-8 text in a Shift_JIS file (mixed encodings): the window reads it as Shift_JIS"}},
+  };
+  for (const check_case& c : cases) EXPECT_EQ(issues_of(c.file), c.issues) << c.file;
+}
+
+TEST(SiteCheck, SitesListAsTheWindowListsThemWithTheValuesItUses) {
+  const ini_file file = ini_file::from_text(
+      "t.ini",
+      "[SYSTEM]\nINDEX=1\n[東京]\nIDO=３５．６８９５\nKEIDO=139,6917\nTZ=Asia/Tokyo\n[X]\n");
+  const std::vector<site_entry> sites = list_sites(file);
+  ASSERT_EQ(sites.size(), 2u);
+  EXPECT_EQ(sites[0].name, "東京");
+  EXPECT_EQ(sites[0].latitude_used(), 35.6895);
+  EXPECT_EQ(sites[0].longitude_used(), 139.6917);
+  EXPECT_EQ(sites[0].zone, "Asia/Tokyo");
+  EXPECT_EQ(sites[1].latitude.status, value_status::missing);
+  EXPECT_EQ(sites[1].latitude_used(), 35.4878);
+}
+
+}  // namespace
+}  // namespace tovalin
