@@ -158,14 +158,25 @@ std::string site_line(const document& doc, std::size_t first, std::size_t last) 
          " · " + html_escape(doc.zone_name) + " (" + html_escape(offsets) + ")";
 }
 
+// The definitions behind the chart's shades and marks.
+std::string chart_notes(language lang) {
+  std::string out = "<footer class=\"notes\">";
+  for (const quantity q : {sunrise, sunset, civil_dawn, nautical_dawn, astronomical_dawn, phase}) {
+    out += "<p>" + html_escape(quantity_info(q).definition(lang)) + "</p>";
+  }
+  return out + "</footer>\n";
+}
+
 std::string chart_page(const document& doc) {
   const language lang = doc.lang;
   const year_chart chart = make_year_chart(doc);
+  const std::string year =
+      std::to_string(doc.dates.first.year) + (lang == language::ja ? "年" : "");
   return "<section class=\"page chart\">\n<header><h1>" + html_escape(site_title(doc.where, lang)) +
-         " — " + std::to_string(doc.dates.first.year) + " " + chart_title(lang) +
-         "</h1>\n<p class=\"site\">" + site_line(doc, 0, doc.days.size() - 1) + "</p>\n<p>" +
-         html_escape(chart_note(lang)) + "</p></header>\n" +
-         year_chart_svg(chart, doc.where.latitude, lang) + "\n</section>\n";
+         " — " + year + " " + chart_title(lang) + "</h1>\n<p class=\"site\">" +
+         site_line(doc, 0, doc.days.size() - 1) + "</p>\n<p>" + html_escape(chart_note(lang)) +
+         "</p></header>\n" + year_chart_svg(chart, doc.where.latitude, lang) + "\n" +
+         chart_notes(lang) + "</section>\n";
 }
 
 std::string render_html(std::span<const document> docs, const html_options& options) {

@@ -150,15 +150,29 @@ std::string phases_line(const document& doc, std::size_t first, std::size_t last
   return std::string("<p class=\"phases\">") + phases_word(doc.lang) + ": " + items + "</p>\n";
 }
 
+bool shows_repeated_hour(const document& doc) {
+  for (const day_record& r : doc.days) {
+    for (const auto& e : r.events) {
+      if (e && e->at.pass != clock_pass::only) return true;
+    }
+    if (r.phase && r.phase->at.pass != clock_pass::only) return true;
+  }
+  return false;
+}
+
+// The conventions the document needs (the marks of a repeated hour where
+// one is shown; the window's figures for the window's zone), then the
+// definitions of its columns, each once.
 std::string notes(const document& doc) {
   const language lang = doc.lang;
   std::string out = "<footer class=\"notes\">";
-  for (const bilingual* c :
-       {&times_convention, &missing_convention, &positions_convention, &repeated_hour_convention}) {
+  for (const bilingual* c : {&times_convention, &missing_convention, &positions_convention}) {
     out += "<p>" + html_escape((*c)(lang)) + "</p>";
   }
-  if (doc.zone_name == default_zone_name)
+  if (shows_repeated_hour(doc)) out += "<p>" + html_escape(repeated_hour_convention(lang)) + "</p>";
+  if (doc.zone_name == default_zone_name || doc.zone_name == "Japan") {
     out += "<p>" + html_escape(window_convention(lang)) + "</p>";
+  }
   std::set<std::string> written;
   for (const quantity q : doc.columns) {
     const quantity_row& row = quantity_info(q);

@@ -137,6 +137,10 @@ def check_case(cli, work, label, args):
     problems = check_lines(raw, label)
     found, more = calendar_instants(raw, label, "--all-sites" in args)
     problems += more + compare(expected, found, label)
+    if label == "London's clocks go back":
+        moonrise = found.get((None, "2024-10-27", "moonrise"))
+        if moonrise != datetime.datetime(2024, 10, 27, 1, 4, 42, tzinfo=datetime.timezone.utc):
+            problems.append(f"{label}: the moonrise in the repeated hour is at {moonrise}")
     return len(found), problems
 
 
@@ -148,8 +152,12 @@ def main():
     cases = [(name, ["--year", "2026", "--events", EVENTS, *site]) for name, site in SITES]
     # The default calendar holds the principal phases only.
     cases.append(("東京 phases", ["--year", "2026", *SITES[0][1], "--events", "phase"]))
-    cases.append(("London's clock changes", ["--from", "2026-03-28", "--days", "3", "--events",
-                                             EVENTS, *SITES[1][1]]))
+    cases.append(("London's clocks go forward", ["--from", "2026-03-28", "--days", "3",
+                                                 "--events", EVENTS, *SITES[1][1]]))
+    # The moon rises at 01:04:42 GMT on 2024-10-27, the second pass of the
+    # repeated hour (01:04:42 BST came an hour before).
+    cases.append(("London's clocks go back", ["--from", "2024-10-26", "--days", "3", "--events",
+                                              EVENTS, *SITES[1][1]]))
     cases.append(("every site", ["--month", "2026-10", "--all-sites", "--events", EVENTS]))
     problems, events = [], 0
     for label, args in cases:

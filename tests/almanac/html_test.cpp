@@ -111,6 +111,7 @@ TEST(Html, TimesInTheRepeatedHourCarryTheirPass) {
   doc.days = {r};
   const std::string page = render_html(std::span(&doc, 1), {});
   EXPECT_NE(page.find("<td>01:30:05<span class=\"mark\">b</span></td>"), std::string::npos);
+  EXPECT_NE(page.find(repeated_hour_convention(language::ja)), std::string::npos);
   EXPECT_NE(page.find("<td class=\"none\">--:--:--</td>"), std::string::npos);
 }
 
