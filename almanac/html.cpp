@@ -53,9 +53,8 @@ constexpr bilingual page_title = {"Tovalin 暦", "Tovalin almanac"};
 constexpr bilingual chart_title = {"日の出・日の入と薄明、月相",
                                    "Sunrise, sunset, twilights and the moon's phases"};
 constexpr bilingual chart_note = {
-    "縦軸はタイムゾーンの時計の時刻（夏時刻の日はその時刻）、横軸は日付。上の印は朔・上弦・望・下弦"
-    "の日時、"
-    "点線は朔と望。",
+    "縦軸はタイムゾーンの時計の時刻（夏時刻の日はその時刻）、横軸は日付。"
+    "上の印は朔・上弦・望・下弦の日時、点線は朔と望。",
     "Down: the time on the zone's clock (daylight saving time where it is in force); across: the "
     "dates. The marks above give the new moons, quarters and full moons; dotted lines mark new "
     "and full moons."};

@@ -44,15 +44,21 @@ sites_source sites_to_read(const options& o, const sites_lookup& lookup,
 }
 
 std::vector<std::string> coordinate_warnings(const site_entry& site, const std::string& path) {
+  // The value used is carried beside each key: comparing the keys' pointers
+  // fails where a build keeps a copy of the literal per translation unit.
+  struct coordinate {
+    const char* key;
+    const number_reading* reading;
+    double used;
+  };
+  const coordinate coordinates[] = {
+      {site_schema::latitude_key, &site.latitude, site.latitude_used()},
+      {site_schema::longitude_key, &site.longitude, site.longitude_used()}};
   std::vector<std::string> warnings;
-  const std::pair<const char*, const number_reading*> keys[] = {
-      {site_schema::latitude_key, &site.latitude}, {site_schema::longitude_key, &site.longitude}};
-  for (const auto& [key, reading] : keys) {
-    const std::string problem = reading->problem(site.name, key);
+  for (const coordinate& c : coordinates) {
+    const std::string problem = c.reading->problem(site.name, c.key);
     if (problem.empty()) continue;
-    const double used =
-        key == site_schema::latitude_key ? site.latitude_used() : site.longitude_used();
-    warnings.push_back("warning: " + problem + " in " + path + "; using " + format_decimal(used));
+    warnings.push_back("warning: " + problem + " in " + path + "; using " + format_decimal(c.used));
   }
   return warnings;
 }

@@ -46,6 +46,7 @@ TEST_F(AlmanacPages, AllSitesTakesEverySiteInItsOwnZoneInEveryFormat) {
     // The site read with a default latitude is warned about, once.
     EXPECT_EQ(count_of(r.err, "warning: "), 1) << r.err;
     EXPECT_NE(r.err.find("Nowhere"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("; using 35.4878"), std::string::npos) << "the default latitude";
     return r.out;
   };
   const std::string csv = run("csv");
