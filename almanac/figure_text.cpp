@@ -1,4 +1,5 @@
 #include "almanac/figure_text.h"
+#include "almanac/label_format.h"
 
 #include <array>
 #include <charconv>
@@ -8,10 +9,7 @@
 namespace tovalin::almanac {
 
 std::string clock_text(const zoned_instant& at) {
-  const civil_date_time c = decode_date_time(at.local);
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", c.hour, c.minute, c.second);
-  return text;
+  return format_clock_time(at.local);
 }
 
 const char* pass_mark(clock_pass pass) {

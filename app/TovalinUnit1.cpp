@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <exception>
 
-#include "app/bearing.h"
+#include "almanac/bearing.h"
 #include "app/clock.h"
 #include "app/icon_file.h"
-#include "app/label_format.h"
+#include "almanac/label_format.h"
 #include "ephemeris/time_argument.h"
 #include "sky/coordinates.h"
 #include "sky/lunation.h"

@@ -9,8 +9,7 @@
 
 #include "almanac/almanac.h"
 #include "almanac/html.h"
-#include "cli/almanac.h"
-#include "cli/almanac_options.h"
+#include "almanac/writers.h"
 #include "sky/day_events.h"
 
 #ifdef TOVALIN_HAVE_LIBNOVA
@@ -71,16 +70,14 @@ void BM_AlmanacMonthEverything(benchmark::State& state) {
 BENCHMARK(BM_AlmanacMonthEverything)->Unit(benchmark::kMillisecond);
 
 // A year with every column, computed and written in each format the tool
-// has (a new format in cli::almanac_formats() is measured here too).
+// has (a new format in almanac::file_formats() is measured here too).
 void BM_AlmanacYearWritten(benchmark::State& state) {
-  const auto& format = cli::almanac_formats()[static_cast<std::size_t>(state.range(0))];
-  for (const cli::format_name& f : cli::almanac_format_names()) {
-    if (f.format == format.format) state.SetLabel(f.name);
-  }
+  const auto& format = almanac::file_formats()[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(format.name);
   const almanac::time_zone tokyo("Asia/Tokyo");
   std::vector<almanac::quantity> all;
   for (const almanac::quantity_row& row : almanac::quantity_table) all.push_back(row.id);
-  cli::render_context context;
+  almanac::render_context context;
   context.generator = "bench";
   context.now = encode_date_time(2026, 3, 1, 12);
   for (auto _ : state) {
@@ -92,7 +89,7 @@ void BM_AlmanacYearWritten(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AlmanacYearWritten)
-    ->DenseRange(0, static_cast<int>(cli::almanac_formats().size()) - 1)
+    ->DenseRange(0, static_cast<int>(almanac::file_formats().size()) - 1)
     ->Unit(benchmark::kMillisecond);
 
 // A whole year with every quantity, computed and rendered as the printable

@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/bearing.h"
-#include "app/label_format.h"
+#include "almanac/bearing.h"
+#include "almanac/label_format.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
 #include "sky/coordinates.h"

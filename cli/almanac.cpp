@@ -5,11 +5,9 @@
 #include <set>
 #include <sstream>
 
-#include "almanac/html.h"
-#include "almanac/ics.h"
+#include "almanac/writers.h"
 #include "app/clock.h"
 #include "cli/atomic_file.h"
-#include "cli/output.h"
 #include "cli/session.h"
 #include "ephemeris/time_argument.h"
 #include "sites/ini_file.h"
@@ -24,44 +22,6 @@ namespace tovalin::cli {
 namespace {
 
 using almanac::language;
-
-std::string coordinates_text(const almanac::site& s, language lang) {
-  const std::string lat = shortest_text(std::abs(s.latitude)) + "°";
-  const std::string lon = shortest_text(std::abs(s.longitude)) + "°";
-  if (lang == language::ja) {
-    return std::string(s.latitude < 0 ? "南緯 " : "北緯 ") + lat + "、" +
-           (s.longitude < 0 ? "西経 " : "東経 ") + lon;
-  }
-  return lat + (s.latitude < 0 ? " S, " : " N, ") + lon + (s.longitude < 0 ? " W" : " E");
-}
-
-// The UTC offsets in force at the days' starts and noons, in order.
-std::string offsets_text(const almanac::document& doc) {
-  std::set<std::int32_t> offsets;
-  for (const almanac::day_record& d : doc.days) {
-    offsets.insert(d.day.start.utc_offset_s);
-    offsets.insert(d.day.noon.utc_offset_s);
-  }
-  std::string text;
-  for (const std::int32_t o : offsets) {
-    text += (text.empty() ? "UTC" : ", UTC") + almanac::utc_offset_text(o);
-  }
-  return text;
-}
-
-bool shows_repeated_hour(const almanac::document& doc) {
-  for (const almanac::day_record& d : doc.days) {
-    for (const auto& e : d.events) {
-      if (e && e->at.pass != almanac::clock_pass::only) return true;
-    }
-    if (d.phase && d.phase->at.pass != almanac::clock_pass::only) return true;
-  }
-  return false;
-}
-
-bool is_window_zone(const std::string& zone) {
-  return zone == "Asia/Tokyo" || zone == "Japan";
-}
 
 // The zone of a site: --tz, the site's TZ= key in the sites file read
 // (`key`, empty when absent), or the window's.
@@ -118,23 +78,10 @@ std::vector<site_to_compute> every_site(const options& o, const sites_lookup& lo
   return sites;
 }
 
-// The columns of the format: --events, else the format's defaults. A
-// calendar takes only events; --events all gives it every kind of event.
+// The columns of the format: --events (a calendar takes its events), else
+// the format's defaults.
 std::vector<almanac::quantity> columns_of(const options& o) {
-  std::vector<almanac::quantity> columns;
-  if (o.format == output_format::ics) {
-    const auto chosen = o.events ? std::span<const almanac::quantity>(*o.events)
-                                 : almanac::default_calendar_events();
-    for (const almanac::quantity q : chosen) {
-      if (almanac::is_calendar_event(q)) columns.push_back(q);
-    }
-    return columns;
-  }
-  if (o.events) return *o.events;
-  const auto defaults = o.format == output_format::text   ? almanac::default_text_quantities()
-                        : o.format == output_format::html ? almanac::default_printed_quantities()
-                                                          : almanac::default_data_quantities();
-  return {defaults.begin(), defaults.end()};
+  return o.events ? almanac::columns_for(o.format, *o.events) : almanac::default_columns(o.format);
 }
 
 almanac::date_span span_of(const options& o, civil_date today) {
@@ -154,60 +101,6 @@ void check_model_range(const almanac::time_zone& zone, const almanac::date_span&
 }
 
 }  // namespace
-
-const std::vector<almanac_format>& almanac_formats() {
-  static const std::vector<almanac_format> formats = {
-      {output_format::text, write_almanac_text}, {output_format::csv, write_almanac_csv},
-      {output_format::json, write_almanac_json}, {output_format::ics, write_almanac_ics},
-      {output_format::html, write_almanac_html},
-  };
-  return formats;
-}
-
-almanac_writer writer_for(output_format format) {
-  for (const almanac_format& f : almanac_formats()) {
-    if (f.format == format) return f.write;
-  }
-  return write_almanac_text;
-}
-
-std::vector<std::string> site_lines(const almanac::document& doc) {
-  const language lang = doc.lang;
-  // A site given by its coordinates has no name of its own.
-  const std::string coordinates = coordinates_text(doc.where, lang);
-  const std::string last = almanac::iso_date(almanac::last_date(doc.dates));
-  const std::string first = almanac::iso_date(doc.dates.first);
-  const std::string days = std::to_string(doc.dates.days);
-  if (lang == language::ja) {
-    return {"地点: " +
-                (doc.where.name.empty() ? coordinates : doc.where.name + "（" + coordinates + "）"),
-            "タイムゾーン: " + doc.zone_name + "（" + offsets_text(doc) + "）",
-            "期間: " + first + " から " + last + " まで（" + days + " 日）"};
-  }
-  return {
-      "Site: " + (doc.where.name.empty() ? coordinates : doc.where.name + " (" + coordinates + ")"),
-      "Time zone: " + doc.zone_name + " (" + offsets_text(doc) + ")",
-      "Dates: " + first + " to " + last + " (" + days + (days == "1" ? " day)" : " days)")};
-}
-
-std::vector<std::string> convention_lines(const almanac::document& doc) {
-  const language lang = doc.lang;
-  std::vector<std::string> lines = {almanac::times_convention(lang),
-                                    almanac::missing_convention(lang),
-                                    almanac::positions_convention(lang)};
-  if (shows_repeated_hour(doc)) lines.push_back(almanac::repeated_hour_convention(lang));
-  if (is_window_zone(doc.zone_name)) lines.push_back(almanac::window_convention(lang));
-  return lines;
-}
-
-std::vector<std::string> definition_lines(const almanac::document& doc) {
-  std::vector<std::string> lines;
-  for (const almanac::quantity q : doc.columns) {
-    const std::string text = almanac::quantity_info(q).definition(doc.lang);
-    if (std::find(lines.begin(), lines.end(), text) == lines.end()) lines.push_back(text);
-  }
-  return lines;
-}
 
 std::vector<almanac::document> almanac_documents(const options& o, const sites_lookup& lookup,
                                                  TDateTime now, std::vector<std::string>* notes) {
@@ -239,16 +132,14 @@ std::vector<almanac::document> almanac_documents(const options& o, const sites_l
   std::vector<almanac::document> docs;
   for (std::size_t i = 0; i < sites.size(); ++i) {
     docs.push_back(
-        o.format == output_format::html
-            ? almanac::make_printed_document(sites[i].where, zones[i], span, columns, o.lang)
-            : almanac::make_document(sites[i].where, zones[i], span, columns, o.lang));
+        almanac::make_document_for(o.format, sites[i].where, zones[i], span, columns, o.lang));
   }
   return docs;
 }
 
 int run_almanac(const options& o, const sites_lookup& lookup, std::ostream& out,
                 std::ostream& err) {
-  render_context context;
+  almanac::render_context context;
   context.bom = o.bom;
   context.generator = std::string("tovalin-cli ") + TOVALIN_VERSION;
   context.now = japan_clock_now();
@@ -257,7 +148,7 @@ int run_almanac(const options& o, const sites_lookup& lookup, std::ostream& out,
   const std::vector<almanac::document> docs = almanac_documents(o, lookup, *context.now, &notes);
   for (const std::string& note : notes) err << "tovalin-cli: " << note << '\n';
   std::ostringstream text;
-  writer_for(o.format)(docs, context, text);
+  almanac::writer_for(o.format)(docs, context, text);
   if (o.output_file) {
     replace_file(*o.output_file, text.str());
   } else {

@@ -8,14 +8,6 @@
 
 namespace tovalin::cli {
 
-const std::vector<format_name>& almanac_format_names() {
-  static const std::vector<format_name> names = {
-      {"text", output_format::text}, {"csv", output_format::csv},   {"json", output_format::json},
-      {"ics", output_format::ics},   {"html", output_format::html},
-  };
-  return names;
-}
-
 namespace {
 
 const char* const almanac_option_names[] = {"--from", "--days",   "--month",    "--year",
@@ -25,18 +17,17 @@ const char* const almanac_option_names[] = {"--from", "--days",   "--month",    
 constexpr int most_days = 36600;
 
 std::string format_choices() {
+  const auto formats = almanac::file_formats();
   std::string text;
-  for (std::size_t i = 0; i < almanac_format_names().size(); ++i) {
-    if (i > 0) text += i + 1 == almanac_format_names().size() ? " or " : ", ";
-    text += almanac_format_names()[i].name;
+  for (std::size_t i = 0; i < formats.size(); ++i) {
+    if (i > 0) text += i + 1 == formats.size() ? " or " : ", ";
+    text += formats[i].name;
   }
   return text;
 }
 
 output_format format_of(const std::string& name) {
-  for (const format_name& f : almanac_format_names()) {
-    if (name == f.name) return f.format;
-  }
+  if (const auto format = almanac::format_named(name)) return *format;
   throw usage_error("--format: expected " + format_choices());
 }
 

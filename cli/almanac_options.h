@@ -32,13 +32,6 @@ bool parse_almanac_option(const std::vector<std::string>& args, std::size_t& i, 
 // --all-sites with no SITE, a calendar's --events are events.
 void check_almanac_options(const options& o, const given_options& given);
 
-// The formats --format takes, by name; a new format is a new row.
-struct format_name {
-  const char* name;
-  output_format format;
-};
-const std::vector<format_name>& almanac_format_names();
-
 // Shared by the parsers: the value after option args[i] (i advanced), or
 // usage_error "OPTION: a value is missing"; a whole decimal number without
 // sign.

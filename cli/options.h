@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "almanac/quantities.h"
+#include "almanac/writers.h"
 #include "cli/sites_command.h"
 #include "ephemeris/datetime.h"
 
@@ -19,8 +20,8 @@ class usage_error : public std::runtime_error {
 };
 
 enum class command { panel, raw, almanac, sites, help, version };
-// The almanac's output formats (see almanac_formats in cli/almanac.h).
-enum class output_format { text, csv, json, ics, html };
+// The almanac's output formats (almanac/writers.h).
+using output_format = almanac::file_format;
 
 struct options {
   command what = command::help;

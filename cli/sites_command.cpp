@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/options.h"
-#include "cli/output.h"
+#include "almanac/text_output.h"
 #include "cli/tool.h"
 #include "sites/decimal.h"
 #include "sites/ini_file.h"

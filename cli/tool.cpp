@@ -5,7 +5,7 @@
 #include "app/clock.h"
 #include "cli/almanac.h"
 #include "cli/options.h"
-#include "cli/output.h"
+#include "almanac/text_output.h"
 #include "cli/raw.h"
 #include "cli/session.h"
 #include "cli/sites_command.h"

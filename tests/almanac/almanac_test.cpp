@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "app/label_format.h"
+#include "almanac/label_format.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/sun.h"
 #include "sky/coordinates.h"

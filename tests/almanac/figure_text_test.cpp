@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/label_format.h"
+#include "almanac/label_format.h"
 
 namespace tovalin::almanac {
 namespace {

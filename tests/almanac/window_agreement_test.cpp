@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "almanac/almanac.h"
-#include "app/bearing.h"
-#include "app/label_format.h"
+#include "almanac/bearing.h"
+#include "almanac/label_format.h"
 #include "cli/session.h"
 
 namespace tovalin::almanac {

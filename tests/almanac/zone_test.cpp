@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/label_format.h"
+#include "almanac/label_format.h"
 
 namespace tovalin::almanac {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "cli/output.h"
+#include "almanac/text_output.h"
 #include "support/cli_runner.h"
 #include "support/temp_dir.h"
 
@@ -57,7 +57,7 @@ TEST_F(Almanac, TheDefaultTableFitsOneHundredAndTwentyColumnsInBothLanguages) {
       const tool_result r = run_tool(with(a, {"--lang", lang}));
       ASSERT_EQ(r.status, 0) << r.err;
       for (const std::string& line : lines_of(r.out)) {
-        EXPECT_LE(cli::display_width(line), 120) << lang << ": " << line;
+        EXPECT_LE(display_width(line), 120) << lang << ": " << line;
       }
     }
   }

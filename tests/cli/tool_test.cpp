@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "app/label_format.h"
+#include "almanac/label_format.h"
 #include "ephemeris/sun.h"
 #include "sky/events.h"
 #include "support/cli_runner.h"

@@ -11,9 +11,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "app/bearing.h"
+#include "almanac/bearing.h"
 #include "app/clock.h"
-#include "app/label_format.h"
+#include "almanac/label_format.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
 #include "ephemeris/time_argument.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "app/clock.h"
-#include "app/label_format.h"
+#include "almanac/label_format.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
 #include "ephemeris/time_argument.h"

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/label_format.h"
+#include "almanac/label_format.h"
 #include "stress/model_checks.h"
 
 namespace tovalin::stress {

@@ -1,4 +1,4 @@
-#include "app/label_format.h"
+#include "almanac/label_format.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "cli/output.h"
+#include "almanac/text_output.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 
-#include "app/label_format.h"
+#include "almanac/label_format.h"
 
-namespace tovalin::cli {
+namespace tovalin {
 
 std::string json_string(const std::string& text) {
   std::string out = "\"";
@@ -202,4 +202,4 @@ std::vector<std::string> wrap_text(const std::string& text, int width, const std
   return lines;
 }
 
-}  // namespace tovalin::cli
+}  // namespace tovalin

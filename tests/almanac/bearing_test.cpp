@@ -1,6 +1,6 @@
 // Japanese bearing texts of azimuths.
 
-#include "app/bearing.h"
+#include "almanac/bearing.h"
 
 #include <gtest/gtest.h>
 

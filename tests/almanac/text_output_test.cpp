@@ -1,6 +1,6 @@
 // Output helpers: JSON and CSV quoting, locale-free numbers, terminal columns.
 
-#include "cli/output.h"
+#include "almanac/text_output.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace tovalin::cli {
+namespace tovalin {
 namespace {
 
 TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters) {
@@ -66,4 +66,4 @@ TEST(WrapText, BreaksAtBlanksInEnglishAndBetweenWideCharactersInJapanese) {
 }
 
 }  // namespace
-}  // namespace tovalin::cli
+}  // namespace tovalin

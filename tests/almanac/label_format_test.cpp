@@ -5,7 +5,7 @@
 #include <clocale>
 #include <cmath>
 
-#include "app/label_format.h"
+#include "almanac/label_format.h"
 
 namespace tovalin {
 namespace {

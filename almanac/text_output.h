@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tovalin::cli {
+namespace tovalin {
 
 // A JSON string literal of UTF-8 text.
 std::string json_string(const std::string& text);
@@ -46,4 +46,4 @@ std::string aligned_columns(const std::vector<std::vector<std::string>>& rows,
 std::vector<std::string> wrap_text(const std::string& text, int width, const std::string& prefix,
                                    const std::string& indent);
 
-}  // namespace tovalin::cli
+}  // namespace tovalin

@@ -8,7 +8,7 @@
 #include "almanac/day.h"
 #include "almanac/quantities.h"
 
-namespace tovalin::cli {
+namespace tovalin::almanac {
 
 // The text table's cell: local "hh:nn:ss" as the window writes it, with "a"
 // or "b" on the first or second pass through a repeated hour; "--:--:--"
@@ -26,12 +26,4 @@ std::vector<std::string> csv_fields(const almanac::day_record& day, almanac::qua
 // their offset, numbers, true/false, or null.
 std::vector<std::string> json_values(const almanac::day_record& day, almanac::quantity q);
 
-// A duration of whole seconds (rounded) as "hh:mm:ss", hours not wrapped
-// at 24: 86400 s is "24:00:00".
-std::string duration_text(double seconds);
-
-// "a" or "b" for a time on the first or second pass through a repeated
-// hour, else empty.
-std::string pass_mark(const almanac::zoned_instant& at);
-
-}  // namespace tovalin::cli
+}  // namespace tovalin::almanac

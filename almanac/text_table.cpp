@@ -1,11 +1,11 @@
 // The almanac as a text table for a terminal.
 
 #include "almanac/calendar.h"
-#include "cli/almanac.h"
-#include "cli/almanac_cells.h"
-#include "cli/output.h"
+#include "almanac/table_cells.h"
+#include "almanac/text_output.h"
+#include "almanac/writers.h"
 
-namespace tovalin::cli {
+namespace tovalin::almanac {
 
 namespace {
 
@@ -54,4 +54,4 @@ void write_almanac_text(std::span<const almanac::document> docs, const render_co
   }
 }
 
-}  // namespace tovalin::cli
+}  // namespace tovalin::almanac

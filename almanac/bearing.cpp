@@ -1,8 +1,8 @@
-#include "app/bearing.h"
+#include "almanac/bearing.h"
 
 #include <cmath>
 
-#include "app/label_format.h"
+#include "almanac/label_format.h"
 #include "ephemeris/angles.h"
 
 namespace tovalin {

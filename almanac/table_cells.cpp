@@ -1,13 +1,14 @@
-#include "cli/almanac_cells.h"
+#include "almanac/table_cells.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "app/bearing.h"
-#include "app/label_format.h"
-#include "cli/output.h"
+#include "almanac/bearing.h"
+#include "almanac/figure_text.h"
+#include "almanac/label_format.h"
+#include "almanac/text_output.h"
 
-namespace tovalin::cli {
+namespace tovalin::almanac {
 
 namespace {
 
@@ -29,10 +30,6 @@ const almanac::phase_event* new_moon_of(const day_record& day) {
   return &*day.phase;
 }
 
-std::string clock_text(const zoned_instant& at) {
-  return format_clock_time(at.local);
-}
-
 std::string csv_time(const zoned_instant& at) {
   if (at.pass == almanac::clock_pass::only) return clock_text(at);
   return clock_text(at) + almanac::utc_offset_text(at.utc_offset_s);
@@ -43,7 +40,7 @@ std::string json_time(const zoned_instant& at) {
 }
 
 std::string text_time(const zoned_instant& at) {
-  return clock_text(at) + pass_mark(at);
+  return clock_text(at) + pass_mark(at.pass);
 }
 
 // Three decimals, as the window's angle labels.
@@ -52,25 +49,6 @@ std::string text_number(double value) {
 }
 
 }  // namespace
-
-std::string pass_mark(const zoned_instant& at) {
-  switch (at.pass) {
-    case almanac::clock_pass::first:
-      return "a";
-    case almanac::clock_pass::second:
-      return "b";
-    case almanac::clock_pass::only:
-      break;
-  }
-  return "";
-}
-
-std::string duration_text(double seconds) {
-  const long long s = std::llround(seconds);
-  char text[32];
-  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
-  return text;
-}
 
 bool right_aligned(quantity q, almanac::language lang) {
   switch (almanac::quantity_info(q).kind) {
@@ -165,4 +143,4 @@ std::vector<std::string> json_values(const day_record& day, quantity q) {
   return {};
 }
 
-}  // namespace tovalin::cli
+}  // namespace tovalin::almanac

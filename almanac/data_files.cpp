@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "almanac/calendar.h"
-#include "cli/almanac.h"
-#include "cli/almanac_cells.h"
-#include "cli/output.h"
+#include "almanac/table_cells.h"
+#include "almanac/text_output.h"
+#include "almanac/writers.h"
 
-namespace tovalin::cli {
+namespace tovalin::almanac {
 
 namespace {
 
@@ -142,4 +142,4 @@ void write_almanac_json(std::span<const almanac::document> docs, const render_co
   out << "\n  ]\n}\n";
 }
 
-}  // namespace tovalin::cli
+}  // namespace tovalin::almanac
