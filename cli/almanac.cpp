@@ -7,7 +7,7 @@
 
 #include "almanac/writers.h"
 #include "app/clock.h"
-#include "cli/atomic_file.h"
+#include "app/output_file.h"
 #include "cli/session.h"
 #include "ephemeris/time_argument.h"
 #include "sites/ini_file.h"

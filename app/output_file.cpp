@@ -1,4 +1,4 @@
-#include "cli/atomic_file.h"
+#include "app/output_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace tovalin::cli {
+namespace tovalin {
 
 namespace {
 
@@ -54,4 +54,4 @@ void replace_file(const std::string& path, std::string_view bytes) {
   }
 }
 
-}  // namespace tovalin::cli
+}  // namespace tovalin

@@ -1,10 +1,11 @@
 #pragma once
-// Files the tool writes: complete or not at all.
+// Files the program writes for the user (an almanac, an export): complete
+// or not at all.
 
 #include <string>
 #include <string_view>
 
-namespace tovalin::cli {
+namespace tovalin {
 
 // Writes bytes to a new file beside `path`, then renames it over `path`, so
 // that readers see the old file or the whole new one and never a part. A new
@@ -13,4 +14,4 @@ namespace tovalin::cli {
 // `path` as it was.
 void replace_file(const std::string& path, std::string_view bytes);
 
-}  // namespace tovalin::cli
+}  // namespace tovalin
