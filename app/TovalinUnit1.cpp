@@ -5,9 +5,9 @@
 #include <exception>
 
 #include "almanac/bearing.h"
+#include "almanac/label_format.h"
 #include "app/clock.h"
 #include "app/icon_file.h"
-#include "almanac/label_format.h"
 #include "ephemeris/time_argument.h"
 #include "sky/coordinates.h"
 #include "sky/lunation.h"

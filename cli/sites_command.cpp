@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "cli/options.h"
 #include "almanac/text_output.h"
+#include "cli/options.h"
 #include "cli/tool.h"
 #include "sites/decimal.h"
 #include "sites/ini_file.h"
