@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "almanac/almanac.h"
+#include "almanac/html.h"
 #include "cli/almanac.h"
+#include "cli/almanac_options.h"
 #include "sky/day_events.h"
 
 #ifdef TOVALIN_HAVE_LIBNOVA
@@ -72,21 +74,40 @@ BENCHMARK(BM_AlmanacMonthEverything)->Unit(benchmark::kMillisecond);
 // has (a new format in cli::almanac_formats() is measured here too).
 void BM_AlmanacYearWritten(benchmark::State& state) {
   const auto& format = cli::almanac_formats()[static_cast<std::size_t>(state.range(0))];
+  for (const cli::format_name& f : cli::almanac_format_names()) {
+    if (f.format == format.format) state.SetLabel(f.name);
+  }
   const almanac::time_zone tokyo("Asia/Tokyo");
   std::vector<almanac::quantity> all;
   for (const almanac::quantity_row& row : almanac::quantity_table) all.push_back(row.id);
-  const cli::render_context context{false, "bench", {2026, 3, 1}};
+  cli::render_context context;
+  context.generator = "bench";
+  context.now = encode_date_time(2026, 3, 1, 12);
   for (auto _ : state) {
     const almanac::document doc =
         almanac::make_document(osaka, tokyo, year_2026, all, almanac::language::ja);
     std::ostringstream out;
-    format.write(doc, context, out);
+    format.write(std::span(&doc, 1), context, out);
     benchmark::DoNotOptimize(out.str());
   }
 }
 BENCHMARK(BM_AlmanacYearWritten)
     ->DenseRange(0, static_cast<int>(cli::almanac_formats().size()) - 1)
     ->Unit(benchmark::kMillisecond);
+
+// A whole year with every quantity, computed and rendered as the printable
+// page: twelve month tables with their phase pictures and the year chart.
+void BM_AlmanacYearHtml(benchmark::State& state) {
+  const almanac::time_zone tokyo("Asia/Tokyo");
+  std::vector<almanac::quantity> all;
+  for (const almanac::quantity_row& row : almanac::quantity_table) all.push_back(row.id);
+  for (auto _ : state) {
+    const almanac::document doc =
+        almanac::make_printed_document(osaka, tokyo, year_2026, all, almanac::language::ja);
+    benchmark::DoNotOptimize(almanac::render_html(std::span(&doc, 1), {}));
+  }
+}
+BENCHMARK(BM_AlmanacYearHtml)->Unit(benchmark::kMillisecond);
 
 #ifdef TOVALIN_HAVE_LIBNOVA
 // libnova's rise, set and twilight of the sun and rise and set of the moon

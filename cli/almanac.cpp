@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include "almanac/html.h"
+#include "almanac/ics.h"
 #include "app/clock.h"
 #include "cli/atomic_file.h"
 #include "cli/output.h"
@@ -61,26 +63,78 @@ bool is_window_zone(const std::string& zone) {
   return zone == "Asia/Tokyo" || zone == "Japan";
 }
 
-// The zone the options name: --tz, the site's TZ= key in the sites file
-// read, or the window's.
-almanac::time_zone zone_of(const options& o, const std::string& sites_path,
-                           const std::string& site_name) {
+// The zone of a site: --tz, the site's TZ= key in the sites file read
+// (`key`, empty when absent), or the window's.
+almanac::time_zone zone_of(const options& o, const std::string& key,
+                           const std::string& key_source) {
   std::string name = almanac::default_zone_name;
   std::string source = "--tz";
   if (o.tz) {
     name = *o.tz;
-  } else if (!o.latitude && !site_name.empty()) {
-    const std::string key = ini_file(sites_path).read_string(site_name, zone_key);
-    if (!key.empty()) {
-      name = key;
-      source = sites_path + " [" + site_name + "] " + zone_key;
-    }
+  } else if (!key.empty()) {
+    name = key;
+    source = key_source;
   }
   try {
     return almanac::time_zone(name);
   } catch (const almanac::unknown_zone& e) {
     throw usage_error(source + ": " + e.what());
   }
+}
+
+// A site to compute, and the TZ= key its section holds.
+struct site_to_compute {
+  almanac::site where;
+  std::string zone_key_value;
+};
+
+// The site the options choose, exactly as the window would take it.
+site_to_compute chosen_site(const options& o, const sites_lookup& lookup, TDateTime now,
+                            std::vector<std::string>& notes, std::string& sites_path) {
+  const headless_window window = start_window(o, now, lookup);
+  notes = window.notes;
+  sites_path = window.sites_path;
+  if (o.latitude) return {{"", window->FLatitude, window->FLongitude}, ""};
+  const std::string name = window->BashoSelect.text();
+  return {{name, window->FLatitude, window->FLongitude},
+          ini_file(window.sites_path).read_string(name, zone_key)};
+}
+
+// Every site of the sites file, in its order, as the window reads each.
+std::vector<site_to_compute> every_site(const options& o, const sites_lookup& lookup,
+                                        std::vector<std::string>& notes, std::string& sites_path) {
+  sites_path = sites_to_read(o, lookup, notes).path;
+  const std::vector<site_entry> entries = list_sites(ini_file(sites_path));
+  if (entries.empty()) {
+    throw usage_error(sites_path + " holds no site: add one with tovalin-cli sites add");
+  }
+  std::vector<site_to_compute> sites;
+  for (const site_entry& e : entries) {
+    for (std::string& warning : coordinate_warnings(e, sites_path)) {
+      notes.push_back(std::move(warning));
+    }
+    sites.push_back({{e.name, e.latitude_used(), e.longitude_used()}, e.zone});
+  }
+  return sites;
+}
+
+// The columns of the format: --events, else the format's defaults. A
+// calendar takes only events; --events all gives it every kind of event.
+std::vector<almanac::quantity> columns_of(const options& o) {
+  std::vector<almanac::quantity> columns;
+  if (o.format == output_format::ics) {
+    const auto chosen = o.events ? std::span<const almanac::quantity>(*o.events)
+                                 : almanac::default_calendar_events();
+    for (const almanac::quantity q : chosen) {
+      if (almanac::is_calendar_event(q)) columns.push_back(q);
+    }
+    return columns;
+  }
+  if (o.events) return *o.events;
+  const auto defaults = o.format == output_format::text   ? almanac::default_text_quantities()
+                        : o.format == output_format::html ? almanac::default_printed_quantities()
+                                                          : almanac::default_data_quantities();
+  return {defaults.begin(), defaults.end()};
 }
 
 almanac::date_span span_of(const options& o, civil_date today) {
@@ -103,9 +157,9 @@ void check_model_range(const almanac::time_zone& zone, const almanac::date_span&
 
 const std::vector<almanac_format>& almanac_formats() {
   static const std::vector<almanac_format> formats = {
-      {output_format::text, write_almanac_text},
-      {output_format::csv, write_almanac_csv},
-      {output_format::json, write_almanac_json},
+      {output_format::text, write_almanac_text}, {output_format::csv, write_almanac_csv},
+      {output_format::json, write_almanac_json}, {output_format::ics, write_almanac_ics},
+      {output_format::html, write_almanac_html},
   };
   return formats;
 }
@@ -155,19 +209,22 @@ std::vector<std::string> definition_lines(const almanac::document& doc) {
   return lines;
 }
 
-almanac::document almanac_document(const options& o, const sites_lookup& lookup,
-                                   std::vector<std::string>* notes, civil_date* today) {
-  const TDateTime now = japan_clock_now();
-  // The site exactly as the window would take it.
-  const headless_window window = start_window(o, now, lookup);
-  if (notes != nullptr) *notes = window.notes;
-  const std::string name = o.latitude ? std::string() : window->BashoSelect.text();
-  const almanac::site where{name, window->FLatitude, window->FLongitude};
-  const almanac::time_zone zone = zone_of(o, window.sites_path, name);
-  const civil_date zone_today = almanac::local_date(zone.at(now));
-  if (today != nullptr) *today = zone_today;
+std::vector<almanac::document> almanac_documents(const options& o, const sites_lookup& lookup,
+                                                 TDateTime now, std::vector<std::string>* notes) {
+  std::vector<std::string> said;
+  std::string sites_path;
+  const std::vector<site_to_compute> sites =
+      o.all_sites ? every_site(o, lookup, said, sites_path)
+                  : std::vector<site_to_compute>{chosen_site(o, lookup, now, said, sites_path)};
+  if (notes != nullptr) *notes = said;
 
-  const almanac::date_span span = span_of(o, zone_today);
+  std::vector<almanac::time_zone> zones;
+  for (const site_to_compute& s : sites) {
+    zones.push_back(
+        zone_of(o, s.zone_key_value, sites_path + " [" + s.where.name + "] " + zone_key));
+  }
+  // Every site gets the same dates: "today" is the first site's.
+  const almanac::date_span span = span_of(o, almanac::local_date(zones.front().at(now)));
   if (!o.from && !o.month && !o.year) {
     if (!tovalin::in_model_range(
             encode_date_time(span.first.year, span.first.month, span.first.day) +
@@ -176,16 +233,17 @@ almanac::document almanac_document(const options& o, const sites_lookup& lookup,
                         almanac::iso_date(model_last_date) + ", the last date the model holds for");
     }
   }
-  check_model_range(zone, span);
-  std::vector<almanac::quantity> columns;
-  if (o.events) {
-    columns = *o.events;
-  } else {
-    const auto defaults = o.format == output_format::text ? almanac::default_text_quantities()
-                                                          : almanac::default_data_quantities();
-    columns.assign(defaults.begin(), defaults.end());
+  for (const almanac::time_zone& zone : zones) check_model_range(zone, span);
+
+  const std::vector<almanac::quantity> columns = columns_of(o);
+  std::vector<almanac::document> docs;
+  for (std::size_t i = 0; i < sites.size(); ++i) {
+    docs.push_back(
+        o.format == output_format::html
+            ? almanac::make_printed_document(sites[i].where, zones[i], span, columns, o.lang)
+            : almanac::make_document(sites[i].where, zones[i], span, columns, o.lang));
   }
-  return almanac::make_document(where, zone, span, std::move(columns), o.lang);
+  return docs;
 }
 
 int run_almanac(const options& o, const sites_lookup& lookup, std::ostream& out,
@@ -193,11 +251,13 @@ int run_almanac(const options& o, const sites_lookup& lookup, std::ostream& out,
   render_context context;
   context.bom = o.bom;
   context.generator = std::string("tovalin-cli ") + TOVALIN_VERSION;
+  context.now = japan_clock_now();
+  context.site_column = o.all_sites;
   std::vector<std::string> notes;
-  const almanac::document doc = almanac_document(o, lookup, &notes, &context.today);
+  const std::vector<almanac::document> docs = almanac_documents(o, lookup, *context.now, &notes);
   for (const std::string& note : notes) err << "tovalin-cli: " << note << '\n';
   std::ostringstream text;
-  writer_for(o.format)(doc, context, text);
+  writer_for(o.format)(docs, context, text);
   if (o.output_file) {
     replace_file(*o.output_file, text.str());
   } else {

@@ -1,5 +1,7 @@
 // The almanac for programs: CSV and JSON.
 
+#include <algorithm>
+
 #include "almanac/calendar.h"
 #include "cli/almanac.h"
 #include "cli/almanac_cells.h"
@@ -32,14 +34,48 @@ void write_json_list(const std::vector<std::string>& texts, std::ostream& out) {
   out << "\n    ]";
 }
 
-void write_metadata(const almanac::document& doc, const render_context& context,
+// The site's own keys: "site", "latitude", "longitude", "zone", each line
+// starting with `indent`.
+void write_site(const almanac::document& doc, const char* indent, const char* separator,
+                std::ostream& out) {
+  out << indent << "\"site\": " << json_string_or_null(doc.where.name) << separator << indent
+      << "\"latitude\": " << shortest_text(doc.where.latitude) << separator << indent
+      << "\"longitude\": " << shortest_text(doc.where.longitude) << separator << indent
+      << "\"zone\": " << json_string(doc.zone_name);
+}
+
+// The conventions of every document, each once, in order.
+std::vector<std::string> all_conventions(std::span<const almanac::document> docs) {
+  std::vector<std::string> lines;
+  for (const almanac::document& doc : docs) {
+    for (const std::string& line : convention_lines(doc)) {
+      if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+// One site's keys, or with --all-sites a list of the sites' keys; then what
+// the documents share (their dates, columns and language).
+void write_metadata(std::span<const almanac::document> docs, const render_context& context,
                     std::ostream& out) {
-  out << "  \"metadata\": {\n"
-      << "    \"site\": " << json_string_or_null(doc.where.name) << ",\n"
-      << "    \"latitude\": " << shortest_text(doc.where.latitude) << ",\n"
-      << "    \"longitude\": " << shortest_text(doc.where.longitude) << ",\n"
-      << "    \"zone\": " << json_string(doc.zone_name) << ",\n"
-      << "    \"first_date\": " << json_string(almanac::iso_date(doc.dates.first)) << ",\n"
+  const almanac::document& doc = docs.front();
+  out << "  \"metadata\": {\n";
+  if (context.site_column) {
+    out << "    \"sites\": [";
+    const char* separator = "\n";
+    for (const almanac::document& d : docs) {
+      out << separator << "      {";
+      write_site(d, "", ", ", out);
+      out << "}";
+      separator = ",\n";
+    }
+    out << "\n    ],\n";
+  } else {
+    write_site(doc, "    ", ",\n", out);
+    out << ",\n";
+  }
+  out << "    \"first_date\": " << json_string(almanac::iso_date(doc.dates.first)) << ",\n"
       << "    \"last_date\": " << json_string(almanac::iso_date(almanac::last_date(doc.dates)))
       << ",\n"
       << "    \"days\": " << doc.dates.days << ",\n"
@@ -47,7 +83,7 @@ void write_metadata(const almanac::document& doc, const render_context& context,
       << ",\n"
       << "    \"generator\": " << json_string(context.generator) << ",\n"
       << "    \"conventions\": ";
-  write_json_list(convention_lines(doc), out);
+  write_json_list(all_conventions(docs), out);
   out << ",\n    \"definitions\": {";
   const char* separator = "\n      ";
   for (const almanac::quantity q : doc.columns) {
@@ -60,38 +96,48 @@ void write_metadata(const almanac::document& doc, const render_context& context,
 
 }  // namespace
 
-void write_almanac_csv(const almanac::document& doc, const render_context& context,
+void write_almanac_csv(std::span<const almanac::document> docs, const render_context& context,
                        std::ostream& out) {
   if (context.bom) out << utf8_bom;
-  out << "date";
-  for (const std::string& key : keys_of(doc)) out << ',' << key;
+  if (docs.empty()) return;
+  out << (context.site_column ? "site,date" : "date");
+  for (const std::string& key : keys_of(docs.front())) out << ',' << key;
   out << '\n';
-  for (const almanac::day_record& day : doc.days) {
-    out << almanac::iso_date(day.day.date);
-    for (const almanac::quantity q : doc.columns) {
-      for (const std::string& field : csv_fields(day, q)) out << ',' << field;
+  for (const almanac::document& doc : docs) {
+    const std::string site = context.site_column ? csv_field(doc.where.name) + "," : "";
+    for (const almanac::day_record& day : doc.days) {
+      out << site << almanac::iso_date(day.day.date);
+      for (const almanac::quantity q : doc.columns) {
+        for (const std::string& field : csv_fields(day, q)) out << ',' << field;
+      }
+      out << '\n';
     }
-    out << '\n';
   }
 }
 
-void write_almanac_json(const almanac::document& doc, const render_context& context,
+void write_almanac_json(std::span<const almanac::document> docs, const render_context& context,
                         std::ostream& out) {
+  if (docs.empty()) return;
   out << "{\n";
-  write_metadata(doc, context, out);
+  write_metadata(docs, context, out);
   out << ",\n  \"days\": [";
-  const std::vector<std::string> keys = keys_of(doc);
+  const std::vector<std::string> keys = keys_of(docs.front());
   const char* day_separator = "\n";
-  for (const almanac::day_record& day : doc.days) {
-    out << day_separator << "    {\"date\": " << json_string(almanac::iso_date(day.day.date));
-    std::size_t k = 0;
-    for (const almanac::quantity q : doc.columns) {
-      for (const std::string& value : json_values(day, q)) {
-        out << ", " << json_string(keys[k++]) << ": " << value;
+  for (const almanac::document& doc : docs) {
+    const std::string site =
+        context.site_column ? "\"site\": " + json_string_or_null(doc.where.name) + ", " : "";
+    for (const almanac::day_record& day : doc.days) {
+      out << day_separator << "    {" << site
+          << "\"date\": " << json_string(almanac::iso_date(day.day.date));
+      std::size_t k = 0;
+      for (const almanac::quantity q : doc.columns) {
+        for (const std::string& value : json_values(day, q)) {
+          out << ", " << json_string(keys[k++]) << ": " << value;
+        }
       }
+      out << "}";
+      day_separator = ",\n";
     }
-    out << "}";
-    day_separator = ",\n";
   }
   out << "\n  ]\n}\n";
 }

@@ -3,23 +3,24 @@
 #include <algorithm>
 
 #include "almanac/calendar.h"
+#include "almanac/ics.h"
 #include "ephemeris/time_argument.h"
 
 namespace tovalin::cli {
 
 const std::vector<format_name>& almanac_format_names() {
   static const std::vector<format_name> names = {
-      {"text", output_format::text},
-      {"csv", output_format::csv},
-      {"json", output_format::json},
+      {"text", output_format::text}, {"csv", output_format::csv},   {"json", output_format::json},
+      {"ics", output_format::ics},   {"html", output_format::html},
   };
   return names;
 }
 
 namespace {
 
-const char* const almanac_option_names[] = {"--from",   "--days", "--month",  "--year", "--tz",
-                                            "--events", "--lang", "--format", "--bom",  "-o"};
+const char* const almanac_option_names[] = {"--from", "--days",   "--month",    "--year",
+                                            "--tz",   "--events", "--lang",     "--format",
+                                            "--bom",  "-o",       "--all-sites"};
 
 constexpr int most_days = 36600;
 
@@ -103,6 +104,8 @@ bool parse_value(const std::vector<std::string>& args, std::size_t& i, options& 
     o.format = format_of(value_of(args, i));
   } else if (a == "--bom") {
     o.bom = true;
+  } else if (a == "--all-sites") {
+    o.all_sites = true;
   } else if (a == "-o") {
     o.output_file = value_of(args, i);
     if (o.output_file->empty()) throw usage_error("-o: expected a file name");
@@ -114,6 +117,21 @@ bool parse_value(const std::vector<std::string>& args, std::size_t& i, options& 
 
 bool in_model_dates(civil_date d) {
   return tovalin::in_model_range(encode_date_time(d.year, d.month, d.day));
+}
+
+// A calendar holds events: a list of columns for one names only events,
+// unless it is every column (all), of which it takes the events.
+void check_calendar_events(const options& o) {
+  if (o.format != output_format::ics || !o.events ||
+      o.events->size() == almanac::quantity_table.size()) {
+    return;
+  }
+  for (const almanac::quantity q : *o.events) {
+    if (!almanac::is_calendar_event(q)) {
+      throw usage_error(std::string("--events: ") + almanac::quantity_info(q).name +
+                        " is not an event for a calendar (--format ics takes times and phase)");
+    }
+  }
 }
 
 std::string month_text(civil_date d) {
@@ -145,6 +163,11 @@ void check_almanac_options(const options& o, const given_options& given) {
                       ": cannot be combined with --from");
   }
   if (o.bom && o.format != output_format::csv) throw usage_error("--bom: only for --format csv");
+  if (o.all_sites && (o.site || o.latitude)) {
+    throw usage_error(std::string(o.site ? "--site" : "--lat/--lon") +
+                      ": cannot be combined with --all-sites");
+  }
+  check_calendar_events(o);
   if (o.from) {
     if (!in_model_dates(*o.from)) {
       throw usage_error("--from: " + almanac::iso_date(*o.from) + " is outside " +

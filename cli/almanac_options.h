@@ -28,7 +28,8 @@ bool parse_almanac_option(const std::vector<std::string>& args, std::size_t& i, 
                           given_options& given);
 
 // The checks that need every option: --days, --month and --year exclude
-// each other, dates lie in the model's range, --bom goes with CSV.
+// each other, dates lie in the model's range, --bom goes with CSV,
+// --all-sites with no SITE, a calendar's --events are events.
 void check_almanac_options(const options& o, const given_options& given);
 
 // The formats --format takes, by name; a new format is a new row.

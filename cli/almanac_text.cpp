@@ -25,10 +25,8 @@ void write_header(const almanac::document& doc, std::ostream& out) {
   out << '\n';
 }
 
-}  // namespace
-
-void write_almanac_text(const almanac::document& doc, const render_context& /*context*/,
-                        std::ostream& out) {
+// One site's header and table.
+void write_almanac_text(const almanac::document& doc, std::ostream& out) {
   write_header(doc, out);
   std::vector<std::vector<std::string>> table(1, {almanac::date_heading(doc.lang)});
   std::vector<bool> right = {false};
@@ -42,6 +40,18 @@ void write_almanac_text(const almanac::document& doc, const render_context& /*co
     table.push_back(std::move(row));
   }
   out << aligned_columns(table, right);
+}
+
+}  // namespace
+
+void write_almanac_text(std::span<const almanac::document> docs, const render_context& /*context*/,
+                        std::ostream& out) {
+  const char* separator = "";
+  for (const almanac::document& doc : docs) {
+    out << separator;
+    write_almanac_text(doc, out);
+    separator = "\n";
+  }
 }
 
 }  // namespace tovalin::cli

@@ -15,7 +15,8 @@ const std::string usage_text = std::string(R"(Usage:
   tovalin-cli raw     [--at "YYYY-MM-DD hh:nn:ss"] [SITE]
   tovalin-cli almanac [--from YYYY-MM-DD] [--days N | --month YYYY-MM | --year YYYY]
                       [--tz ZONE] [--events LIST] [--lang ja|en]
-                      [--format text|csv|json] [--bom] [-o FILE] [SITE]
+                      [--format text|csv|json|ics|html] [--bom] [-o FILE]
+                      [--all-sites | SITE]
 )") + sites_usage_text + R"(  tovalin-cli --help | --version
 
 SITE is either --lat X --lon Y (degrees north and east, written with a full
@@ -48,7 +49,12 @@ almanac  prints the sun's and the moon's events and the moon's phases, one
          the definitions; --lang en gives English headings. --format csv
          (with --bom for spreadsheets) and json give times with their UTC
          offset; -o FILE writes the output to FILE (replaced atomically).
-         A missing event is written --:--:--.
+         A missing event is written --:--:--. --format ics writes a
+         calendar in UTC with one event per kind and day (default: the
+         principal phases; --events picks times and phase); --format html
+         writes a page that prints on A4, one month to a page, and for a
+         --year the chart of the sun and the moon's phases. --all-sites
+         takes every site of the sites file, each in its own zone.
 
 sites    lists the sites of the sites file, checks it (one line per problem,
          status 1 when there is any), adds a site (before another, or at the

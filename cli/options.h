@@ -19,8 +19,8 @@ class usage_error : public std::runtime_error {
 };
 
 enum class command { panel, raw, almanac, sites, help, version };
-// The almanac's output formats (see almanac_formats in cli/almanac_formats.h).
-enum class output_format { text, csv, json };
+// The almanac's output formats (see almanac_formats in cli/almanac.h).
+enum class output_format { text, csv, json, ics, html };
 
 struct options {
   command what = command::help;
@@ -43,6 +43,7 @@ struct options {
   output_format format = output_format::text;            // --format
   bool bom = false;                                      // --bom (CSV)
   std::optional<std::string> output_file;                // -o
+  bool all_sites = false;                                // --all-sites: every site of the file
   sites_options sites;                                   // the sites command
 };
 

@@ -26,18 +26,42 @@ void note_site_problems(const TForm1& form, const std::string& path,
   if (index < 0) return;
   const std::vector<site_entry> sites = list_sites(ini_file(path));
   if (static_cast<std::size_t>(index) >= sites.size()) return;
-  const site_entry& site = sites[static_cast<std::size_t>(index)];
-  const std::pair<const char*, const number_reading*> keys[] = {
-      {site_schema::latitude_key, &site.latitude}, {site_schema::longitude_key, &site.longitude}};
-  for (const auto& [key, reading] : keys) {
-    const std::string problem = reading->problem(site.name, key);
-    if (problem.empty()) continue;
-    const double used = key == site_schema::latitude_key ? form.FLatitude : form.FLongitude;
-    notes.push_back("warning: " + problem + " in " + path + "; using " + format_decimal(used));
+  for (std::string& warning : coordinate_warnings(sites[static_cast<std::size_t>(index)], path)) {
+    notes.push_back(std::move(warning));
   }
 }
 
 }  // namespace
+
+sites_source sites_to_read(const options& o, const sites_lookup& lookup,
+                           std::vector<std::string>& notes) {
+  const sites_source source = find_sites_to_read(o.ini, lookup);
+  if (source.sample) {
+    notes.push_back("note: reading the installed sample sites file " + source.path +
+                    " (read only)");
+  }
+  return source;
+}
+
+std::vector<std::string> coordinate_warnings(const site_entry& site, const std::string& path) {
+  // The value used is carried beside each key: comparing the keys' pointers
+  // fails where a build keeps a copy of the literal per translation unit.
+  struct coordinate {
+    const char* key;
+    const number_reading* reading;
+    double used;
+  };
+  const coordinate coordinates[] = {
+      {site_schema::latitude_key, &site.latitude, site.latitude_used()},
+      {site_schema::longitude_key, &site.longitude, site.longitude_used()}};
+  std::vector<std::string> warnings;
+  for (const coordinate& c : coordinates) {
+    const std::string problem = c.reading->problem(site.name, c.key);
+    if (problem.empty()) continue;
+    warnings.push_back("warning: " + problem + " in " + path + "; using " + format_decimal(c.used));
+  }
+  return warnings;
+}
 
 headless_window start_window(const options& o, TDateTime now, const sites_lookup& lookup) {
   headless_window window;
@@ -46,13 +70,8 @@ headless_window start_window(const options& o, TDateTime now, const sites_lookup
   services.clock = [now] { return now; };
   services.load_icon = [](const std::string&) { return std::vector<unsigned char>(); };
   if (!o.latitude) {
-    const sites_source source = find_sites_to_read(o.ini, lookup);
-    path = source.path;
+    path = sites_to_read(o, lookup, window.notes).path;
     services.sites_file_name = path;
-    if (source.sample) {
-      window.notes.push_back("note: reading the installed sample sites file " + source.path +
-                             " (read only)");
-    }
   } else {
     const std::string text = one_site_file(o.coordinates_text, *o.latitude, *o.longitude);
     services.open_sites_file = [text](const std::string& name) {

@@ -9,6 +9,7 @@
 #include "app/TovalinUnit1.h"
 #include "cli/options.h"
 #include "cli/sites_source.h"
+#include "sites/site_check.h"
 
 namespace tovalin::cli {
 
@@ -33,6 +34,15 @@ struct headless_window {
 // Throws usage_error when no sites file can be read, when it holds no site
 // and for a --site it does not list, and platform_error when a handler fails.
 headless_window start_window(const options& o, TDateTime now, const sites_lookup& lookup);
+
+// The sites file to read (find_sites_to_read), with a note for standard
+// error when it is the installed sample.
+sites_source sites_to_read(const options& o, const sites_lookup& lookup,
+                           std::vector<std::string>& notes);
+
+// Warnings for standard error about a site's coordinates as read from the
+// file at `path`: what is wrong with each, and the value used instead.
+std::vector<std::string> coordinate_warnings(const site_entry& site, const std::string& path);
 
 // Every text of the window in refresh order: the tab, the site selector, the
 // caption, then each label as the refresh sets it.

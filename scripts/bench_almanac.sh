@@ -4,6 +4,7 @@
 #   a year of the window's six events  <= 0.35 x PyEphem's time for them
 #   a year with every quantity         <  500 ms
 #   a month with every quantity        <   50 ms
+#   a year with every quantity, as HTML <  500 ms
 # and the window's separate searches and libnova's year beside them.
 #
 #   bash scripts/bench_almanac.sh [BUILD_DIR]   (default build-release:
@@ -27,9 +28,10 @@ import json, sys
 
 results = json.load(open(sys.argv[1]))
 pyephem = float(sys.argv[2])
-ms = {}
+ms, labels = {}, {}
 for b in results["benchmarks"]:
     if b.get("run_type") == "iteration":
+        labels[b["run_name"]] = b.get("label", "")
         scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
         t = b["cpu_time"] * scale
         ms[b["run_name"]] = min(t, ms.get(b["run_name"], t))
@@ -46,11 +48,13 @@ rows = [
      ms["BM_AlmanacYearEverything"] < 500),
     ("a month, every quantity", ms["BM_AlmanacMonthEverything"], "", "< 50 ms",
      ms["BM_AlmanacMonthEverything"] < 50),
+    ("a year, every quantity, rendered as the HTML page", ms["BM_AlmanacYearHtml"], "",
+     "< 500 ms", ms["BM_AlmanacYearHtml"] < 500),
 ]
 for name, value in sorted(ms.items()):
     if name.startswith("BM_AlmanacYearWritten/"):
-        rows.append(("a year, every column, computed and written (format %s)"
-                     % name.split("/")[1], value, "", "", True))
+        rows.append(("a year, every column, computed and written (%s)"
+                     % (labels[name] or name.split("/")[1]), value, "", "", True))
 if "BM_LibnovaYear" in ms:
     rows.append(("libnova: sun rise/set/twilight, moon rise/set", ms["BM_LibnovaYear"],
                  "%.1f x ours" % (ms["BM_LibnovaYear"] / six), "", True))

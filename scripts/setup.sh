@@ -21,6 +21,8 @@ test_packages=(
   libnova-dev                        # reference figures in tests and benchmarks
   python3                            # the documentation and icon checks
   python3-ephem                      # the almanac's accuracy check and benchmark yardstick
+  python3-icalendar                  # the almanac's calendars read by a real iCalendar parser
+  chromium poppler-utils             # the printed almanac in a real browser, its PDF read back
   xvfb xdotool x11-utils imagemagick # the real-window test and its screenshot
   libx11-6                           # closing the test window as a window manager would
   locales

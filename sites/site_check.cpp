@@ -135,13 +135,18 @@ class line_checker {
 };
 
 void check_site(const site_entry& site, std::vector<site_issue>& issues) {
-  for (const auto& [key, reading] : {std::pair{site_schema::latitude_key, &site.latitude},
-                                     std::pair{site_schema::longitude_key, &site.longitude}}) {
-    const std::string problem = reading->problem(site.name, key);
-    if (problem.empty()) continue;
-    const double used =
-        key == site_schema::latitude_key ? site.latitude_used() : site.longitude_used();
-    issues.push_back({0, problem + "; the window uses " + format_decimal(used)});
+  struct coordinate {
+    const char* key;
+    const number_reading& reading;
+    double used;
+  };
+  for (const coordinate& c :
+       {coordinate{site_schema::latitude_key, site.latitude, site.latitude_used()},
+        coordinate{site_schema::longitude_key, site.longitude, site.longitude_used()}}) {
+    const std::string problem = c.reading.problem(site.name, c.key);
+    if (!problem.empty()) {
+      issues.push_back({0, problem + "; the window uses " + format_decimal(c.used)});
+    }
   }
 }
 

@@ -159,6 +159,9 @@ TEST_F(Almanac, BadZonesEventsAndSpansGiveOneLineAndStatusTwo) {
       {{"almanac", "--bom"}, {"--bom"}},
       {{"almanac", "-o"}, {"-o"}},
       {{"panel", "--tz", "UTC"}, {"--tz"}},
+      {{"almanac", "--all-sites"}, {"--lat/--lon", "--all-sites"}},
+      {{"almanac", "--format", "ics", "--events", "sunrise,day_length"}, {"day_length"}},
+      {{"almanac", "--format", "pdf"}, {"--format", "ics or html"}},
       // Whole in Japan time, but London's 2100-02-28 ends on 2100-03-01 there.
       {{"almanac", "--month", "2100-02", "--tz", "Europe/London"}, {"Europe/London", "2100-02-28"}},
   };

@@ -18,6 +18,17 @@ namespace {
 
 using context_menu_test = window_test;
 
+// Closes the popup that opens next and keeps its object name in `shown`.
+void close_next_popup(QString& shown) {
+  QTimer::singleShot(0, [&shown] {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup != nullptr) {
+      shown = popup->objectName();
+      popup->close();
+    }
+  });
+}
+
 QStringList item_texts(const QMenu& menu) {
   QStringList texts;
   for (const QAction* action : menu.actions()) {
@@ -57,13 +68,7 @@ TEST_F(context_menu_test, MenuKeyAndShiftF10OpenItFromTheFocusedControl) {
   for (const auto& [key, modifiers] :
        {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
     QString shown;
-    QTimer::singleShot(0, [&shown] {
-      QWidget* popup = QApplication::activePopupWidget();
-      if (popup != nullptr) {
-        shown = popup->objectName();
-        popup->close();
-      }
-    });
+    close_next_popup(shown);
     QTest::keyClick(tabs, key, modifiers);
     EXPECT_EQ(shown, QStringLiteral("ContextMenu")) << key;
   }
@@ -75,13 +80,7 @@ TEST_F(context_menu_test, RightClickOnALabelOpensIt) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   QString shown;
-  QTimer::singleShot(0, [&shown] {
-    QWidget* popup = QApplication::activePopupWidget();
-    if (popup != nullptr) {
-      shown = popup->objectName();
-      popup->close();
-    }
-  });
+  close_next_popup(shown);
   // The moonset bearing label, inside the 出没 frame.
   const QPoint on_label = child<QWidget>("HOUI_STR_IRI_MOON")->mapTo(window.get(), QPoint(5, 5));
   QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, on_label);

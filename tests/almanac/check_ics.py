@@ -1,0 +1,178 @@
+#!/usr/bin/python3
+"""The almanac's calendars read by a real iCalendar parser (python3-icalendar).
+
+Every event's instant (DTSTART) must be the instant the JSON output of the
+same almanac gives for that day and kind, to the second, and every JSON
+instant must have its event: at a site in Japan time, one in a zone with
+daylight saving time (the repeated hour included), a polar one with missing
+events, and every site of a sites file in one calendar (--all-sites).
+
+usage: check_ics.py TOVALIN_CLI WORK_DIR
+"""
+
+import datetime
+import json
+import os
+import re
+import subprocess
+import sys
+
+import icalendar
+
+EVENTS = ("dawn,sunrise,sunset,dusk,moonrise,moonset,civil_dawn,civil_dusk,"
+          "nautical_dawn,nautical_dusk,astronomical_dawn,astronomical_dusk,"
+          "solar_transit,moon_transit,phase")
+PHASE_KEYS = {"new_moon", "first_quarter", "full_moon", "last_quarter"}
+UID = re.compile(r"^([a-z_]+)-(\d{4})(\d{2})(\d{2})-([0-9a-f]{16})@tovalin$")
+
+SITES = [
+    ("東京", ["--lat", "35.6895", "--lon", "139.6917"]),
+    ("London", ["--lat", "51.4779", "--lon", "-0.0015", "--tz", "Europe/London"]),
+    ("Tromsø", ["--lat", "69.6492", "--lon", "18.9553", "--tz", "Europe/Oslo"]),
+]
+
+SITES_FILE = """[大阪]
+IDO=34.6937
+KEIDO=135.5023
+[Reykjavík, Iceland]
+IDO=64.1466
+KEIDO=-21.9426
+TZ=Atlantic/Reykjavik
+[New York]
+IDO=40.7128
+KEIDO=-74.0060
+TZ=America/New_York
+[SYSTEM]
+INDEX=0
+"""
+
+
+def run(cli, args, cwd):
+    env = dict(os.environ, LC_ALL="C.UTF-8")
+    done = subprocess.run([cli, "almanac", *args], cwd=cwd, env=env, capture_output=True)
+    if done.returncode != 0:
+        sys.exit(f"tovalin-cli almanac {' '.join(args)}: status {done.returncode}: "
+                 f"{done.stderr.decode(errors='replace')}{done.stdout.decode(errors='replace')}")
+    return done.stdout
+
+
+def json_instants(document):
+    """{(site, date, kind): aware datetime} of every non-null instant; the
+    site is None for an almanac of one site."""
+    instants = {}
+    for day in document["days"]:
+        site = day.get("site")
+        for key, value in day.items():
+            if value is None or key in ("date", "site", "phase_time"):
+                continue
+            if key == "phase":
+                key, value = value, day["phase_time"]
+            instants[(site, day["date"], key)] = datetime.datetime.fromisoformat(value)
+    return instants
+
+
+def check_lines(raw, label):
+    problems = []
+    if not raw.endswith(b"\r\n"):
+        problems.append(f"{label}: the last line does not end with CRLF")
+    for n, line in enumerate(raw.split(b"\r\n")[:-1], 1):
+        if len(line) > 75:
+            problems.append(f"{label}: line {n} has {len(line)} octets")
+        if b"\n" in line or b"\r" in line:
+            problems.append(f"{label}: line {n} holds a bare line break")
+        try:
+            line.decode("utf-8")
+        except UnicodeDecodeError:
+            problems.append(f"{label}: line {n} splits a UTF-8 character")
+    return problems
+
+
+def calendar_instants(raw, label, several_sites):
+    """{(site, date, kind): aware datetime} of every VEVENT, and the problems;
+    the site (its LOCATION) is None unless the calendar holds several."""
+    problems, instants, uids, sites_by_hash = [], {}, set(), {}
+    calendar = icalendar.Calendar.from_ical(raw)
+    for component in ("VERSION", "PRODID"):
+        if component not in calendar:
+            problems.append(f"{label}: no {component}")
+    for event in calendar.walk("VEVENT"):
+        uid = str(event["UID"])
+        match = UID.match(uid)
+        if not match or uid in uids:
+            problems.append(f"{label}: bad or repeated UID {uid}")
+            continue
+        uids.add(uid)
+        kind, year, month, day, digest = match.groups()
+        start = event.decoded("DTSTART")
+        if start.utcoffset() != datetime.timedelta(0) or event.decoded("DTSTAMP") != start:
+            problems.append(f"{label}: {uid}: DTSTART not UTC or DTSTAMP not DTSTART")
+        site = str(event["LOCATION"])
+        if sites_by_hash.setdefault(digest, site) != site:
+            problems.append(f"{label}: {uid}: one UID digest for two sites")
+        if not str(event["SUMMARY"]).endswith(" — " + site):
+            problems.append(f"{label}: {uid}: summary {event['SUMMARY']!r} does not name {site}")
+        instants[(site if several_sites else None, f"{year}-{month}-{day}", kind)] = start
+    return instants, problems
+
+
+def compare(expected, found, label):
+    problems = []
+    for key in sorted(expected.keys() - found.keys()):
+        problems.append(f"{label}: no event for {key}")
+    for key in sorted(found.keys() - expected.keys()):
+        problems.append(f"{label}: an event the JSON does not hold: {key}")
+    for key in sorted(expected.keys() & found.keys()):
+        if expected[key] != found[key]:
+            problems.append(f"{label}: {key}: calendar {found[key].isoformat()}, "
+                            f"JSON {expected[key].isoformat()}")
+    return problems
+
+
+def check_case(cli, work, label, args):
+    ics_path = os.path.join(work, "almanac.ics")
+    run(cli, [*args, "--format", "ics", "-o", ics_path], work)
+    with open(ics_path, "rb") as f:
+        raw = f.read()
+    expected = json_instants(json.loads(run(cli, [*args, "--format", "json"], work)))
+    problems = check_lines(raw, label)
+    found, more = calendar_instants(raw, label, "--all-sites" in args)
+    problems += more + compare(expected, found, label)
+    if label == "London's clocks go back":
+        moonrise = found.get((None, "2024-10-27", "moonrise"))
+        if moonrise != datetime.datetime(2024, 10, 27, 1, 4, 42, tzinfo=datetime.timezone.utc):
+            problems.append(f"{label}: the moonrise in the repeated hour is at {moonrise}")
+    return len(found), problems
+
+
+def main():
+    cli, work = sys.argv[1], sys.argv[2]
+    os.makedirs(work, exist_ok=True)
+    with open(os.path.join(work, "Tovalin.ini"), "w", encoding="utf-8") as f:
+        f.write(SITES_FILE)
+    cases = [(name, ["--year", "2026", "--events", EVENTS, *site]) for name, site in SITES]
+    # The default calendar holds the principal phases only.
+    cases.append(("東京 phases", ["--year", "2026", *SITES[0][1], "--events", "phase"]))
+    cases.append(("London's clocks go forward", ["--from", "2026-03-28", "--days", "3",
+                                                 "--events", EVENTS, *SITES[1][1]]))
+    # The moon rises at 01:04:42 GMT on 2024-10-27, the second pass of the
+    # repeated hour (01:04:42 BST came an hour before).
+    cases.append(("London's clocks go back", ["--from", "2024-10-26", "--days", "3", "--events",
+                                              EVENTS, *SITES[1][1]]))
+    cases.append(("every site", ["--month", "2026-10", "--all-sites", "--events", EVENTS]))
+    problems, events = [], 0
+    for label, args in cases:
+        count, found = check_case(cli, work, label, args)
+        print(f"{label}: {count} events")
+        events += count
+        problems += found
+    for p in problems[:40]:
+        print(p)
+    if problems:
+        print(f"FAIL: {len(problems)} problems")
+        return 1
+    print(f"ok: {events} events, each at the JSON's instant to the second")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
