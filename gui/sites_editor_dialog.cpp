@@ -100,7 +100,11 @@ sites_editor_dialog::sites_editor_dialog(const std::string& path, const std::str
   show_state();
 }
 
-sites_editor_dialog::~sites_editor_dialog() = default;
+sites_editor_dialog::~sites_editor_dialog() {
+  // The child widgets outlive editor_, a member: hiding the dialog would hand
+  // a field still being typed to the model after it is gone.
+  delete table_;
+}
 
 QPushButton* sites_editor_dialog::add_button(const char* text, const char* name,
                                              void (sites_editor_dialog::*run)()) {
@@ -132,12 +136,8 @@ void sites_editor_dialog::select_cell(int row, int column) {
   table_->setCurrentIndex(model_->index(row, column));
 }
 
-void sites_editor_dialog::end_typing() {
-  table_->end_typing();
-}
-
 void sites_editor_dialog::add_site() {
-  end_typing();
+  table_->end_typing();
   const int row = model_->add_row();
   select_cell(row, 0);
   table_->setFocus();
@@ -148,7 +148,7 @@ void sites_editor_dialog::add_site() {
 void sites_editor_dialog::remove_site() {
   const QModelIndex current = table_->currentIndex();
   if (!current.isValid()) return;
-  end_typing();
+  table_->end_typing();
   model_->remove_row(current.row());
   select_cell(std::min(current.row(), model_->rowCount() - 1), current.column());
   status_->clear();
@@ -164,7 +164,7 @@ void sites_editor_dialog::move_site(int by) {
 }
 
 bool sites_editor_dialog::save() {
-  end_typing();
+  table_->end_typing();
   if (!editor_.modified()) {
     status_->setText(QStringLiteral("変更はありません"));
     return true;
@@ -188,7 +188,7 @@ bool sites_editor_dialog::save() {
 }
 
 void sites_editor_dialog::reject() {
-  end_typing();
+  table_->end_typing();
   if (editor_.modified()) {
     const QMessageBox::StandardButton answer = QMessageBox::question(
         this, QString::fromUtf8(dialog_title), QStringLiteral("変更を保存しますか？"),

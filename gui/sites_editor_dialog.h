@@ -54,7 +54,6 @@ class sites_editor_dialog : public QDialog {
   void move_site(int by);
   void save_from_button() { save(); }
   void close_from_button() { reject(); }
-  void end_typing();
   void show_state();
   void select_cell(int row, int column);
 

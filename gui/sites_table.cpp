@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QCompleter>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -13,6 +14,9 @@
 namespace tovalin::gui {
 
 namespace {
+
+// The line edit's property holding the field's text from before the typing.
+constexpr const char* text_before_typing = "text_before_typing";
 
 const char* const column_titles[site_field_count] = {"名前", "緯度", "経度", "タイムゾーン"};
 
@@ -148,6 +152,7 @@ QWidget* sites_cell_delegate::createEditor(QWidget* parent, const QStyleOptionVi
 void sites_cell_delegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   auto* line = static_cast<QLineEdit*>(editor);
   const QString text = index.data(Qt::EditRole).toString();
+  if (!line->property(text_before_typing).isValid()) line->setProperty(text_before_typing, text);
   // The model echoes each keystroke back; setting the same text again would
   // move the cursor to the end. Not a change to hand back to the model: the
   // view asks for this before it knows the line edit as its own.
@@ -159,6 +164,15 @@ void sites_cell_delegate::setEditorData(QWidget* editor, const QModelIndex& inde
 void sites_cell_delegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                        const QModelIndex& index) const {
   model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+}
+
+bool sites_cell_delegate::eventFilter(QObject* object, QEvent* event) {
+  auto* line = qobject_cast<QLineEdit*>(object);
+  if (line != nullptr && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    line->setText(line->property(text_before_typing).toString());  // committed as typed text is
+  }
+  return QStyledItemDelegate::eventFilter(object, event);
 }
 
 void sites_table_view::end_typing() {

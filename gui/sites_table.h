@@ -39,7 +39,8 @@ class sites_table_model : public QAbstractTableModel {
   sites_editor& editor_;
 };
 
-// A line edit per cell that commits on every change; the time zone's offers
+// A line edit per cell that commits on every change (so Esc, which ends the
+// typing, puts the text from before it back itself); the time zone's offers
 // the tz database's names, matched anywhere in the name, case ignored.
 class sites_cell_delegate : public QStyledItemDelegate {
  public:
@@ -50,6 +51,10 @@ class sites_cell_delegate : public QStyledItemDelegate {
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
+
+ protected:
+  // Esc gives the field back the text it had before the typing began.
+  bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
   QStringList zone_names_;

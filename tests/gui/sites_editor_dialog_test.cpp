@@ -112,6 +112,10 @@ TEST_F(sites_editor_test, AProblemShowsWhileTheValueIsTyped) {
   EXPECT_EQ(problem_shown(), QString());
   EXPECT_EQ(line->cursorPosition(), 3);  // the model's echo leaves the cursor where it was
   EXPECT_TRUE(editor_child<QPushButton>("SaveSites")->isEnabled());
+  QTest::keyClick(line, Qt::Key_Escape);  // gives back the text from before the typing
+  EXPECT_EQ(cell(1, 1), QStringLiteral("35.6895"));
+  EXPECT_FALSE(editor_child<QPushButton>("SaveSites")->isEnabled());
+  EXPECT_TRUE(editor->isVisible());  // Esc ended the typing, not the editor
 }
 
 TEST_F(sites_editor_test, TheZoneCellOffersTheDatabasesNamesContainingWhatIsTyped) {
