@@ -90,12 +90,7 @@ std::string coordinate_file_text(std::string_view text) {
 field_problem zone_problem(std::string_view zone) {
   zone = trim(zone);
   if (zone.empty()) return field_problem::none;
-  try {
-    almanac::time_zone{zone};
-  } catch (const almanac::unknown_zone&) {
-    return field_problem::unknown_zone;
-  }
-  return field_problem::none;
+  return almanac::is_zone_name(zone) ? field_problem::none : field_problem::unknown_zone;
 }
 
 std::string problem_text(site_field field, field_problem problem, std::string_view text) {
