@@ -14,6 +14,7 @@
 #include "app/TovalinUnit1.h"
 #include "gui/application.h"
 #include "gui/main_window.h"
+#include "gui/sites_editor_dialog.h"
 #include "gui/termination_signals.h"
 
 namespace {
@@ -70,6 +71,9 @@ int main(int argc, char* argv[]) {
     if (!termination.requested()) {
       tovalin::gui::main_window window(*form, show_error,
                                        tovalin::gui::text_scale(QApplication::primaryScreen()));
+      window.set_actions({{}, [&form, &show_error, &window] {
+                            tovalin::gui::make_sites_editor(*form, show_error, &window)->exec();
+                          }});
       report_first_exposure_if_asked(window);
       window.show();
       QApplication::exec();
