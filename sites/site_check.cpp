@@ -70,7 +70,8 @@ std::optional<std::string> encoding_problem(const ini_line_report& line, text_en
 }
 
 std::string quoted(std::string_view name) {
-  return "[" + std::string(name) + "]";
+  std::string text = "[";  // appended: GCC 12 warns falsely on "literal" + string
+  return text.append(name).append("]");
 }
 
 // The issues of one line, in the order they are met.
