@@ -103,6 +103,12 @@ class time_zone {
 // distance to the whole name or to its last part ("tokyo" finds Asia/Tokyo).
 std::vector<std::string> nearest_zone_names(std::string_view name, std::size_t count = 3);
 
+// Every zone name of the tz database, sorted; links such as Japan among them
+// where the database is the system's zoneinfo files, whose extra names in
+// lower case (localtime, posixrules) are left out. Empty when there is no
+// database.
+std::vector<std::string> zone_names();
+
 // Milliseconds since 1970-01-01 00:00 UTC of the instant, rounded to the
 // millisecond: for UTC times in calendars.
 std::int64_t unix_ms_of(const zoned_instant& instant);

@@ -1,4 +1,5 @@
-// The nearest names of the tz database to a name it does not hold.
+// The names of the tz database, and the nearest ones to a name it does not
+// hold.
 
 #include <date/tz.h>
 
@@ -69,6 +70,20 @@ std::vector<std::string> nearest_zone_names(std::string_view name, std::size_t c
                     candidates.end());
   std::vector<std::string> names;
   for (std::size_t i = 0; i < n; ++i) names.push_back(candidates[i].name);
+  return names;
+}
+
+std::vector<std::string> zone_names() {
+  std::vector<std::string> names;
+  try {
+    for (const date::time_zone& zone : date::get_tzdb().zones) {
+      const std::string& name = zone.name();
+      if (!name.empty() && name.front() >= 'A' && name.front() <= 'Z') names.push_back(name);
+    }
+  } catch (const std::exception&) {
+    return {};  // no database
+  }
+  std::sort(names.begin(), names.end());
   return names;
 }
 
