@@ -56,8 +56,11 @@ std::string time_text(const almanac::zoned_instant& at) {
 
 almanac_event_cell event_cell(const almanac::day_record& r, const almanac_event_choice& c) {
   const std::optional<almanac::found_event>& e = r[c.event];
-  if (!e) return {missing_time, ""};
-  return {time_text(e->at), c.bearing ? bearing_text(e->azimuth) : ""};
+  if (!e) return {missing_time, "", ""};
+  if (!c.bearing) return {time_text(e->at), "", ""};
+  return {time_text(e->at), bearing_text(e->azimuth),
+          almanac::fixed_text(e->azimuth, 1) + "° " +
+              almanac::compass_point(e->azimuth, almanac::language::ja)};
 }
 
 void fill_moon(const almanac::day_record& r, double latitude, almanac_row& row) {
@@ -148,6 +151,11 @@ const std::string& cell_text(const almanac_row& row, const almanac_column& colum
       break;
   }
   return row.phase_text;
+}
+
+const std::string& printed_cell_text(const almanac_row& row, const almanac_column& column) {
+  if (column.cell == almanac_cell::bearing) return row.events[column.event].printed_bearing;
+  return cell_text(row, column);
 }
 
 std::vector<almanac_row> almanac_rows(const almanac::document& doc,

@@ -46,9 +46,11 @@ struct almanac_event_cell {
   // first or second pass through an hour the clocks repeat; "--:--:--" when
   // the day has no such event.
   std::string time;
-  // The main window's bearing text of the azimuth; empty for an event
-  // without a bearing and for a missing one.
+  // The main window's bearing text of the azimuth, and the printed
+  // almanac's shorter one, "118.1° 東南東"; both empty for an event without
+  // a bearing and for a missing one.
   std::string bearing;
+  std::string printed_bearing;
 };
 
 struct almanac_row {
@@ -90,8 +92,10 @@ struct almanac_column {
 // almanac heads them. The moon's column holds the picture and its fraction.
 std::vector<almanac_column> almanac_table_columns(std::span<const day_event> events);
 
-// The text of a row's cell in a column.
+// The text of a row's cell in a column: on the screen, and on paper (where
+// a bearing is the printed almanac's shorter text).
 const std::string& cell_text(const almanac_row& row, const almanac_column& column);
+const std::string& printed_cell_text(const almanac_row& row, const almanac_column& column);
 
 // The rows of a document whose days hold at least request_for(
 // almanac_columns(events)); today, when given, is flagged.

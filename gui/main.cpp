@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/TovalinUnit1.h"
+#include "gui/almanac_window.h"
 #include "gui/application.h"
 #include "gui/main_window.h"
 #include "gui/termination_signals.h"
@@ -70,6 +71,8 @@ int main(int argc, char* argv[]) {
     if (!termination.requested()) {
       tovalin::gui::main_window window(*form, show_error,
                                        tovalin::gui::text_scale(QApplication::primaryScreen()));
+      tovalin::gui::almanac_opener almanac(*form, tovalin::system_platform(), show_error, &window);
+      window.set_actions({[&almanac] { almanac.open(); }, {}});
       report_first_exposure_if_asked(window);
       window.show();
       QApplication::exec();

@@ -61,12 +61,17 @@ TEST_F(AlmanacView, RowsHoldTheLibrarysFiguresForEveryShownEvent) {
         if (!found) {
           EXPECT_EQ(row.events[e].time, "--:--:--");
           EXPECT_EQ(row.events[e].bearing, "");
+          EXPECT_EQ(row.events[e].printed_bearing, "");
           continue;
         }
         EXPECT_EQ(row.events[e].time,
                   almanac::clock_text(found->at) + almanac::pass_mark(found->at.pass));
         const bool has_bearing = almanac_event_choice_of(view.events()[e]).bearing.has_value();
         EXPECT_EQ(row.events[e].bearing, has_bearing ? bearing_text(found->azimuth) : "");
+        EXPECT_EQ(row.events[e].printed_bearing,
+                  has_bearing ? almanac::fixed_text(found->azimuth, 1) + "° " +
+                                    almanac::compass_point(found->azimuth, almanac::language::ja)
+                              : "");
       }
       EXPECT_EQ(row.day_length, almanac::duration_text(*r.day_length_s));
       EXPECT_EQ(row.moon_age, format_fixed(r.moon->age_days, 5, 3));
