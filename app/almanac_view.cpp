@@ -112,6 +112,8 @@ std::optional<std::string> almanac_view::set_zone(std::string_view name) {
     zone_ = almanac::time_zone(name);
   } catch (const almanac::unknown_zone& e) {
     return unknown_zone_message(e);
+  } catch (const std::exception& e) {  // the database itself unreadable
+    return std::string("タイムゾーン「") + std::string(name) + "」を読めません: " + e.what();
   }
   forget_figures();
   clamp_month();

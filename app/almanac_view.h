@@ -3,8 +3,9 @@
 // which month and which events it shows; the month's rows, the year's
 // chart and the printed pages built from the almanac library; and the
 // files it writes, byte for byte what `tovalin-cli almanac` writes for the
-// same site, zone, dates and events. Errors come back as messages; the
-// state is then as it was.
+// same site, zone, dates and events. A zone the tz database does not hold
+// and a file that cannot be written come back as messages; what is shown
+// stays as it was.
 
 #include <functional>
 #include <optional>

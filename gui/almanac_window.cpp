@@ -59,6 +59,7 @@ almanac_window::almanac_window(almanac_view view, error_display show_error, QWid
 
   refresh();
   fit_to_screen();
+  table_->setFocus();  // arrows read the month; the page keys work from anywhere
 }
 
 almanac_window::~almanac_window() = default;
@@ -116,8 +117,7 @@ QWidget* almanac_window::build_choices() {
   auto* events = new QPushButton(QStringLiteral("表示する現象(&V)"), row);
   events->setObjectName(QStringLiteral("AlmanacEvents"));
   events->setAutoDefault(false);
-  events_ = build_events_menu(events);
-  events->setMenu(events_);
+  events->setMenu(build_events_menu(events));
 
   layout->addWidget(site_label);
   layout->addWidget(site_, 1);
@@ -138,6 +138,7 @@ QMenu* almanac_window::build_events_menu(QWidget* parent) {
         QString::fromUtf8(almanac::quantity_info(c.time).heading(almanac::language::ja)));
     action->setObjectName(QStringLiteral("Event_") + day_event_info(c.event).name);
     action->setCheckable(true);
+    event_actions_.push_back(action);
     const day_event event = c.event;
     connect(action, &QAction::toggled, this, [this, event](bool shown) {
       after([this, event, shown] { view_.set_shown(event, shown); });
@@ -275,8 +276,13 @@ void almanac_window::add_shortcuts() {
 }
 
 void almanac_window::after(const std::function<void()>& change) {
-  change();
-  refresh();
+  // Whatever fails is said in a box; the window shows what the model holds.
+  dispatch_guarded(
+      [this, &change] {
+        change();
+        refresh();
+      },
+      show_error_);
 }
 
 void almanac_window::show_sites(std::vector<almanac_site> sites, int index) {
@@ -296,13 +302,10 @@ void almanac_window::refresh() {
     site_->setCurrentIndex(view_.site_index());
   }
   revert_zone_text();
-  for (QAction* action : events_->actions()) {
-    if (!action->isCheckable()) continue;
-    for (const almanac_event_choice& c : almanac_event_choices()) {
-      if (action->objectName() != QStringLiteral("Event_") + day_event_info(c.event).name) continue;
-      const QSignalBlocker blocker(action);
-      action->setChecked(view_.shows(c.event));
-    }
+  const auto choices = almanac_event_choices();
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    const QSignalBlocker blocker(event_actions_[i]);
+    event_actions_[i]->setChecked(view_.shows(choices[i].event));
   }
   month_title_->setText(text_of(view_.month_title()));
   previous_year_->setEnabled(view_.month() > view_.first_month());

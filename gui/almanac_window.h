@@ -19,6 +19,7 @@
 #include "app/almanac_view.h"
 #include "gui/application.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -82,7 +83,7 @@ class almanac_window : public QWidget {
   error_display show_error_;
   QComboBox* site_ = nullptr;
   QComboBox* zone_ = nullptr;
-  QMenu* events_ = nullptr;
+  std::vector<QAction*> event_actions_;  // one per almanac_event_choices(), in order
   QPushButton* previous_year_ = nullptr;
   QPushButton* previous_month_ = nullptr;
   QPushButton* next_month_ = nullptr;
@@ -106,10 +107,13 @@ class almanac_opener {
   almanac_opener(TForm1& form, platform_services services, error_display show_error,
                  QWidget* parent);
 
+  // Errors are shown, never thrown.
   void open();
   almanac_window* window() const { return window_; }
 
  private:
+  void open_or_raise();
+
   TForm1& form_;
   platform_services services_;
   error_display show_error_;

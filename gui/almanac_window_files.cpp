@@ -114,6 +114,10 @@ almanac_opener::almanac_opener(TForm1& form, platform_services services, error_d
       parent_(parent) {}
 
 void almanac_opener::open() {
+  dispatch_guarded([this] { open_or_raise(); }, show_error_);
+}
+
+void almanac_opener::open_or_raise() {
   const ini_file file = services_.open_sites_file
                             ? services_.open_sites_file(services_.sites_file_name)
                             : ini_file(services_.sites_file_name);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -236,6 +237,12 @@ TEST_F(almanac_window_test, ExportWritesEachKindOfFileForTheMonthOrTheChartsYear
   EXPECT_EQ(window->span(), almanac_span::year);
   ASSERT_TRUE(window->export_to(export_kind::pdf, dir.filePath(QStringLiteral("year.pdf"))));
   EXPECT_EQ(pdf_pages(read(dir.filePath(QStringLiteral("year.pdf")))), 13);  // 12 months, the chart
+  // The print dialog's printer gets the same pages.
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+  paint_almanac(printer, printed_almanac_of(window->view(), window->span()));
+  EXPECT_EQ(pdf_pages(read(dir.filePath(QStringLiteral("printed.pdf")))), 13);
   ASSERT_TRUE(window->export_to(export_kind::ics, dir.filePath(QStringLiteral("year.ics"))));
   EXPECT_EQ(read(dir.filePath(QStringLiteral("year.ics"))).toStdString(),
             window->view().file_bytes(almanac::file_format::ics, almanac_span::year));
