@@ -103,6 +103,10 @@ class time_zone {
 // distance to the whole name or to its last part ("tokyo" finds Asia/Tokyo).
 std::vector<std::string> nearest_zone_names(std::string_view name, std::size_t count = 3);
 
+// Whether the tz database holds a zone (or a link) of exactly that name: what
+// time_zone accepts, without its search for the nearest names.
+bool is_zone_name(std::string_view name);
+
 // Every zone name of the tz database, sorted; links such as Japan among them
 // where the database is the system's zoneinfo files, whose extra names in
 // lower case (localtime, posixrules) are left out. Empty when there is no

@@ -73,6 +73,15 @@ std::vector<std::string> nearest_zone_names(std::string_view name, std::size_t c
   return names;
 }
 
+bool is_zone_name(std::string_view name) {
+  try {
+    date::locate_zone(name);
+  } catch (const std::exception&) {
+    return false;  // not there, or no database
+  }
+  return true;
+}
+
 std::vector<std::string> zone_names() {
   std::vector<std::string> names;
   try {

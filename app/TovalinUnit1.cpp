@@ -1,14 +1,14 @@
 #include "app/TovalinUnit1.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <exception>
 
 #include "almanac/bearing.h"
+#include "almanac/label_format.h"
 #include "app/clock.h"
 #include "app/icon_file.h"
-#include "almanac/label_format.h"
 #include "ephemeris/time_argument.h"
+#include "sites/site_list.h"
 #include "sky/coordinates.h"
 #include "sky/lunation.h"
 
@@ -45,13 +45,6 @@ TLabel::style text_style() {
 }
 TLabel::style bearing_style() {
   return {TAlignment::taLeftJustify, false, true, clAqua};
-}
-
-bool equals_ignoring_ascii_case(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-    return lower(x) == lower(y);
-  });
 }
 
 std::string angle_text(double degrees) {
@@ -180,12 +173,7 @@ void TForm1::MainTabChange(TObject* /*Sender*/) {
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
   const ini_file sites = open_sites_file();
-  std::vector<std::string> names = sites.section_names();
-  const auto system = std::find_if(names.begin(), names.end(), [](const std::string& name) {
-    return equals_ignoring_ascii_case(name, site_schema::system_section);
-  });
-  if (system != names.end()) names.erase(system);
-  BashoSelect.set_items(std::move(names));
+  BashoSelect.set_items(site_names(sites));
   BashoSelect.set_item_index(sites.read_integer(site_schema::system_section, site_schema::index_key,
                                                 site_schema::default_index));
   BashoSelectChange(nullptr);
@@ -202,6 +190,15 @@ void TForm1::BashoSelectChange(TObject* /*Sender*/) {
   FLatitude = sites.read_float(site, site_schema::latitude_key, site_schema::default_latitude);
   FLongitude = sites.read_float(site, site_schema::longitude_key, site_schema::default_longitude);
   UpdateDisplay();
+}
+
+void TForm1::reload_sites(std::string_view site) {
+  std::vector<std::string> names = site_names(open_sites_file());
+  const int at = site_position(names, site).value_or(0);
+  BashoSelect.set_items(std::move(names));
+  BashoSelect.set_item_index(at);
+  events_site_index = -1;  // the same position may hold new coordinates
+  BashoSelectChange(nullptr);
 }
 
 void TForm1::FormDestroy(TObject* /*Sender*/) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -121,6 +122,17 @@ class TForm1 : public TObject {
 
   // Brings every label up to date for the clock's current reading.
   void UpdateDisplay();
+
+  // The sites file the handlers read.
+  const std::string& sites_file_name() const { return services_.sites_file_name; }
+
+  // After the sites file was edited from the window: reads the list of sites
+  // afresh, selects the site named site (ASCII case folded; else the first,
+  // as at start with an INDEX outside the list) and refreshes as a change of
+  // site does (BashoSelectChange). The daily panel is recomputed even when
+  // the position stayed, since the site's coordinates may have changed: every
+  // figure is then what a restart would show.
+  void reload_sites(std::string_view site);
 
  private:
   ini_file open_sites_file() const;

@@ -1,13 +1,12 @@
 #include "cli/sites_command.h"
 
-#include <algorithm>
-
-#include "cli/options.h"
 #include "almanac/text_output.h"
+#include "cli/options.h"
 #include "cli/tool.h"
 #include "sites/decimal.h"
 #include "sites/ini_file.h"
 #include "sites/site_check.h"
+#include "sites/site_list.h"
 #include "sites/site_schema.h"
 
 namespace tovalin::cli {
@@ -48,33 +47,6 @@ double coordinate(const std::string& option, const std::string& text, double lim
                       " to " + format_decimal(limit));
   }
   return *value;
-}
-
-// The window's list: every section but the first SYSTEM, in file order.
-std::vector<std::string> site_names(const ini_file& file) {
-  std::vector<std::string> names;
-  for (const site_entry& site : list_sites(file)) names.push_back(site.name);
-  return names;
-}
-
-std::optional<int> position_of(const std::vector<std::string>& names, const std::string& name) {
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (same_name(names[i], trim(name))) return static_cast<int>(i);
-  }
-  return std::nullopt;
-}
-
-// Keeps the remembered site selected when positions move: `moved(index)`
-// gives its new position (or the new INDEX) for the current one.
-template <class Moved>
-void keep_selection(ini_editor& editor, Moved moved) {
-  const ini_file& file = editor.file();
-  const int index = file.read_integer(site_schema::system_section, site_schema::index_key,
-                                      site_schema::default_index);
-  const int now = moved(index);
-  if (now != index) {
-    editor.set_value(site_schema::system_section, site_schema::index_key, std::to_string(now));
-  }
 }
 
 // What is wrong with a site's coordinates, "" when nothing.
@@ -122,38 +94,34 @@ int check(const sites_source& source, std::ostream& out) {
   return issues.empty() ? status_ok : status_failure;
 }
 
+// Adding and removing keep the window opening on the site it opened on.
 void add(const sites_options& o, ini_editor& editor) {
   const std::vector<std::string> names = site_names(editor.file());
-  std::optional<int> at;
-  if (o.before) {
-    at = position_of(names, *o.before);
-    if (!at) throw usage_error("--before: no site " + *o.before + " in " + editor.file().path());
+  if (o.before && !site_position(names, *o.before)) {
+    throw usage_error("--before: no site " + *o.before + " in " + editor.file().path());
   }
-  if (position_of(names, o.name)) {
+  if (site_position(names, o.name)) {
     throw usage_error("sites add: " + o.name + " is in " + editor.file().path() + " already");
   }
+  const std::string opening = opening_site(editor.file());
   editor.add_section(o.name,
                      {{site_schema::latitude_key, format_decimal(o.latitude)},
                       {site_schema::longitude_key, format_decimal(o.longitude)}},
                      o.before.value_or(""));
-  if (at) keep_selection(editor, [&at](int index) { return index >= *at ? index + 1 : index; });
+  remember_site(editor, opening);
 }
 
 void remove(const sites_options& o, ini_editor& editor) {
-  const std::vector<std::string> names = site_names(editor.file());
-  const std::optional<int> at = position_of(names, o.name);
-  if (!at) throw usage_error("sites remove: no site " + o.name + " in " + editor.file().path());
+  if (!site_position(site_names(editor.file()), o.name)) {
+    throw usage_error("sites remove: no site " + o.name + " in " + editor.file().path());
+  }
+  const std::string opening = opening_site(editor.file());
   editor.remove_section(o.name);
-  const int remaining = static_cast<int>(names.size()) - 1;
-  keep_selection(editor, [&at, remaining](int index) {
-    if (index > *at) return index - 1;
-    if (index == *at) return remaining > 0 ? 0 : -1;  // the window's own fallback
-    return index;
-  });
+  remember_site(editor, opening);
 }
 
 void select(const sites_options& o, ini_editor& editor) {
-  const std::optional<int> at = position_of(site_names(editor.file()), o.name);
+  const std::optional<int> at = site_position(site_names(editor.file()), o.name);
   if (!at) throw usage_error("sites select: no site " + o.name + " in " + editor.file().path());
   editor.set_value(site_schema::system_section, site_schema::index_key, std::to_string(*at));
 }

@@ -2,10 +2,10 @@
 
 #include <exception>
 
+#include "almanac/text_output.h"
 #include "app/clock.h"
 #include "cli/almanac.h"
 #include "cli/options.h"
-#include "almanac/text_output.h"
 #include "cli/raw.h"
 #include "cli/session.h"
 #include "cli/sites_command.h"

@@ -15,6 +15,7 @@
 #include "gui/almanac_window.h"
 #include "gui/application.h"
 #include "gui/main_window.h"
+#include "gui/sites_editor_dialog.h"
 #include "gui/termination_signals.h"
 
 namespace {
@@ -72,7 +73,10 @@ int main(int argc, char* argv[]) {
       tovalin::gui::main_window window(*form, show_error,
                                        tovalin::gui::text_scale(QApplication::primaryScreen()));
       tovalin::gui::almanac_opener almanac(*form, tovalin::system_platform(), show_error, &window);
-      window.set_actions({[&almanac] { almanac.open(); }, {}});
+      window.set_actions({[&almanac] { almanac.open(); },
+                          [&form, &show_error, &window] {
+                            tovalin::gui::make_sites_editor(*form, show_error, &window)->exec();
+                          }});
       report_first_exposure_if_asked(window);
       window.show();
       QApplication::exec();

@@ -85,11 +85,31 @@ std::string ini_editor::entry_line(std::string_view key, std::string_view value)
   return encoded(key) + "=" + encoded(value);
 }
 
+void ini_editor::replace_text(std::string text) {
+  file_.reparse(std::move(text));
+  changed_ = true;
+}
+
 void ini_editor::insert(std::size_t at, std::string_view lines) {
   std::string text = file_.bytes_;
   text.insert(at, lines);
-  file_.reparse(std::move(text));
-  changed_ = true;
+  replace_text(std::move(text));
+}
+
+const ini_section& ini_editor::existing(std::string_view name, std::string_view what) const {
+  const ini_section* section = file_.sections_.find(name);
+  if (section == nullptr) {
+    refuse(sites_reason::invalid_edit,
+           "no section [" + std::string(trim(name)) + "] " + std::string(what));
+  }
+  return *section;
+}
+
+std::size_t ini_editor::lead_begin(const ini_section& section) const {
+  const std::vector<ini_section>& all = file_.sections_.sections();
+  const ini_section* previous = &section == all.data() ? nullptr : &section - 1;
+  line_decoder decoder(file_.line_encoding());
+  return section_lead_begin(file_.bytes_, file_.text_begin_, previous, section, decoder);
 }
 
 // lines after the last line, which gets a line break first if it has none.
@@ -136,12 +156,7 @@ void ini_editor::add_section(std::string_view name, const std::vector<ini_entry>
     refuse(sites_reason::invalid_edit, "a section [" + std::string(name) + "] exists already");
   }
   if (before.empty()) return append(lines);
-  const ini_section* next = file_.sections_.find(before);
-  if (next == nullptr) {
-    refuse(sites_reason::invalid_edit, "no section [" + std::string(trim(before)) + "] to add [" +
-                                           std::string(name) + "] before");
-  }
-  insert(next->header_begin, lines);
+  insert(lead_begin(existing(before, "to add [" + std::string(name) + "] before")), lines);
 }
 
 bool ini_editor::remove_section(std::string_view name) {
@@ -162,6 +177,76 @@ bool ini_editor::remove_section(std::string_view name) {
     changed_ = true;
   }
   return found;
+}
+
+bool ini_editor::remove_key(std::string_view section, std::string_view key) {
+  const ini_section* found = file_.sections_.find(section);
+  if (found == nullptr) return false;
+  key = trim(key);
+  line_decoder decoder(file_.line_encoding());
+  std::vector<ini_line> lines;
+  walk_lines(file_.bytes_, found->body_begin, found->body_end, decoder, [&](const ini_line& line) {
+    if (line.info.kind == line_kind::key && same_name(line.info.name, key)) lines.push_back(line);
+    return true;
+  });
+  if (lines.empty()) return false;
+  std::string text = file_.bytes_;
+  // From the last to the first, so that earlier offsets stay valid.
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    text.erase(line->begin, line->next - line->begin);
+  }
+  replace_text(std::move(text));
+  return true;
+}
+
+void ini_editor::rename_section(std::string_view name, std::string_view new_name) {
+  name = trim(name);
+  new_name = trim(new_name);
+  const ini_section& renamed = existing(name, "to rename");
+  const ini_section* other = file_.sections_.find(new_name);
+  if (other != nullptr && other != &renamed) {
+    refuse(sites_reason::invalid_edit, "a section [" + std::string(new_name) + "] exists already");
+  }
+  const std::string header = encoded_name(new_name);
+  std::string text = file_.bytes_;
+  line_decoder decoder(file_.line_encoding());
+  const std::vector<ini_section>& sections = file_.sections_.sections();
+  // From the last to the first, so that earlier offsets stay valid.
+  for (auto s = sections.rbegin(); s != sections.rend(); ++s) {
+    if (!same_name(s->name, name)) continue;
+    std::size_t open = s->header_begin;
+    while (is_blank(text[open])) ++open;
+    const std::size_t close = header_close(file_.bytes_, open, s->body_begin, decoder);
+    text.replace(open, close + 1 - open, header);
+  }
+  replace_text(std::move(text));
+}
+
+void ini_editor::move_section(std::string_view name, std::string_view before) {
+  const ini_section& moved = existing(name, "to move");
+  if (!before.empty()) {
+    const ini_section& next = existing(before, "to move [" + std::string(trim(name)) + "] before");
+    if (&next == &moved) return;
+  }
+  // Later duplicates go along, so that the first section of the name, the one
+  // read, stays the first.
+  line_decoder decoder(file_.line_encoding());
+  std::string lines;
+  std::vector<byte_range> spans;
+  for (const ini_section& s : file_.sections_.sections()) {
+    if (!same_name(s.name, moved.name)) continue;
+    spans.push_back({lead_begin(s), section_cut_end(file_.bytes_, s, decoder)});
+    lines.append(file_.bytes_, spans.back().begin, spans.back().end - spans.back().begin);
+    // A last line without its break would join the header after it.
+    if (lines.back() != '\n') lines += line_break_of(file_.bytes_);
+  }
+  std::string text = file_.bytes_;
+  for (auto span = spans.rbegin(); span != spans.rend(); ++span) {
+    text.erase(span->begin, span->end - span->begin);
+  }
+  replace_text(std::move(text));
+  if (before.empty()) return append(lines);
+  insert(lead_begin(*file_.sections_.find(before)), lines);
 }
 
 // The new file's bytes, refused when they would not read back as edited.

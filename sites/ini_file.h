@@ -145,9 +145,14 @@ class ini_editor {
   // blank.
   void set_value(std::string_view section, std::string_view key, std::string_view value);
 
+  // Removes every line of key in the first section of that name (a second
+  // line of the key would otherwise come to light). False when there is none.
+  bool remove_key(std::string_view section, std::string_view key);
+
   // Adds a new section holding entries, in order, before the section named
-  // before (at the end of the file when before is empty). Refuses a name
-  // that is there already and a before that is not.
+  // before (and before the comment lines directly above its header, which
+  // describe it), or at the end of the file when before is empty. Refuses a
+  // name that is there already and a before that is not.
   void add_section(std::string_view name, const std::vector<ini_entry>& entries,
                    std::string_view before = {});
 
@@ -155,6 +160,20 @@ class ini_editor {
   // otherwise come to light): its header and its lines up to its last key
   // line. False when there is none.
   bool remove_section(std::string_view name);
+
+  // Renames every section of that name (later duplicates too, which would
+  // otherwise come to light under the old name): only the name between the
+  // brackets changes, anything after the ']' stays. Refuses a name that is
+  // not there, and a new name another section has.
+  void rename_section(std::string_view name, std::string_view new_name);
+
+  // Moves the section of that name, as its bytes are (the comment lines
+  // directly above its header, the header, its lines up to its last key
+  // line), to just before the section named before, as add_section places a
+  // new one; to the end of the file when before is empty. Later duplicates
+  // follow it, so that it stays the one read. Refuses a name or a before
+  // that is not there.
+  void move_section(std::string_view name, std::string_view before);
 
  private:
   friend void update_ini_file(const std::string& path,
@@ -168,6 +187,9 @@ class ini_editor {
   std::string entry_line(std::string_view key, std::string_view value) const;
   void insert(std::size_t at, std::string_view lines);
   void append(std::string_view lines);
+  void replace_text(std::string text);
+  const ini_section& existing(std::string_view name, std::string_view what) const;
+  std::size_t lead_begin(const ini_section& section) const;
   std::string checked_disk_bytes() const;
 
   ini_file file_;

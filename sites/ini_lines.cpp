@@ -143,4 +143,35 @@ std::size_t section_cut_end(std::string_view bytes, const ini_section& section,
   return end;
 }
 
+std::size_t section_lead_begin(std::string_view bytes, std::size_t text_begin,
+                               const ini_section* previous, const ini_section& section,
+                               line_decoder& decoder) {
+  constexpr std::size_t none = static_cast<std::size_t>(-1);
+  std::size_t comments = none;  // start of the run of comment lines just walked
+  const std::size_t from = previous != nullptr ? previous->body_begin : text_begin;
+  walk_lines(bytes, from, section.header_begin, decoder, [&](const ini_line& line) {
+    const std::string_view text = trim(bytes.substr(line.begin, line.end - line.begin));
+    const bool comment = !text.empty() && text.front() == ';';
+    if (!comment) {
+      comments = none;
+    } else if (comments == none) {
+      comments = line.begin;
+    }
+    return true;
+  });
+  const bool opens_file = previous == nullptr && comments == text_begin;
+  return comments == none || opens_file ? section.header_begin : comments;
+}
+
+std::size_t header_close(std::string_view bytes, std::size_t begin, std::size_t end,
+                         line_decoder& decoder) {
+  // The first ']' byte after which the decoded prefix ends in ']' is the one
+  // the reader stops at: a ']' inside a character decodes as that character.
+  for (std::size_t p = bytes.find(']', begin); p < end; p = bytes.find(']', p + 1)) {
+    const std::string_view prefix = decoder.decode(bytes.substr(begin, p + 1 - begin));
+    if (!prefix.empty() && prefix.back() == ']') return p;
+  }
+  return end;
+}
+
 }  // namespace tovalin

@@ -126,6 +126,21 @@ struct key_location {
 key_location locate_key(std::string_view bytes, const ini_section& section, std::string_view key,
                         line_decoder& decoder);
 
+// Where a section's lines begin when it is moved, or another is put before
+// it: at the comment lines directly above its header (no blank line
+// between), which describe it, else at its header. Comments that open the
+// file are the file's own and stay. previous is the section before it in the
+// file, nullptr for the first; text_begin is where the file's text starts.
+std::size_t section_lead_begin(std::string_view bytes, std::size_t text_begin,
+                               const ini_section* previous, const ini_section& section,
+                               line_decoder& decoder);
+
+// The byte offset of the ']' that closes the header line [begin, end) as the
+// decoder reads it; end when there is none. In Shift_JIS a ']' byte may be
+// the second half of a character (ゾ is 83 5D), so the bytes alone do not say.
+std::size_t header_close(std::string_view bytes, std::size_t begin, std::size_t end,
+                         line_decoder& decoder);
+
 // The end of what removing a section takes: the line break after its last
 // key line, or after its header when it has no keys. Comments and blank
 // lines after the last key stay; they usually introduce the next section.

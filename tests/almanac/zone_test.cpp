@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "almanac/label_format.h"
 
 namespace tovalin::almanac {
@@ -98,6 +100,25 @@ TEST(Zone, UnknownNamesAreRefusedWithTheNearestKnownOnes) {
       EXPECT_LE(e.nearest().size(), 3u);
       EXPECT_NE(std::string(e.what()).find(nearest), std::string::npos) << e.what();
     }
+  }
+}
+
+// The list a completer offers: every name opens, in order, once; the check
+// of a typed name takes exactly those (and links).
+TEST(Zone, EveryListedNameIsAZoneInOrderAndNoOtherNameIs) {
+  const std::vector<std::string> names = zone_names();
+  ASSERT_GT(names.size(), 300u);  // the database holds about 340 zones
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+  for (const char* zone : {"Asia/Tokyo", "Europe/London", "UTC"}) {
+    EXPECT_TRUE(std::binary_search(names.begin(), names.end(), zone)) << zone;
+  }
+  for (const std::string& name : names) {
+    EXPECT_TRUE(is_zone_name(name)) << name;
+    EXPECT_NO_THROW(time_zone{name}) << name;
+  }
+  for (const char* name : {"", "asia/tokyo", "Asia/Tokio", "localtime "}) {
+    EXPECT_FALSE(is_zone_name(name)) << name;
   }
 }
 

@@ -145,6 +145,45 @@ TEST_F(WindowModel, TypingIntoTheSelectorRestoresTheNameAndRereadsTheFile) {
   EXPECT_EQ(f.JIKOKU_DE.caption(), panel);
 }
 
+// Every label's text, the selector's state and the coordinates.
+std::vector<std::string> shown(TForm1& form) {
+  std::vector<std::string> texts = {
+      form.caption(), form.BashoSelect.text(), std::to_string(form.BashoSelect.item_index()),
+      std::to_string(form.FLatitude), std::to_string(form.FLongitude)};
+  for (const std::string& item : form.BashoSelect.items()) texts.push_back(item);
+  for (TControl* control : form.controls()) {
+    if (const auto* label = dynamic_cast<TLabel*>(control)) texts.push_back(label->caption());
+  }
+  return texts;
+}
+
+TEST_F(WindowModel, ReloadedSitesShowWhatARestartWouldShow) {
+  temp_working_dir::write("Tovalin.ini", two_sites);
+  const auto form = start();
+  TForm1& f = *form;
+  // The file after an edit: a site before Tokyo, whose latitude changed.
+  const std::string edited =
+      "[那覇]\nIDO=26.2124\nKEIDO=127.6809\n[大阪]\nIDO=34.6937\nKEIDO=135.5023\n"
+      "[東京]\nIDO=43.0642\nKEIDO=139.6917\n[SYSTEM]\nINDEX=2\n";
+  temp_working_dir::write("Tovalin.ini", edited);
+  dispatch([&f] { f.reload_sites("東京"); });
+  EXPECT_EQ(f.BashoSelect.item_index(), 2);
+  EXPECT_EQ(f.FLatitude, 43.0642);
+  const auto restarted = start();
+  EXPECT_EQ(shown(f), shown(*restarted));
+
+  // Without the site, the window falls back on the first, as at start.
+  dispatch([&f] { f.reload_sites("名古屋"); });
+  EXPECT_EQ(f.BashoSelect.text(), "那覇");
+  EXPECT_EQ(f.FLongitude, 127.6809);
+  temp_working_dir::write("Tovalin.ini", "");
+  dispatch([&f] { f.reload_sites("那覇"); });
+  EXPECT_TRUE(f.BashoSelect.items().empty());
+  EXPECT_EQ(f.BashoSelect.item_index(), -1);
+  EXPECT_EQ(f.FLatitude, 35.4878);
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(WindowModel, DailyPanelFollowsTheDayAndSiteOnly) {
   temp_working_dir::write("Tovalin.ini", two_sites);
   const auto form = start();

@@ -336,8 +336,9 @@ void check_index_edit(const std::string& before, const std::string& after, bool 
 }
 
 // The edit API: a site added before the first named one is listed there and
-// reads back; removing it again gives back the file as it was (plus the line
-// break an unterminated last line got when the site went at the end).
+// reads back, renames there and back to the same bytes and moves to the end;
+// removing it again gives back the file as it was (plus the line break an
+// unterminated last line got when the site went at the end).
 void check_site_edits(const std::string& path, const reading& sites) {
   const std::string name = "Fuzz site";
   const auto first = std::find_if(sites.names.begin(), sites.names.end(),
@@ -367,6 +368,22 @@ void check_site_edits(const std::string& path, const reading& sites) {
   expected.insert(before_name.empty() ? expected.end() : at, name);
   if (added.section_names() != expected || added.read_float(name, "IDO", 0) != 1.5) {
     fail("the added site does not read back in its place", original, read_bytes(path));
+  }
+  // Renamed and back, the bytes are those of the add; moved to the end, the
+  // other sites keep their order and the moved one its value.
+  const std::string with_site = read_bytes(path);
+  tovalin::update_ini_file(path, [&](tovalin::ini_editor& e) {
+    e.rename_section(name, "Fuzz renamed");
+    e.rename_section("Fuzz renamed", name);
+  });
+  if (read_bytes(path) != with_site)
+    fail("renaming there and back changed bytes", with_site, read_bytes(path));
+  tovalin::update_ini_file(path, [&](tovalin::ini_editor& e) { e.move_section(name, ""); });
+  const ini_file moved(path);
+  std::vector<std::string> at_end = sites.names;
+  at_end.push_back(name);
+  if (moved.section_names() != at_end || moved.read_float(name, "IDO", 0) != 1.5) {
+    fail("the site moved to the end does not read back there", with_site, read_bytes(path));
   }
   tovalin::update_ini_file(path, [&](tovalin::ini_editor& e) { e.remove_section(name); });
   const std::string restored = read_bytes(path);

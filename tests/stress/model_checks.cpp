@@ -12,8 +12,8 @@
 #include <stdexcept>
 
 #include "almanac/bearing.h"
-#include "app/clock.h"
 #include "almanac/label_format.h"
+#include "app/clock.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
 #include "ephemeris/time_argument.h"

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "app/clock.h"
 #include "almanac/label_format.h"
+#include "app/clock.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
 #include "ephemeris/time_argument.h"

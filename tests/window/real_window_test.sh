@@ -21,6 +21,12 @@
 #    gives one error box at the switch to Moon, Tovalin_sun.ico one before the
 #    window shows; the title keeps ticking and closing writes INDEX. A FIFO
 #    as Tovalin.ini: the window opens and closing gives the write error box.
+# 6. The sites editor with the keyboard only: Shift+F10 opens the context
+#    menu, 観測地点の編集… the editor; a site is added (name, latitude with a
+#    decimal comma, longitude) and saved; the editor closes; the window's list
+#    holds the new site at once (Tab Down Down chooses it, and closing writes
+#    INDEX=2). The Shift_JIS CRLF file differs from the original only by the
+#    added lines and INDEX. A screenshot of the editor goes to ARTIFACT_DIR.
 # 7. The almanac window with the keyboard only: Shift+F10 opens the context
 #    menu, 暦… the almanac for the selected site (screenshots of its month
 #    and, after Alt+G, its year chart go to ARTIFACT_DIR); Alt+M, then
@@ -304,6 +310,59 @@ dismiss_box "sites FIFO: Tovalin.ini is not a file to write"
 expect_clean_exit
 [ -p "$dir/Tovalin.ini" ] || fail "sites FIFO: Tovalin.ini was replaced"
 echo "run 5: icon and sites FIFOs: one error box each, the window ticking"
+
+# ---------------------------------------------------------------- 6. the sites editor
+wait_for_file_change() {  # file original seconds
+  local deadline=$((SECONDS + $3))
+  while ((SECONDS < deadline)); do
+    cmp -s "$1" "$2" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+dir=$(new_run sites-editor)
+# Shift_JIS, CRLF, comments: "; 観測地点", [大阪] with "; 大阪城" after a value, [東京].
+sjis_sites='; \x8a\xcf\x91\xaa\x92\x6e\x93\x5f\r\n[\x91\xe5\x8d\xe3]\r\nIDO=34.6937\r\n'
+sjis_sites+='KEIDO=135.5023 ; \x91\xe5\x8d\xe3\x8f\xe9\r\n[\x93\x8c\x8b\x9e]\r\nIDO=35.6895\r\n'
+sjis_sites+='KEIDO=139.6917\r\n\r\n'
+printf '%b' "${sjis_sites}[SYSTEM]\r\nINDEX=0\r\n" >"$dir/Tovalin.ini"
+cp "$dir/Tovalin.ini" "$work/sites-editor-original.ini"
+start_program "$dir"
+window=$(wait_window '^Tovalin :' 20) || fail "sites editor: no window within 20 s"
+focus "$window"
+press shift+F10
+sleep 0.5  # the menu opens on the key press; its own keys follow
+press Up Up Up Return  # from the bottom: about, copy, then the sites editor
+editor=$(wait_window '^観測地点の編集$' 20) || fail "sites editor: the editor did not open"
+focus "$editor"
+press Insert  # adds a site and starts on its name
+timeout 5 xdotool type --delay 50 'Sapporo' || fail "xdotool type"
+press Tab
+timeout 5 xdotool type --delay 50 '43,0621' || fail "xdotool type"
+press Tab
+timeout 5 xdotool type --delay 50 '141.3544' || fail "xdotool type"
+press Return ctrl+s
+wait_for_file_change "$dir/Tovalin.ini" "$work/sites-editor-original.ini" 10 ||
+  fail "sites editor: Ctrl+S did not write Tovalin.ini"
+screenshot "$editor" "$artifacts/tovalin-sites-editor.png"
+press Escape
+for ((i = 0; i < 50; i++)); do
+  visible_window '^観測地点の編集$' | grep -qx "$editor" || break
+  sleep 0.1
+done
+visible_window '^観測地点の編集$' | grep -qx "$editor" && fail "sites editor: Esc did not close it"
+focus "$window"
+press Tab Down Down  # the third site exists only if the list was read again
+sleep 1
+python3 "$close_window" "$window" || fail "cannot send WM_DELETE_WINDOW"
+expect_clean_exit
+printf '%b' "${sjis_sites}[Sapporo]\r\nIDO=43.0621\r\nKEIDO=141.3544\r\n[SYSTEM]\r\nINDEX=2\r\n" \
+  >"$work/sites-editor-expected.ini"
+cmp -s "$dir/Tovalin.ini" "$work/sites-editor-expected.ini" ||
+  fail "sites editor: Tovalin.ini is not the original plus the new site and INDEX=2:
+$(od -c "$dir/Tovalin.ini")"
+echo "run 6: a site added in the editor, listed at once, chosen, INDEX=2; every other byte kept"
 
 # ---------------------------------------------------------------- 7. the almanac window
 # Waits for a PDF to be complete (pdfinfo reads it) and prints one of its fields.

@@ -1,0 +1,47 @@
+#pragma once
+// The four fields of a site as a person types them into the sites editor:
+// what is wrong with each, in words to show beside the field, and the text
+// the sites file gets for a good value.
+
+#include <string>
+#include <string_view>
+
+namespace tovalin {
+
+enum class site_field { name, latitude, longitude, zone };
+inline constexpr int site_field_count = 4;
+
+enum class field_problem {
+  none,
+  empty,          // a name or a coordinate left empty
+  reserved,       // SYSTEM: the section that remembers the window's site
+  bad_character,  // ']' or a line break in a name: the header would not read back
+  not_encodable,  // a character the file's Shift_JIS cannot hold
+  duplicate,      // another site has the name, ASCII case folded as the reader folds it
+  not_a_number,
+  out_of_range,  // latitude outside [-90, 90] or longitude outside [-180, 180] degrees
+  unknown_zone,  // not a name of the tz database
+};
+
+// The problem of a name on its own, blanks around it ignored; a name that
+// another site has is the editor's to find. shift_jis: the file is Shift_JIS.
+field_problem name_problem(std::string_view name, bool shift_jis);
+
+// The problem of a latitude or longitude as typed: degrees with a full stop
+// or a comma, full-width digits allowed, within the field's range.
+field_problem coordinate_problem(site_field field, std::string_view text);
+
+// The text the sites file gets for a coordinate without a problem: the
+// shortest text with a full stop that reads back as the same number
+// ("３５，５０" gives "35.5").
+std::string coordinate_file_text(std::string_view text);
+
+// The problem of a time zone as typed: none when empty (the site has none)
+// or a name of the tz database, blanks around it ignored.
+field_problem zone_problem(std::string_view zone);
+
+// Words for the problem of the field holding text, to show beside it;
+// empty for none.
+std::string problem_text(site_field field, field_problem problem, std::string_view text);
+
+}  // namespace tovalin

@@ -1,0 +1,224 @@
+#include "gui/sites_editor_dialog.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <algorithm>
+
+#include "gui/sites_table.h"
+
+namespace tovalin::gui {
+
+namespace {
+
+constexpr const char* dialog_title = "観測地点の編集";
+
+QString text_of(const std::string& utf8) {
+  return QString::fromStdString(utf8);
+}
+
+// Pixels at 96 dpi: room for a Japanese name and for a coordinate with its
+// decimals; the zone column takes the rest.
+constexpr int name_column_width = 150;
+constexpr int coordinate_column_width = 95;
+constexpr int dialog_width = 600;
+constexpr int dialog_height = 340;
+
+}  // namespace
+
+sites_editor_dialog::sites_editor_dialog(const std::string& path, const std::string& selected_site,
+                                         std::function<void(const std::string&)> saved,
+                                         QWidget* parent)
+    : QDialog(parent),
+      editor_(path, selected_site),
+      saved_(std::move(saved)),
+      model_(new sites_table_model(editor_, this)),
+      table_(new sites_table_view(this)),
+      problem_(new QLabel(this)),
+      status_(new QLabel(this)) {
+  setObjectName(QStringLiteral("SitesEditor"));
+  setWindowTitle(QString::fromUtf8(dialog_title));
+  resize(dialog_width, dialog_height);
+
+  table_->setObjectName(QStringLiteral("SitesTable"));
+  table_->setModel(model_);
+  table_->setItemDelegate(new sites_cell_delegate(table_));
+  table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Tab leaves the table (to the buttons) unless a field is being typed,
+  // where it goes on to the next field.
+  table_->setTabKeyNavigation(false);
+  table_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::DoubleClicked);
+  table_->setColumnWidth(0, name_column_width);
+  table_->setColumnWidth(1, coordinate_column_width);
+  table_->setColumnWidth(2, coordinate_column_width);
+  table_->horizontalHeader()->setStretchLastSection(true);
+
+  problem_->setObjectName(QStringLiteral("ProblemText"));
+  problem_->setTextFormat(Qt::PlainText);
+  problem_->setWordWrap(true);
+  QPalette warning = problem_->palette();
+  warning.setColor(QPalette::WindowText, QColor(176, 0, 0));
+  problem_->setPalette(warning);
+  status_->setObjectName(QStringLiteral("SaveStatus"));
+  status_->setTextFormat(Qt::PlainText);
+  status_->setWordWrap(true);
+  status_->setText(text_of(editor_.read_problem()));
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(add_button("追加(&A)", "AddSite", &sites_editor_dialog::add_site));
+  for (const auto& [text, name, run] :
+       {std::tuple{"削除(&R)", "RemoveSite", &sites_editor_dialog::remove_site},
+        std::tuple{"上へ(&U)", "MoveUp", &sites_editor_dialog::move_up},
+        std::tuple{"下へ(&D)", "MoveDown", &sites_editor_dialog::move_down}}) {
+    row_buttons_.push_back(add_button(text, name, run));
+    buttons->addWidget(row_buttons_.back());
+  }
+  buttons->addStretch();
+  save_button_ = add_button("保存(&S)", "SaveSites", &sites_editor_dialog::save_from_button);
+  buttons->addWidget(save_button_);
+  buttons->addWidget(
+      add_button("閉じる(&C)", "CloseEditor", &sites_editor_dialog::close_from_button));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(table_);
+  layout->addWidget(problem_);
+  layout->addWidget(status_);
+  layout->addLayout(buttons);
+
+  add_shortcuts();
+  connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this] { show_state(); });
+  connect(model_, &QAbstractItemModel::dataChanged, this, [this] { show_state(); });
+  // The main window's site first, where the person most likely looks.
+  select_cell(std::max(0, editor_.selected_row()), 0);
+  table_->setFocus();
+  show_state();
+}
+
+sites_editor_dialog::~sites_editor_dialog() {
+  // The child widgets outlive editor_, a member: hiding the dialog would hand
+  // a field still being typed to the model after it is gone.
+  delete table_;
+}
+
+QPushButton* sites_editor_dialog::add_button(const char* text, const char* name,
+                                             void (sites_editor_dialog::*run)()) {
+  auto* button = new QPushButton(QString::fromUtf8(text), this);
+  button->setObjectName(QString::fromUtf8(name));
+  // Enter ends the typing of a field; it never presses a button.
+  button->setAutoDefault(false);
+  connect(button, &QPushButton::clicked, this, run);
+  return button;
+}
+
+void sites_editor_dialog::add_shortcuts() {
+  // Delete and Insert while the table has the focus, not while a field is
+  // being typed, where they edit the text.
+  connect(new QShortcut(QKeySequence::Delete, table_, nullptr, nullptr, Qt::WidgetShortcut),
+          &QShortcut::activated, this, &sites_editor_dialog::remove_site);
+  connect(new QShortcut(QKeySequence(Qt::Key_Insert), table_, nullptr, nullptr, Qt::WidgetShortcut),
+          &QShortcut::activated, this, &sites_editor_dialog::add_site);
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), this), &QShortcut::activated, this,
+          &sites_editor_dialog::move_up);
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down), this), &QShortcut::activated, this,
+          &sites_editor_dialog::move_down);
+  connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+          &sites_editor_dialog::save_from_button);
+}
+
+void sites_editor_dialog::select_cell(int row, int column) {
+  if (row < 0 || row >= model_->rowCount()) return;
+  table_->setCurrentIndex(model_->index(row, column));
+}
+
+void sites_editor_dialog::add_site() {
+  table_->end_typing();
+  const int row = model_->add_row();
+  select_cell(row, 0);
+  table_->setFocus();
+  table_->edit(table_->currentIndex());
+  status_->clear();
+}
+
+void sites_editor_dialog::remove_site() {
+  const QModelIndex current = table_->currentIndex();
+  if (!current.isValid()) return;
+  table_->end_typing();
+  model_->remove_row(current.row());
+  select_cell(std::min(current.row(), model_->rowCount() - 1), current.column());
+  status_->clear();
+  show_state();
+}
+
+void sites_editor_dialog::move_site(int by) {
+  const QModelIndex current = table_->currentIndex();
+  if (!current.isValid()) return;
+  select_cell(model_->move_row(current.row(), by), current.column());
+  status_->clear();
+  show_state();
+}
+
+bool sites_editor_dialog::save() {
+  table_->end_typing();
+  if (!editor_.modified()) {
+    status_->setText(QStringLiteral("変更はありません"));
+    return true;
+  }
+  const std::string refused = editor_.save();
+  if (!refused.empty()) {
+    status_->setText(text_of(refused));
+    if (const auto bad = editor_.first_blocking()) {
+      select_cell(bad->row, static_cast<int>(bad->field));
+    }
+    show_state();
+    return false;
+  }
+  const QModelIndex current = table_->currentIndex();
+  model_->reread();
+  select_cell(std::min(current.row(), model_->rowCount() - 1), std::max(0, current.column()));
+  status_->setText(QStringLiteral("保存しました"));
+  show_state();
+  if (saved_) saved_(editor_.selected_site());
+  return true;
+}
+
+void sites_editor_dialog::reject() {
+  table_->end_typing();
+  if (editor_.modified()) {
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, QString::fromUtf8(dialog_title), QStringLiteral("変更を保存しますか？"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Cancel) return;
+    if (answer == QMessageBox::Save && !save()) return;
+  }
+  QDialog::reject();
+}
+
+void sites_editor_dialog::show_state() {
+  const QModelIndex current = table_->currentIndex();
+  problem_->setText(current.isValid() ? text_of(editor_.problem_text(
+                                            current.row(), sites_table_model::field_of(current)))
+                                      : QString());
+  save_button_->setEnabled(editor_.modified());
+  for (QPushButton* button : row_buttons_) button->setEnabled(current.isValid());
+}
+
+std::unique_ptr<sites_editor_dialog> make_sites_editor(TForm1& form,
+                                                       const error_display& show_error,
+                                                       QWidget* parent) {
+  const int index = form.BashoSelect.item_index();
+  const std::string site = index >= 0 ? form.BashoSelect.item(index) : std::string();
+  return std::make_unique<sites_editor_dialog>(
+      form.sites_file_name(), site,
+      [&form, show_error](const std::string& kept) {
+        dispatch_guarded([&form, &kept] { form.reload_sites(kept); }, show_error);
+      },
+      parent);
+}
+
+}  // namespace tovalin::gui

@@ -1,0 +1,77 @@
+#pragma once
+// The sites editor's window, opened from the main window's context menu: a
+// table of the sites in file order with buttons to add, remove, move and
+// save; the problem of the current field shown beneath it as it is typed. A
+// thin view of sites_editor: every rule and every text written is there.
+//
+// Keys: Alt+A or Insert adds a site and starts on its name; Tab goes from
+// field to field while typing; Enter ends typing; Delete (or Alt+R) removes
+// the current site; Ctrl+Up and Ctrl+Down (or Alt+U, Alt+D) move it; Ctrl+S
+// or Alt+S saves; Esc or Alt+C closes, asking first about unsaved edits.
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/TovalinUnit1.h"
+#include "app/sites_editor.h"
+#include "gui/application.h"
+
+class QLabel;
+class QPushButton;
+
+namespace tovalin::gui {
+
+class sites_table_model;
+class sites_table_view;
+
+class sites_editor_dialog : public QDialog {
+ public:
+  // Edits the sites file at path; selected_site is the main window's site.
+  // saved runs after every save that wrote the file, with the name that
+  // site has now (empty when it was removed).
+  sites_editor_dialog(const std::string& path, const std::string& selected_site,
+                      std::function<void(const std::string&)> saved, QWidget* parent = nullptr);
+  ~sites_editor_dialog() override;
+
+  const sites_editor& editor() const { return editor_; }
+
+  // Saves; on a refusal the reason shows and the edits stay. True when saved.
+  bool save();
+
+  // Closing with unsaved edits asks whether to save them first.
+  void reject() override;
+
+ private:
+  QPushButton* add_button(const char* text, const char* name, void (sites_editor_dialog::*run)());
+  void add_shortcuts();
+  void add_site();
+  void remove_site();
+  void move_up() { move_site(-1); }
+  void move_down() { move_site(1); }
+  void move_site(int by);
+  void save_from_button() { save(); }
+  void close_from_button() { reject(); }
+  void show_state();
+  void select_cell(int row, int column);
+
+  sites_editor editor_;
+  std::function<void(const std::string&)> saved_;
+  sites_table_model* model_;
+  sites_table_view* table_;
+  QLabel* problem_;
+  QLabel* status_;
+  QPushButton* save_button_ = nullptr;
+  std::vector<QPushButton*> row_buttons_;  // those that act on the current site
+};
+
+// The editor for the main window: keeps the window's selected site, and
+// after every save reads the window's list afresh (TForm1::reload_sites),
+// an error of that refresh going to show_error.
+std::unique_ptr<sites_editor_dialog> make_sites_editor(TForm1& form,
+                                                       const error_display& show_error,
+                                                       QWidget* parent);
+
+}  // namespace tovalin::gui

@@ -1,0 +1,208 @@
+// The sites editor's window over the main window: typing into cells with the
+// problem shown as typed, the keys, zone completion, saving into the file and
+// the main window's list following with the same site selected.
+
+#include "gui/sites_editor_dialog.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include "tests/gui/window_fixture.h"
+
+namespace tovalin::gui::testing {
+namespace {
+
+class sites_editor_test : public window_test {
+ protected:
+  void TearDown() override {
+    editor.reset();  // before the window, its parent
+    window_test::TearDown();
+  }
+
+  // The window (unless open already), then the editor over it, shown and
+  // active.
+  void open_editor() {
+    if (!form) open();
+    window->show();
+    editor = make_sites_editor(
+        *form, [this](const std::string& e) { errors.push_back(e); }, window.get());
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    table = editor->findChild<QTableView*>("SitesTable");
+    ASSERT_NE(table, nullptr);
+  }
+
+  template <class W>
+  W* editor_child(const char* name) const {
+    W* widget = editor->findChild<W*>(QString::fromUtf8(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  // Starts typing into a cell: F2, as a person would, and the line edit.
+  QLineEdit* type_into(int row, int column) {
+    table->setCurrentIndex(table->model()->index(row, column));
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    EXPECT_NE(line, nullptr) << "no line edit after F2";
+    if (line != nullptr) line->selectAll();
+    return line;
+  }
+
+  // Key presses carrying the text, as an input method delivers Japanese.
+  static void type_text(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+
+  QString cell(int row, int column, int role = Qt::DisplayRole) const {
+    return table->model()->index(row, column).data(role).toString();
+  }
+
+  QString problem_shown() const { return editor_child<QLabel>("ProblemText")->text(); }
+
+  static std::string file() {
+    QFile ini(QStringLiteral("Tovalin.ini"));
+    EXPECT_TRUE(ini.open(QIODevice::ReadOnly));
+    return ini.readAll().toStdString();
+  }
+
+  std::unique_ptr<sites_editor_dialog> editor;
+  QTableView* table = nullptr;
+};
+
+TEST_F(sites_editor_test, ShowsTheSitesInFileOrderOnTheWindowsSite) {
+  open_editor();
+  EXPECT_EQ(editor->windowTitle(), QString::fromUtf8("観測地点の編集"));
+  ASSERT_EQ(table->model()->rowCount(), 2);
+  EXPECT_EQ(cell(0, 0), QString::fromUtf8("大阪"));
+  EXPECT_EQ(cell(1, 2), QStringLiteral("139.6917"));
+  EXPECT_EQ(table->currentIndex().row(), 0);  // Osaka is the window's site
+  EXPECT_TRUE(table->hasFocus());
+  EXPECT_FALSE(editor_child<QPushButton>("SaveSites")->isEnabled());  // nothing to save yet
+}
+
+TEST_F(sites_editor_test, AProblemShowsWhileTheValueIsTyped) {
+  open_editor();
+  QLineEdit* line = type_into(1, 1);
+  ASSERT_NE(line, nullptr);
+  QTest::keyClicks(line, QStringLiteral("95"));  // not committed: no Enter
+  EXPECT_EQ(cell(1, 1), QStringLiteral("95"));
+  EXPECT_TRUE(problem_shown().contains(QStringLiteral("-90 から 90")))
+      << problem_shown().toStdString();
+  EXPECT_EQ(cell(1, 1, Qt::ToolTipRole), problem_shown());
+  EXPECT_TRUE(table->model()->index(1, 1).data(Qt::BackgroundRole).isValid());
+  QTest::keyClick(line, Qt::Key_Backspace);
+  type_text(line, QString::fromUtf8("，５"));  // "9，５": a full-width comma
+  EXPECT_EQ(problem_shown(), QString());
+  EXPECT_EQ(line->cursorPosition(), 3);  // the model's echo leaves the cursor where it was
+  EXPECT_TRUE(editor_child<QPushButton>("SaveSites")->isEnabled());
+  QTest::keyClick(line, Qt::Key_Escape);  // gives back the text from before the typing
+  EXPECT_EQ(cell(1, 1), QStringLiteral("35.6895"));
+  EXPECT_FALSE(editor_child<QPushButton>("SaveSites")->isEnabled());
+  EXPECT_TRUE(editor->isVisible());  // Esc ended the typing, not the editor
+}
+
+TEST_F(sites_editor_test, TheZoneCellOffersTheDatabasesNamesContainingWhatIsTyped) {
+  open_editor();
+  QLineEdit* line = type_into(0, 3);
+  ASSERT_NE(line, nullptr);
+  ASSERT_NE(line->completer(), nullptr);
+  QTest::keyClicks(line, QStringLiteral("tokyo"));
+  QCompleter* completer = line->completer();
+  QStringList offered;
+  for (int i = 0; completer->setCurrentRow(i); ++i) offered << completer->currentCompletion();
+  EXPECT_TRUE(offered.contains(QStringLiteral("Asia/Tokyo"))) << offered.join(' ').toStdString();
+  EXPECT_TRUE(
+      problem_shown().contains(QStringLiteral("Asia/Tokyo")));  // "tokyo" itself is not a zone
+}
+
+// Added with the keyboard, saved with Ctrl+S: the file gets the new lines
+// and the main window, which shows Tokyo, lists the new site and keeps Tokyo.
+TEST_F(sites_editor_test, SavingReachesTheFileAndTheMainWindowKeepsItsSite) {
+  open();
+  form->BashoSelect.user_select(1);
+  open_editor();
+  QTest::keyClick(table, Qt::Key_Insert);
+  auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(line, nullptr);
+  for (const QString& text : {QString::fromUtf8("那覇"), QStringLiteral("26,2124"),
+                              QString::fromUtf8("１２７．６８０９")}) {
+    type_text(QApplication::focusWidget(), text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // on to the next field
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::keyClick(table, Qt::Key_Up, Qt::ControlModifier);
+  QTest::keyClick(table, Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(cell(0, 0), QString::fromUtf8("那覇"));
+  QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier);
+
+  EXPECT_EQ(file(),
+            "[那覇]\nIDO=26.2124\nKEIDO=127.6809\n[大阪]\nIDO=34.6937\nKEIDO=135.5023\n"
+            "[東京]\nIDO=35.6895\nKEIDO=139.6917\n[SYSTEM]\nINDEX=2\n");
+  EXPECT_EQ(editor_child<QLabel>("SaveStatus")->text(), QString::fromUtf8("保存しました"));
+  EXPECT_EQ(cell(0, 2), QStringLiteral("127.6809"));  // the file's text now
+  EXPECT_EQ(form->BashoSelect.items(), (std::vector<std::string>{"那覇", "大阪", "東京"}));
+  EXPECT_EQ(form->BashoSelect.item_index(), 2);
+  EXPECT_EQ(form->BashoSelect.text(), "東京");
+  auto* selector = child<QComboBox>("BashoSelect");
+  EXPECT_EQ(selector->count(), 3);
+  EXPECT_EQ(selector->currentIndex(), 2);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(sites_editor_test, DeleteRemovesASiteAndARefusedSaveSaysWhyAndKeepsIt) {
+  ASSERT_EQ(::chmod("Tovalin.ini", 0444), 0);
+  open_editor();
+  table->setCurrentIndex(table->model()->index(1, 0));
+  QTest::keyClick(table, Qt::Key_Delete);
+  ASSERT_EQ(table->model()->rowCount(), 1);
+  QTest::mouseClick(editor_child<QPushButton>("SaveSites"), Qt::LeftButton);
+  const QString status = editor_child<QLabel>("SaveStatus")->text();
+  EXPECT_TRUE(status.contains(QString::fromUtf8("読み取り専用"))) << status.toStdString();
+  EXPECT_EQ(file(), two_sites_ini);
+  EXPECT_EQ(table->model()->rowCount(), 1);  // the edit is still there to save later
+  EXPECT_EQ(form->BashoSelect.items().size(), 2u);
+  ASSERT_EQ(::chmod("Tovalin.ini", 0644), 0);
+  QTest::mouseClick(editor_child<QPushButton>("SaveSites"), Qt::LeftButton);
+  EXPECT_EQ(form->BashoSelect.items(), (std::vector<std::string>{"大阪"}));
+}
+
+// Esc with unsaved edits asks; Cancel keeps the editor open, Discard closes
+// it and leaves the file as it was.
+TEST_F(sites_editor_test, ClosingWithUnsavedEditsAsksFirst) {
+  open_editor();
+  table->setCurrentIndex(table->model()->index(0, 0));
+  QTest::keyClick(table, Qt::Key_Delete);
+  for (const auto button : {QMessageBox::Cancel, QMessageBox::Discard}) {
+    QString asked;
+    QTimer::singleShot(0, [&asked, button] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      asked = box->text();
+      box->button(button)->click();
+    });
+    QTest::keyClick(table, Qt::Key_Escape);
+    EXPECT_EQ(asked, QString::fromUtf8("変更を保存しますか？"));
+    EXPECT_EQ(editor->isVisible(), button == QMessageBox::Cancel);
+  }
+  EXPECT_EQ(file(), two_sites_ini);
+}
+
+}  // namespace
+}  // namespace tovalin::gui::testing
