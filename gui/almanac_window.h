@@ -109,10 +109,15 @@ class almanac_opener {
 
   // Errors are shown, never thrown.
   void open();
+  // The sites file was written (by the sites editor): the open window, if
+  // any, lists the main window's sites afresh and keeps the site it shows
+  // when that is still among them.
+  void sites_changed();
   almanac_window* window() const { return window_; }
 
  private:
   void open_or_raise();
+  std::vector<almanac_site> read_sites() const;
 
   TForm1& form_;
   platform_services services_;

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "almanac/calendar.h"
 #include "almanac/figure_text.h"
@@ -117,11 +118,31 @@ void almanac_opener::open() {
   dispatch_guarded([this] { open_or_raise(); }, show_error_);
 }
 
-void almanac_opener::open_or_raise() {
+std::vector<almanac_site> almanac_opener::read_sites() const {
   const ini_file file = services_.open_sites_file
                             ? services_.open_sites_file(services_.sites_file_name)
                             : ini_file(services_.sites_file_name);
-  std::vector<almanac_site> sites = almanac_sites(form_.BashoSelect.items(), file);
+  return almanac_sites(form_.BashoSelect.items(), file);
+}
+
+void almanac_opener::sites_changed() {
+  if (window_ == nullptr) return;
+  dispatch_guarded(
+      [this] {
+        std::vector<almanac_site> sites = read_sites();
+        const std::string shown = window_->view().site().name;
+        const auto same = std::find_if(sites.begin(), sites.end(), [&shown](const almanac_site& s) {
+          return s.where.name == shown;
+        });
+        const int index = same != sites.end() ? static_cast<int>(same - sites.begin())
+                                              : form_.BashoSelect.item_index();
+        window_->show_sites(std::move(sites), index);
+      },
+      show_error_);
+}
+
+void almanac_opener::open_or_raise() {
+  std::vector<almanac_site> sites = read_sites();
   const int index = form_.BashoSelect.item_index();
   if (window_ == nullptr) {
     almanac_view view(std::move(sites), index, {"", form_.FLatitude, form_.FLongitude},

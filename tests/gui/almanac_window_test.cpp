@@ -302,6 +302,20 @@ TEST_F(almanac_opener_test, OpensOneWindowForTheMainWindowsSiteAndRaisesItAfter)
   EXPECT_EQ(first->windowTitle(), QStringLiteral("暦 — 東京"));
   EXPECT_EQ(window->findChildren<QWidget*>(QStringLiteral("AlmanacWindow")).size(), 1);
 
+  // The sites file gains a site before the shown one: the window lists it
+  // and keeps showing 東京.
+  QFile ini(QStringLiteral("Tovalin.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write(
+      "[札幌]\nIDO=43.0621\nKEIDO=141.3544\n[大阪]\nIDO=34.6937\nKEIDO=135.5023\n"
+      "[東京]\nIDO=35.6895\nKEIDO=139.6917\nTZ=Europe/London\n[SYSTEM]\nINDEX=1\n");
+  ini.close();
+  form->reload_sites("大阪");  // as the sites editor leaves the main window
+  opener.sites_changed();
+  EXPECT_EQ(first->view().sites().size(), 3u);
+  EXPECT_EQ(first->view().site().name, "東京");
+  EXPECT_EQ(first->view().zone().name(), "Europe/London");
+
   first->close();  // deleted on closing
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(first, nullptr);
