@@ -1,4 +1,5 @@
-// Costs of the window model: a plain tick and start-up.
+// Costs of the window models: the main window's plain tick and start-up, the
+// almanac window's month and year chart.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <fstream>
 
 #include "app/TovalinUnit1.h"
+#include "app/almanac_view.h"
 #include "app/icon_file.h"
 
 namespace tovalin {
@@ -72,6 +74,39 @@ void BM_StartUp(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
+
+almanac_view osaka_almanac(const TDateTime* now) {
+  return almanac_view({{{"大阪", 34.6937, 135.5023}, ""}}, 0, {}, [now] { return *now; });
+}
+
+// The almanac window's month from the request: the month next to the one
+// shown, its days computed (the main window's six events with bearings,
+// the day length, the moon at noon, the phases) and made rows.
+void BM_AlmanacMonth(benchmark::State& state) {
+  const TDateTime now = encode_date_time(2026, 3, 10, 21, 0, 5);
+  almanac_view view = osaka_almanac(&now);
+  int step = 1;
+  for (auto _ : state) {
+    view.move_months(step);
+    step = -step;
+    benchmark::DoNotOptimize(view.rows().size());
+  }
+}
+BENCHMARK(BM_AlmanacMonth)->Unit(benchmark::kMillisecond);
+
+// The year chart of another year: a year's twilights, sunrises and sunsets,
+// transits, day lengths and phases, and the chart's regions.
+void BM_AlmanacYearChart(benchmark::State& state) {
+  const TDateTime now = encode_date_time(2026, 3, 10, 21, 0, 5);
+  almanac_view view = osaka_almanac(&now);
+  int step = 1;
+  for (auto _ : state) {
+    view.move_years(step);
+    step = -step;
+    benchmark::DoNotOptimize(view.chart().regions.size());
+  }
+}
+BENCHMARK(BM_AlmanacYearChart)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tovalin

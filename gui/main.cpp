@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/TovalinUnit1.h"
+#include "gui/almanac_window.h"
 #include "gui/application.h"
 #include "gui/main_window.h"
 #include "gui/sites_editor_dialog.h"
@@ -71,8 +72,11 @@ int main(int argc, char* argv[]) {
     if (!termination.requested()) {
       tovalin::gui::main_window window(*form, show_error,
                                        tovalin::gui::text_scale(QApplication::primaryScreen()));
-      window.set_actions({{}, [&form, &show_error, &window] {
+      tovalin::gui::almanac_opener almanac(*form, tovalin::system_platform(), show_error, &window);
+      window.set_actions({[&almanac] { almanac.open(); },
+                          [&form, &show_error, &window, &almanac] {
                             tovalin::gui::make_sites_editor(*form, show_error, &window)->exec();
+                            almanac.sites_changed();
                           }});
       report_first_exposure_if_asked(window);
       window.show();

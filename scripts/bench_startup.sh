@@ -4,12 +4,15 @@
 #   scripts/bench_startup.sh [TOVALIN] [SECONDS]
 #
 # TOVALIN defaults to build/tovalin, SECONDS (the ticking period) to 60.
-# Prints three figures:
+# Prints these figures:
 #   startup_ms  process start to the window's first exposure, the median of
 #               five starts (the program reports the moment itself when
 #               TOVALIN_REPORT_SHOWN=1; the start is taken just before exec)
 #   rss_mb      resident memory (VmRSS) after SECONDS of running
 #   cpu_percent utime+stime over SECONDS of ticking, as a share of one core
+# The run left ticking first opens the almanac window (Shift+F10, 暦…, with
+# xdotool) and closes it (Esc): rss_mb and cpu_percent are those of the
+# window afterwards; rss_before_almanac_mb is the memory before it opened.
 # Targets: startup_ms < 300, rss_mb < 60, cpu_percent < 0.2.
 
 set -u
@@ -31,6 +34,7 @@ die() {
   exit 1
 }
 
+command -v xdotool >/dev/null || die "xdotool is needed to open the almanac window"
 start_private_xvfb || die "Xvfb did not start"
 export TOVALIN_REPORT_SHOWN=1
 
@@ -66,6 +70,39 @@ startup_ms() {
   echo $(((shown - start_us + 500) / 1000))
 }
 
+rss_mb() {  # pid: VmRSS in MB
+  awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"
+}
+
+visible() {  # title regex: the first mapped window with such a title, if any
+  timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1
+}
+
+# Opens the almanac window from the main window's context menu and closes it.
+open_and_close_almanac() {
+  local window almanac="" i
+  window=$(visible '^Tovalin :')
+  [ -n "$window" ] || die "no main window to open the almanac from"
+  timeout 5 xdotool windowfocus --sync "$window" || die "cannot focus the main window"
+  timeout 5 xdotool key --delay 50 shift+F10
+  sleep 0.5  # the menu opens on the key press
+  timeout 5 xdotool key --delay 50 Down Return
+  for ((i = 0; i < 200; i++)); do
+    almanac=$(visible '^暦 — ')
+    [ -n "$almanac" ] && break
+    sleep 0.1
+  done
+  [ -n "$almanac" ] || die "the almanac window did not open"
+  sleep 1  # its month computed and painted
+  timeout 5 xdotool windowfocus --sync "$almanac" || die "cannot focus the almanac window"
+  timeout 5 xdotool key Escape
+  for ((i = 0; i < 100; i++)); do
+    [ -z "$(visible '^暦 — ')" ] && return 0
+    sleep 0.1
+  done
+  die "the almanac window did not close"
+}
+
 cpu_ticks() {  # pid: utime + stime, in clock ticks
   local stat
   stat=$(cat "/proc/$1/stat") || die "process $1 is gone"
@@ -84,22 +121,25 @@ for run in 1 2 3 4 5; do
 done
 startup=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)
 
-# Memory and CPU: one run left ticking.
+# Memory and CPU: one run left ticking, after the almanac was opened and
+# closed.
 start_program
 startup_ms >/dev/null
 sleep 1  # past the first paint and the font loading
+rss_before=$(rss_mb "$app_pid")
+open_and_close_almanac
+sleep 1
 ticks_before=$(cpu_ticks "$app_pid")
 t_before=$(us_of "$EPOCHREALTIME")
 sleep "$seconds"
 ticks_after=$(cpu_ticks "$app_pid")
 t_after=$(us_of "$EPOCHREALTIME")
-rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$app_pid/status")
+rss=$(rss_mb "$app_pid")
 
 hz=$(getconf CLK_TCK)
 cpu=$(awk -v t=$((ticks_after - ticks_before)) -v hz="$hz" -v us=$((t_after - t_before)) \
   'BEGIN { printf "%.3f", t / hz / (us / 1e6) * 100 }')
-rss=$(awk -v kb="$rss_kb" 'BEGIN { printf "%.1f", kb / 1024 }')
 
 echo "startup_ms=$startup (runs: ${times[*]})"
-echo "rss_mb=$rss"
+echo "rss_mb=$rss (rss_before_almanac_mb=$rss_before)"
 echo "cpu_percent=$cpu (over ${seconds} s, $((ticks_after - ticks_before)) ticks of 1/${hz} s)"

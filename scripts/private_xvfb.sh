@@ -26,13 +26,14 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-# Returns 1 when Xvfb did not start; its messages are in $work/xvfb.log.
+# start_private_xvfb [WIDTHxHEIGHTxDEPTH]: the screen, 1024x768x24 unless
+# given. Returns 1 when Xvfb did not start; its messages are in $work/xvfb.log.
 # -displayfd: Xvfb picks a free display number and writes it once it listens.
 # -noreset: no server reset when the last client leaves, which would race the
 # next program's connection.
 start_private_xvfb() {
   local i
-  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+  Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$work/display" \
     2>"$work/xvfb.log" &
   xvfb_pid=$!
   for ((i = 0; i < 100; i++)); do

@@ -257,7 +257,7 @@ check_deb() {
   local depends
   depends=$(dpkg-deb -f "$deb" Depends)
   local needed=(libc6 libstdc++6 fonts-ipafont-mincho fonts-dejavu-core tzdata)
-  [ "$gui" = nogui ] || needed+=(libqt6widgets6 libqt6gui6 libqt6core6)
+  [ "$gui" = nogui ] || needed+=(libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6)
   local name
   for name in "${needed[@]}"; do
     grep -Eq "(^|, )${name//+/\\+}( |,|$)" <<<"$depends" || fail "Depends lacks $name: $depends"

@@ -27,6 +27,13 @@
 #    holds the new site at once (Tab Down Down chooses it, and closing writes
 #    INDEX=2). The Shift_JIS CRLF file differs from the original only by the
 #    added lines and INDEX. A screenshot of the editor goes to ARTIFACT_DIR.
+# 7. The almanac window with the keyboard only: Shift+F10 opens the context
+#    menu, 暦… the almanac for the selected site (screenshots of its month
+#    and, after Alt+G, its year chart go to ARTIFACT_DIR); Alt+M, then
+#    Page_Down shows the next month; Alt+E, D exports it to PDF through the
+#    file dialog (a path typed, Return): one page, titled with that month.
+#    Alt+G again: the year's PDF has 13 pages (the twelve months, then the
+#    chart). Esc closes the almanac.
 #
 # Plain Xvfb has no window manager, so windows are closed with the
 # WM_DELETE_WINDOW message a window manager would send (close_window.py).
@@ -63,7 +70,8 @@ fail() {
 
 # ---------------------------------------------------------------- display
 mkdir -p "$artifacts" || fail "cannot create $artifacts"
-start_private_xvfb || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+# Room for the almanac's month beside the main window.
+start_private_xvfb 1600x1000x24 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 # ---------------------------------------------------------------- helpers
 start_program() {  # working directory [command the program runs under, e.g. env ...]
@@ -355,4 +363,65 @@ cmp -s "$dir/Tovalin.ini" "$work/sites-editor-expected.ini" ||
   fail "sites editor: Tovalin.ini is not the original plus the new site and INDEX=2:
 $(od -c "$dir/Tovalin.ini")"
 echo "run 6: a site added in the editor, listed at once, chosen, INDEX=2; every other byte kept"
+
+# ---------------------------------------------------------------- 7. the almanac window
+# Waits for a PDF to be complete (pdfinfo reads it) and prints one of its fields.
+pdf_field() {  # file field
+  local i
+  for ((i = 0; i < 100; i++)); do
+    timeout 5 pdfinfo "$1" >/dev/null 2>&1 && break
+    sleep 0.2
+  done
+  timeout 5 pdfinfo "$1" 2>/dev/null | sed -n "s/^$2: *//p"
+}
+
+# Exports the almanac shown to PDF through the file dialog, by keyboard.
+export_pdf() {  # almanac-window file
+  focus "$1"
+  press alt+e
+  sleep 0.5  # the menu opens on the key press
+  press d
+  local dialog
+  dialog=$(wait_window '^PDF に書き出す$' 20) || fail "almanac: no file dialog for the PDF"
+  focus "$dialog"
+  press ctrl+a
+  timeout 10 xdotool type --delay 20 "$2" || fail "xdotool type"
+  press Return
+}
+
+dir=$(new_run almanac)
+start_program "$dir"
+window=$(wait_window '^Tovalin :' 20) || fail "almanac: no window within 20 s"
+focus "$window"
+press shift+F10
+sleep 0.5  # the menu opens on the key press; its own keys follow
+press Down Return  # its first item, 暦…
+almanac=$(wait_window '^暦 — 大阪$' 20) || fail "almanac: the almanac window did not open"
+focus "$almanac"
+# This month, today marked, and its year's chart.
+screenshot "$almanac" "$artifacts/tovalin-almanac-month.png"
+press alt+g
+screenshot "$almanac" "$artifacts/tovalin-almanac-chart.png"
+press alt+m
+# The month after the current one in Japan, as the page's title names it.
+next_month=$(TZ=Asia/Tokyo date -d "$(TZ=Asia/Tokyo date +%Y-%m-15) +1 month" +%Y年%-m月)
+press Next
+export_pdf "$almanac" "$dir/month.pdf"
+[ "$(pdf_field "$dir/month.pdf" Pages)" = 1 ] || fail "almanac: the month's PDF is not one page"
+[ "$(pdf_field "$dir/month.pdf" Title)" = "大阪 — $next_month" ] ||
+  fail "almanac: the PDF is titled '$(pdf_field "$dir/month.pdf" Title)', not $next_month"
+focus "$almanac"
+press alt+g
+export_pdf "$almanac" "$dir/year.pdf"
+[ "$(pdf_field "$dir/year.pdf" Pages)" = 13 ] || fail "almanac: the year's PDF is not 13 pages"
+focus "$almanac"
+press Escape
+for ((i = 0; i < 50; i++)); do
+  visible_window '^暦 — ' | grep -qx "$almanac" || break
+  sleep 0.1
+done
+visible_window '^暦 — ' | grep -qx "$almanac" && fail "almanac: Esc did not close it"
+python3 "$close_window" "$window" || fail "cannot send WM_DELETE_WINDOW"
+expect_clean_exit
+echo "run 7: the almanac by keyboard: next month, a one-page PDF of it, a 13-page PDF of the year"
 echo "PASS"

@@ -1,0 +1,195 @@
+#include "app/almanac_rows.h"
+
+#include <algorithm>
+#include <array>
+
+#include "almanac/bearing.h"
+#include "almanac/calendar.h"
+#include "almanac/figure_text.h"
+#include "almanac/label_format.h"
+
+namespace tovalin {
+
+namespace {
+
+using almanac::quantity;
+using almanac::quantity_info;
+
+constexpr std::array<almanac_event_choice, 14> choices = {{
+    {day_event::astronomical_dawn, quantity::astronomical_dawn, std::nullopt},
+    {day_event::nautical_dawn, quantity::nautical_dawn, std::nullopt},
+    {day_event::civil_dawn, quantity::civil_dawn, std::nullopt},
+    {day_event::dawn, quantity::dawn, std::nullopt},
+    {day_event::sunrise, quantity::sunrise, quantity::sunrise_bearing},
+    {day_event::solar_transit, quantity::solar_transit, std::nullopt},
+    {day_event::sunset, quantity::sunset, quantity::sunset_bearing},
+    {day_event::dusk, quantity::dusk, std::nullopt},
+    {day_event::civil_dusk, quantity::civil_dusk, std::nullopt},
+    {day_event::nautical_dusk, quantity::nautical_dusk, std::nullopt},
+    {day_event::astronomical_dusk, quantity::astronomical_dusk, std::nullopt},
+    {day_event::moonrise, quantity::moonrise, quantity::moonrise_bearing},
+    {day_event::moon_transit, quantity::moon_transit, std::nullopt},
+    {day_event::moonset, quantity::moonset, quantity::moonset_bearing},
+}};
+
+// Shown after the events, in this order, whichever events are chosen.
+struct day_column {
+  quantity column;
+  almanac_cell cell;
+};
+constexpr std::array<day_column, 4> day_columns = {{
+    {quantity::day_length, almanac_cell::day_length},
+    {quantity::moon_age, almanac_cell::moon_age},
+    {quantity::illumination, almanac_cell::moon},
+    {quantity::phase, almanac_cell::phase},
+}};
+
+std::string heading_of(quantity q) {
+  return quantity_info(q).heading(almanac::language::ja);
+}
+
+constexpr const char* missing_time = "--:--:--";
+
+std::string time_text(const almanac::zoned_instant& at) {
+  return almanac::clock_text(at) + almanac::pass_mark(at.pass);
+}
+
+almanac_event_cell event_cell(const almanac::day_record& r, const almanac_event_choice& c) {
+  const std::optional<almanac::found_event>& e = r[c.event];
+  if (!e) return {missing_time, "", ""};
+  if (!c.bearing) return {time_text(e->at), "", ""};
+  return {time_text(e->at), bearing_text(e->azimuth),
+          almanac::fixed_text(e->azimuth, 1) + "° " +
+              almanac::compass_point(e->azimuth, almanac::language::ja)};
+}
+
+void fill_moon(const almanac::day_record& r, double latitude, almanac_row& row) {
+  if (r.moon) {
+    row.moon_age = format_fixed(r.moon->age_days, 5, 3);
+    row.illumination = almanac::fixed_text(r.moon->illuminated_fraction, 2);
+    row.illuminated_fraction = r.moon->illuminated_fraction;
+    row.waxing = r.moon->waxing;
+    row.bright_side = almanac::bright_limb_side(r.moon->waxing, latitude);
+  }
+  if (r.phase) {
+    row.phase = r.phase->phase;
+    row.phase_time = time_text(r.phase->at);
+    row.phase_text = std::string(almanac::phase_short_name(r.phase->phase, almanac::language::ja)) +
+                     " " + row.phase_time;
+  }
+}
+
+}  // namespace
+
+std::span<const almanac_event_choice> almanac_event_choices() {
+  return choices;
+}
+
+const almanac_event_choice& almanac_event_choice_of(day_event event) {
+  return *std::find_if(choices.begin(), choices.end(),
+                       [event](const almanac_event_choice& c) { return c.event == event; });
+}
+
+std::vector<day_event> default_almanac_events() {
+  std::vector<day_event> events;
+  for (const day_event_row& row : window_events()) events.push_back(row.event);
+  return in_column_order(events);
+}
+
+std::vector<day_event> in_column_order(std::span<const day_event> events) {
+  std::vector<day_event> ordered;
+  for (const almanac_event_choice& c : choices) {
+    if (std::find(events.begin(), events.end(), c.event) != events.end()) {
+      ordered.push_back(c.event);
+    }
+  }
+  return ordered;
+}
+
+std::vector<quantity> almanac_columns(std::span<const day_event> events) {
+  std::vector<quantity> columns;
+  for (const day_event e : in_column_order(events)) {
+    const almanac_event_choice& c = almanac_event_choice_of(e);
+    columns.push_back(c.time);
+    if (c.bearing) columns.push_back(*c.bearing);
+  }
+  for (const day_column& d : day_columns) columns.push_back(d.column);
+  return columns;
+}
+
+std::vector<almanac_column> almanac_table_columns(std::span<const day_event> events) {
+  std::vector<almanac_column> columns = {
+      {almanac_cell::date, almanac::date_heading(almanac::language::ja)},
+      {almanac_cell::weekday, "曜"}};
+  const std::vector<day_event> shown = in_column_order(events);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const almanac_event_choice& c = almanac_event_choice_of(shown[i]);
+    columns.push_back({almanac_cell::event_time, heading_of(c.time), i});
+    if (c.bearing) columns.push_back({almanac_cell::bearing, heading_of(*c.bearing), i});
+  }
+  for (const day_column& d : day_columns) columns.push_back({d.cell, heading_of(d.column)});
+  return columns;
+}
+
+const std::string& cell_text(const almanac_row& row, const almanac_column& column) {
+  switch (column.cell) {
+    case almanac_cell::date:
+      return row.date_text;
+    case almanac_cell::weekday:
+      return row.weekday_text;
+    case almanac_cell::event_time:
+      return row.events[column.event].time;
+    case almanac_cell::bearing:
+      return row.events[column.event].bearing;
+    case almanac_cell::day_length:
+      return row.day_length;
+    case almanac_cell::moon_age:
+      return row.moon_age;
+    case almanac_cell::moon:
+      return row.illumination;
+    case almanac_cell::phase:
+      break;
+  }
+  return row.phase_text;
+}
+
+const std::string& printed_cell_text(const almanac_row& row, const almanac_column& column) {
+  if (column.cell == almanac_cell::bearing) return row.events[column.event].printed_bearing;
+  return cell_text(row, column);
+}
+
+std::vector<almanac_row> almanac_rows(const almanac::document& doc,
+                                      std::span<const day_event> events,
+                                      std::optional<civil_date> today) {
+  const std::vector<day_event> shown = in_column_order(events);
+  std::vector<almanac_row> rows;
+  rows.reserve(doc.days.size());
+  for (const almanac::day_record& r : doc.days) {
+    almanac_row row;
+    row.date = r.day.date;
+    row.date_text = std::to_string(row.date.day) + "日";
+    row.weekday = almanac::weekday(row.date);
+    row.weekday_text = almanac::weekday_name(row.weekday, almanac::language::ja);
+    row.weekend = row.weekday == 0 || row.weekday == 6;
+    row.today = today && *today == row.date;
+    for (const day_event e : shown) row.events.push_back(event_cell(r, almanac_event_choice_of(e)));
+    if (r.day_length_s) row.day_length = almanac::duration_text(*r.day_length_s);
+    fill_moon(r, doc.where.latitude, row);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::string phases_line(std::span<const almanac_row> rows) {
+  std::string items;
+  for (const almanac_row& row : rows) {
+    if (!row.phase) continue;
+    if (!items.empty()) items += " · ";
+    items += std::string(almanac::phase_name(*row.phase, almanac::language::ja)) + " " +
+             std::to_string(row.date.month) + "月" + std::to_string(row.date.day) + "日 " +
+             row.phase_time;
+  }
+  return items.empty() ? "" : "月相: " + items;
+}
+
+}  // namespace tovalin

@@ -1,0 +1,288 @@
+#include "app/almanac_view.h"
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+#include "almanac/calendar.h"
+#include "almanac/figure_text.h"
+#include "app/output_file.h"
+#include "ephemeris/time_argument.h"
+#include "sites/site_check.h"
+#include "sites/site_schema.h"
+
+#ifndef TOVALIN_VERSION
+#error "TOVALIN_VERSION must name the project's version"
+#endif
+
+namespace tovalin {
+
+namespace {
+
+using almanac::language;
+
+constexpr language ja = language::ja;
+
+// The files are the command line's, byte for byte, whichever front end
+// writes them: the same renderers, the same generator.
+constexpr const char* generator = "tovalin-cli " TOVALIN_VERSION;
+
+int month_index(calendar_month m) {
+  return m.year * 12 + (m.month - 1);
+}
+
+calendar_month month_at(int index) {
+  return {index / 12, index % 12 + 1};
+}
+
+bool month_in_range(const almanac::time_zone& zone, calendar_month m) {
+  const almanac::date_span span = almanac::month_span(m.year, m.month);
+  return almanac::in_model_range(zone.day(span.first)) &&
+         almanac::in_model_range(zone.day(almanac::last_date(span)));
+}
+
+// "1900-03-01 から 2100-02-28 まで（日本時）" for the messages.
+std::string model_dates() {
+  return almanac::iso_date(model_first_date) + " から " + almanac::iso_date(model_last_date) +
+         " まで（日本時）";
+}
+
+std::string unknown_zone_message(const almanac::unknown_zone& e) {
+  std::string text = "タイムゾーン「" + e.name() + "」は tz データベースにありません。";
+  if (!e.nearest().empty()) {
+    text += "近い名前: ";
+    for (std::size_t i = 0; i < e.nearest().size(); ++i) {
+      text += (i > 0 ? ", " : "") + e.nearest()[i];
+    }
+  }
+  return text;
+}
+
+int clamped_index(std::size_t size, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < size ? index : 0;
+}
+
+}  // namespace
+
+std::vector<almanac_site> almanac_sites(const std::vector<std::string>& names,
+                                        const ini_file& file) {
+  std::vector<almanac_site> sites;
+  for (const std::string& name : names) {
+    sites.push_back(
+        {{name, file.read_float(name, site_schema::latitude_key, site_schema::default_latitude),
+          file.read_float(name, site_schema::longitude_key, site_schema::default_longitude)},
+         file.read_string(name, zone_key)});
+  }
+  return sites;
+}
+
+almanac_view::almanac_view(std::vector<almanac_site> sites, int index, almanac::site fallback,
+                           std::function<TDateTime()> clock)
+    : sites_(std::move(sites)),
+      zone_(almanac::default_zone_name),
+      events_(default_almanac_events()),
+      clock_(std::move(clock)) {
+  if (sites_.empty()) sites_.push_back({std::move(fallback), ""});
+  select_site(clamped_index(sites_.size(), index));
+  show_current_month();
+}
+
+std::optional<std::string> almanac_view::select_site(int index) {
+  site_index_ = clamped_index(sites_.size(), index);
+  forget_figures();
+  const std::string& key = sites_[static_cast<std::size_t>(site_index_)].zone_key;
+  std::optional<std::string> message;
+  try {
+    zone_ = almanac::time_zone(key.empty() ? almanac::default_zone_name : key);
+  } catch (const almanac::unknown_zone& e) {
+    zone_ = almanac::time_zone(almanac::default_zone_name);
+    message = site().name + " の TZ=: " + unknown_zone_message(e) + " Asia/Tokyo で示します。";
+  }
+  clamp_month();
+  return message;
+}
+
+std::optional<std::string> almanac_view::set_sites(std::vector<almanac_site> sites, int index) {
+  if (!sites.empty()) sites_ = std::move(sites);
+  return select_site(index);
+}
+
+std::optional<std::string> almanac_view::set_zone(std::string_view name) {
+  try {
+    zone_ = almanac::time_zone(name);
+  } catch (const almanac::unknown_zone& e) {
+    return unknown_zone_message(e);
+  } catch (const std::exception& e) {  // the database itself unreadable
+    return std::string("タイムゾーン「") + std::string(name) + "」を読めません: " + e.what();
+  }
+  forget_figures();
+  clamp_month();
+  return std::nullopt;
+}
+
+calendar_month almanac_view::first_month() const {
+  calendar_month m{model_first_date.year, model_first_date.month};
+  // No zone's offset reaches a whole month past the range's start.
+  if (!month_in_range(zone_, m)) m = month_at(month_index(m) + 1);
+  return m;
+}
+
+calendar_month almanac_view::last_month() const {
+  calendar_month m{model_last_date.year, model_last_date.month};
+  if (!month_in_range(zone_, m)) m = month_at(month_index(m) - 1);
+  return m;
+}
+
+void almanac_view::show_month(calendar_month month) {
+  const int index =
+      std::clamp(month_index(month), month_index(first_month()), month_index(last_month()));
+  if (index == month_index(month_)) return;
+  const bool same_year = month_at(index).year == month_.year;
+  month_ = month_at(index);
+  rows_.reset();
+  if (!same_year) chart_.reset();
+}
+
+void almanac_view::move_months(int count) {
+  show_month(month_at(month_index(month_) + count));
+}
+
+void almanac_view::move_years(int count) {
+  show_month(month_at(month_index(month_) + 12 * count));
+}
+
+void almanac_view::show_current_month() {
+  const civil_date d = today();
+  show_month({d.year, d.month});
+}
+
+civil_date almanac_view::today() const {
+  return almanac::local_date(zone_.at(clock_()));
+}
+
+void almanac_view::clamp_month() {
+  show_month(month_);
+}
+
+bool almanac_view::shows(day_event event) const {
+  return std::find(events_.begin(), events_.end(), event) != events_.end();
+}
+
+void almanac_view::set_shown(day_event event, bool shown) {
+  if (shows(event) == shown) return;
+  std::vector<day_event> events = events_;
+  if (shown) {
+    events.push_back(event);
+  } else {
+    events.erase(std::find(events.begin(), events.end(), event));
+  }
+  events_ = in_column_order(events);
+  rows_.reset();
+}
+
+void almanac_view::forget_figures() {
+  rows_.reset();
+  chart_.reset();
+}
+
+std::string almanac_view::window_title() const {
+  return "暦 — " + almanac::site_title(site(), ja);
+}
+
+std::string almanac_view::month_title() const {
+  return almanac::month_title(month_.year, month_.month, ja);
+}
+
+almanac::date_span almanac_view::dates_of(almanac_span span) const {
+  if (span == almanac_span::month) return almanac::month_span(month_.year, month_.month);
+  // The year's months in the model's range.
+  const calendar_month first = std::max(first_month(), calendar_month{month_.year, 1});
+  const calendar_month last = std::min(last_month(), calendar_month{month_.year, 12});
+  const civil_date from = almanac::month_span(first.year, first.month).first;
+  const civil_date to = almanac::last_date(almanac::month_span(last.year, last.month));
+  return {from, days_from_civil(to.year, to.month, to.day) -
+                    days_from_civil(from.year, from.month, from.day) + 1};
+}
+
+almanac::document almanac_view::month_document() const {
+  return almanac::make_document(site(), zone_, dates_of(almanac_span::month), columns(), ja);
+}
+
+const std::vector<almanac_row>& almanac_view::rows() {
+  if (!rows_) rows_ = almanac_rows(month_document(), events_, std::nullopt);
+  const civil_date now = today();
+  for (almanac_row& row : *rows_) row.today = row.date == now;
+  return *rows_;
+}
+
+const almanac_chart& almanac_view::chart() {
+  if (chart_) return *chart_;
+  const almanac::date_span dates = dates_of(almanac_span::year);
+  almanac::calculator calc(site(), zone_, almanac::chart_request());
+  const almanac::document doc{site(), zone_.name(), dates, {}, ja, calc.days(dates)};
+  almanac_chart c;
+  c.year = month_.year;
+  c.title = almanac::site_title(site(), ja) + " — " + std::to_string(month_.year) + "年";
+  c.chart = almanac::make_year_chart(doc);
+  c.regions = almanac::chart_regions(c.chart);
+  for (const almanac::day_record& r : doc.days) {
+    c.day_length_hours.push_back(r.day_length_s.value_or(0) / 3600);
+  }
+  c.latitude = site().latitude;
+  const almanac::zoned_instant now = zone_.at(clock_());
+  const double x =
+      now.local - days_from_civil(dates.first.year, dates.first.month, dates.first.day);
+  if (x >= 0 && x < dates.days) c.today_x = x;
+  chart_ = std::move(c);
+  return *chart_;
+}
+
+std::vector<almanac_page> almanac_view::pages(almanac_span span) {
+  const almanac::date_span dates = dates_of(span);
+  const almanac::document doc = almanac::make_document(site(), zone_, dates, columns(), ja);
+  const std::vector<almanac_row> all = almanac_rows(doc, events_, today());
+  const std::string site_line =
+      almanac::coordinates_text(site().latitude, site().longitude, ja) + " · " + zone_.name();
+  const std::vector<std::string> notes = almanac::convention_lines(doc);
+  std::vector<almanac_page> out;
+  for (const almanac_row& row : all) {
+    if (out.empty() || row.date.day == 1) {
+      out.push_back({almanac::site_title(site(), ja) + " — " +
+                         almanac::month_title(row.date.year, row.date.month, ja),
+                     site_line,
+                     "",
+                     {},
+                     notes});
+    }
+    out.back().rows.push_back(row);
+  }
+  for (almanac_page& page : out) page.phases = phases_line(page.rows);
+  return out;
+}
+
+std::string almanac_view::file_bytes(almanac::file_format format, almanac_span span) {
+  if (span == almanac_span::year && dates_of(span).days != almanac::year_span(month_.year).days) {
+    throw std::runtime_error(std::to_string(month_.year) + "年には計算できる範囲（" +
+                             model_dates() + "）の外の日があります。月ごとに書き出してください。");
+  }
+  almanac::render_context context;
+  context.generator = generator;
+  context.now = clock_();
+  const almanac::document doc = almanac::make_document_for(
+      format, site(), zone_, dates_of(span), almanac::columns_for(format, columns()), ja);
+  std::ostringstream out;
+  almanac::writer_for(format)(std::span(&doc, 1), context, out);
+  return out.str();
+}
+
+std::optional<std::string> almanac_view::export_file(almanac::file_format format, almanac_span span,
+                                                     const std::string& path) {
+  try {
+    replace_file(path, file_bytes(format, span));
+  } catch (const std::exception& e) {
+    return std::string("書き出せませんでした: ") + e.what();
+  }
+  return std::nullopt;
+}
+
+}  // namespace tovalin

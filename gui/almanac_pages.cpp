@@ -1,0 +1,248 @@
+#include "gui/almanac_pages.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+#include "gui/almanac_table.h"
+#include "gui/application.h"
+#include "gui/moon_picture.h"
+#include "gui/year_chart_view.h"
+
+namespace tovalin::gui {
+
+namespace {
+
+// Lengths on a page are in pixels of 96 per inch: A4 is 793.7 x 1122.5.
+constexpr double page_dpi = 96;
+constexpr double points_to_pixels = page_dpi / 72;
+constexpr double text_points = 8.6;  // as the printed HTML page
+constexpr double title_points = 14;
+constexpr double note_points = 6.8;
+constexpr double cell_padding = 7;  // pixels, both sides of a cell together
+
+const QColor ink(0x11, 0x11, 0x11);
+const QColor rule(0xb8, 0xbc, 0xc6);
+
+QFont page_font(double points, bool bold = false) {
+  QFont font(QString::fromUtf8(label_font_family));
+  // Whole pixels, rounded down: the measured columns never outgrow the page.
+  font.setPixelSize(std::max(1, static_cast<int>(points * points_to_pixels)));
+  font.setBold(bold);
+  // The outlines' own advances, as the PDF sets the text: a screen's hinted
+  // ones would measure small type narrower.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+QString text_of(const std::string& utf8) {
+  return QString::fromStdString(utf8);
+}
+
+// Draws wrapped text from the top of `room`; returns the height it took.
+double draw_block(QPainter& p, const QRectF& room, const QFont& font, const QString& text) {
+  if (text.isEmpty()) return 0;
+  p.setFont(font);
+  const QRectF used = p.boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+  p.drawText(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+  return used.height();
+}
+
+// Title, site line and phases; returns the y below them.
+double paint_heading(QPainter& p, const QRectF& page, const almanac_page& month) {
+  p.setPen(ink);
+  double y = page.top();
+  y += draw_block(p, QRectF(page.left(), y, page.width(), page.height()),
+                  page_font(title_points, true), text_of(month.title));
+  y += 4;
+  y += draw_block(p, QRectF(page.left(), y, page.width(), page.height()), page_font(text_points),
+                  text_of(month.site_line));
+  y += 2;
+  y += draw_block(p, QRectF(page.left(), y, page.width(), page.height()), page_font(text_points),
+                  text_of(month.phases));
+  return y + 8;
+}
+
+// The notes at the page's foot; returns their top.
+double paint_notes(QPainter& p, const QRectF& page, const almanac_page& month) {
+  QString text;
+  for (const std::string& note : month.notes) text += (text.isEmpty() ? "" : "\n") + text_of(note);
+  const QFont font = page_font(note_points);
+  p.setFont(font);
+  const QRectF needed = p.boundingRect(QRectF(page.left(), 0, page.width(), page.height()),
+                                       Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+  const double top = page.bottom() - needed.height();
+  p.setPen(ink);
+  draw_block(p, QRectF(page.left(), top, page.width(), needed.height()), font, text);
+  return top;
+}
+
+// The moon's picture: a square of this many times the type's pixel size,
+// and the gap after it, pixels.
+constexpr double picture_ems = 1.4;
+constexpr double picture_gap = 3;
+
+// Each column as wide as its widest text (bold, as today's row is set)
+// and, for the moon, its picture.
+std::vector<double> natural_widths(const printed_almanac& a, const almanac_page& month,
+                                   const QFont& bold) {
+  const QFontMetricsF metrics(bold);
+  std::vector<double> widths;
+  for (const almanac_column& column : a.columns) {
+    double w = metrics.horizontalAdvance(text_of(column.heading));
+    for (const almanac_row& row : month.rows) {
+      w = std::max(w, metrics.horizontalAdvance(text_of(printed_cell_text(row, column))));
+    }
+    if (column.cell == almanac_cell::moon) w += bold.pixelSize() * picture_ems + picture_gap;
+    widths.push_back(w + cell_padding);
+  }
+  return widths;
+}
+
+double sum_of(const std::vector<double>& widths) {
+  double total = 0;
+  for (const double w : widths) total += w;
+  return total;
+}
+
+// The table's type: the page's size, or the largest smaller one at which
+// the columns fit the width (the padding does not shrink with the type).
+QFont table_font(const printed_almanac& a, const almanac_page& month, double width, bool bold) {
+  QFont font = page_font(text_points, bold);
+  constexpr int smallest_pixels = 5;
+  while (font.pixelSize() > smallest_pixels) {
+    QFont measured = font;
+    measured.setBold(true);  // as the widest row, today's, is set
+    if (sum_of(natural_widths(a, month, measured)) <= width) break;
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  return font;
+}
+
+void paint_cell(QPainter& p, const QRectF& cell, const almanac_row& row,
+                const almanac_column& column) {
+  QRectF text_room = cell.adjusted(cell_padding / 2, 0, -cell_padding / 2, 0);
+  if (column.cell == almanac_cell::moon && !row.moon_age.empty()) {
+    const double side = p.font().pixelSize() * picture_ems;
+    paint_moon(p, QRectF(text_room.left(), cell.center().y() - side / 2, side, side),
+               row.illuminated_fraction, row.bright_side);
+    text_room.setLeft(text_room.left() + side + picture_gap);
+  }
+  const bool coloured = column.cell == almanac_cell::date || column.cell == almanac_cell::weekday;
+  const QColor colour = weekday_ink(row);
+  p.setPen(coloured && colour.isValid() ? colour : ink);
+  p.drawText(text_room, cell_alignment(column.cell), text_of(printed_cell_text(row, column)));
+}
+
+void paint_table(QPainter& p, const printed_almanac& a, const almanac_page& month,
+                 const QRectF& room) {
+  const QFont plain = table_font(a, month, room.width(), false);
+  QFont bold = plain;
+  bold.setBold(true);
+  const double rows = static_cast<double>(month.rows.size()) + 1;
+  const double row_height = std::min(plain.pixelSize() * 3.0, room.height() / rows);
+  // The natural widths stretched to the room's.
+  std::vector<double> widths = natural_widths(a, month, bold);
+  const double stretch = room.width() / sum_of(widths);
+  for (double& w : widths) w *= stretch;
+  double y = room.top();
+  auto paint_row = [&](const auto& cell_painter) {
+    double x = room.left();
+    for (std::size_t c = 0; c < a.columns.size(); ++c) {
+      cell_painter(QRectF(x, y, widths[c], row_height), a.columns[c]);
+      x += widths[c];
+    }
+    p.setPen(QPen(rule, 0.5));
+    p.drawLine(QPointF(room.left(), y + row_height), QPointF(room.right(), y + row_height));
+    y += row_height;
+  };
+  p.setFont(bold);
+  paint_row([&](const QRectF& cell, const almanac_column& column) {
+    p.setPen(ink);
+    p.drawText(cell, Qt::AlignCenter, text_of(column.heading));
+  });
+  for (const almanac_row& row : month.rows) {
+    const QColor shade = row_shade(row);
+    if (shade.isValid()) p.fillRect(QRectF(room.left(), y, room.width(), row_height), shade);
+    paint_row([&](const QRectF& cell, const almanac_column& column) {
+      p.setFont(row.today || (column.cell == almanac_cell::phase && row.phase) ? bold : plain);
+      paint_cell(p, cell, row, column);
+    });
+  }
+}
+
+void paint_month_page(QPainter& p, const QRectF& page, const printed_almanac& a,
+                      const almanac_page& month) {
+  const double top = paint_heading(p, page, month);
+  const double notes_top = paint_notes(p, page, month);
+  paint_table(p, a, month, QRectF(page.left(), top, page.width(), notes_top - 10 - top));
+}
+
+void paint_chart_page(QPainter& p, const QRectF& page, const almanac_chart& chart,
+                      const almanac_page& first) {
+  p.setPen(ink);
+  double y = page.top();
+  y += draw_block(p, QRectF(page.left(), y, page.width(), page.height()),
+                  page_font(title_points, true),
+                  text_of(chart.title) + QStringLiteral(" 日の出・日の入と薄明、月相"));
+  y += 4;
+  y += draw_block(p, QRectF(page.left(), y, page.width(), page.height()), page_font(text_points),
+                  text_of(first.site_line)) +
+       10;
+  const double height = std::min(page.bottom() - y, page.width() * 1.15);
+  paint_year_chart(p, QRectF(page.left(), y, page.width(), height), chart, page_font(text_points),
+                   ink);
+}
+
+}  // namespace
+
+printed_almanac printed_almanac_of(almanac_view& view, almanac_span span) {
+  printed_almanac a;
+  a.columns = view.table_columns();
+  a.pages = view.pages(span);
+  if (span == almanac_span::year) a.chart = view.chart();
+  return a;
+}
+
+int page_count(const printed_almanac& almanac) {
+  return static_cast<int>(almanac.pages.size()) + (almanac.chart ? 1 : 0);
+}
+
+void paint_almanac(QPagedPaintDevice& device, const printed_almanac& almanac) {
+  QPainter painter(&device);
+  const double scale = device.logicalDpiX() / page_dpi;
+  painter.scale(scale, scale);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF page(0, 0, device.width() / scale, device.height() / scale);
+  bool first = true;
+  for (const almanac_page& month : almanac.pages) {
+    if (!first) device.newPage();
+    first = false;
+    paint_month_page(painter, page, almanac, month);
+  }
+  if (almanac.chart && !almanac.pages.empty()) {
+    if (!first) device.newPage();
+    paint_chart_page(painter, page, *almanac.chart, almanac.pages.front());
+  }
+}
+
+QByteArray almanac_pdf(const printed_almanac& almanac) {
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(600);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(9, 9, 9, 8), QPageLayout::Millimeter));
+    writer.setCreator(QStringLiteral("Tovalin"));
+    writer.setTitle(almanac.pages.empty() ? QString() : text_of(almanac.pages.front().title));
+    paint_almanac(writer, almanac);
+  }
+  return bytes;
+}
+
+}  // namespace tovalin::gui

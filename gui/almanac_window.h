@@ -1,0 +1,129 @@
+#pragma once
+// The almanac window: one site's month at a glance and its year chart,
+// printed or written to files. A thin Qt view of almanac_view: every
+// figure and text comes from the model; the widgets show them and hand the
+// user's choices back.
+//
+// Keys: PageUp/PageDown the previous/next month, Ctrl+PageUp/Ctrl+PageDown
+// the previous/next year, Ctrl+P print, Esc close; Alt with the underlined
+// letter reaches each control (地点 S, タイムゾーン Z, 表示する現象 V, 今月 T,
+// 月の暦 M, 年間グラフ G, 印刷 P, 書き出し E).
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/TovalinUnit1.h"
+#include "app/almanac_view.h"
+#include "gui/application.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QTimer;
+
+namespace tovalin::gui {
+
+class almanac_table_model;
+class year_chart_view;
+
+// The files the window writes: PDF painted here, the others by the
+// almanac's writers (the command line's bytes).
+enum class export_kind { pdf, html, csv, ics };
+
+class almanac_window : public QWidget {
+ public:
+  almanac_window(almanac_view view, error_display show_error, QWidget* parent = nullptr);
+  ~almanac_window() override;
+  almanac_window(const almanac_window&) = delete;
+  almanac_window& operator=(const almanac_window&) = delete;
+
+  almanac_view& view() { return view_; }
+
+  // The main window's sites and its selected site.
+  void show_sites(std::vector<almanac_site> sites, int index);
+
+  // What files and printouts cover: the month shown, or the chart's year
+  // while the chart is shown.
+  almanac_span span() const;
+
+  // Writes the file for span() to path; false after showing why not.
+  bool export_to(export_kind kind, const QString& path);
+  // Asks for the file's name, then export_to.
+  void export_with_dialog(export_kind kind);
+  void print_with_dialog();
+
+  // Shows the model's state.
+  void refresh();
+
+ private:
+  QWidget* build_choices();
+  QWidget* build_navigation();
+  QWidget* build_tabs();
+  QWidget* build_actions();
+  QMenu* build_events_menu(QWidget* parent);
+  QMenu* build_export_menu(QWidget* parent);
+  void add_shortcuts();
+  void fit_to_screen();
+
+  void show_chart_if_shown();
+  void refresh_today();
+  void choose_zone(const QString& name);
+  void revert_zone_text();
+  void after(const std::function<void()>& change);
+  QString suggested_file(export_kind kind) const;
+
+  almanac_view view_;
+  error_display show_error_;
+  QComboBox* site_ = nullptr;
+  QComboBox* zone_ = nullptr;
+  std::vector<QAction*> event_actions_;  // one per almanac_event_choices(), in order
+  QPushButton* previous_year_ = nullptr;
+  QPushButton* previous_month_ = nullptr;
+  QPushButton* next_month_ = nullptr;
+  QPushButton* next_year_ = nullptr;
+  QLabel* month_title_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
+  QTableView* table_ = nullptr;
+  almanac_table_model* rows_ = nullptr;
+  year_chart_view* chart_ = nullptr;
+  QLabel* status_ = nullptr;
+  QTimer* today_timer_ = nullptr;
+  QString folder_;  // where the last file went
+};
+
+// The almanac window of the main window: opened for its selected site, or
+// raised and turned to that site when already open. One at a time.
+class almanac_opener {
+ public:
+  // The form and the widget (the new window's parent) must outlive the
+  // opener; services: the main window's clock and sites file.
+  almanac_opener(TForm1& form, platform_services services, error_display show_error,
+                 QWidget* parent);
+
+  // Errors are shown, never thrown.
+  void open();
+  // The sites file was written (by the sites editor): the open window, if
+  // any, lists the main window's sites afresh and keeps the site it shows
+  // when that is still among them.
+  void sites_changed();
+  almanac_window* window() const { return window_; }
+
+ private:
+  void open_or_raise();
+  std::vector<almanac_site> read_sites() const;
+
+  TForm1& form_;
+  platform_services services_;
+  error_display show_error_;
+  QWidget* parent_;
+  QPointer<almanac_window> window_;
+};
+
+}  // namespace tovalin::gui

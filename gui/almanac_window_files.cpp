@@ -1,0 +1,163 @@
+// The almanac window's printouts and files, and its opener.
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <algorithm>
+
+#include "almanac/calendar.h"
+#include "almanac/figure_text.h"
+#include "app/output_file.h"
+#include "gui/almanac_pages.h"
+#include "gui/almanac_window.h"
+
+namespace tovalin::gui {
+
+namespace {
+
+struct export_row {
+  export_kind kind;
+  const char* extension;
+  const char* title;   // of the file dialog
+  const char* filter;  // of the file dialog
+};
+
+constexpr export_row export_table[] = {
+    {export_kind::pdf, "pdf", "PDF に書き出す", "PDF (*.pdf)"},
+    {export_kind::html, "html", "HTML に書き出す", "HTML (*.html *.htm)"},
+    {export_kind::csv, "csv", "CSV に書き出す", "CSV (*.csv)"},
+    {export_kind::ics, "ics", "カレンダー（ICS）に書き出す", "iCalendar (*.ics)"},
+};
+
+const export_row& export_info(export_kind kind) {
+  return export_table[static_cast<std::size_t>(kind)];
+}
+
+// The almanac's writer for a kind; PDF has none.
+almanac::file_format format_of(export_kind kind) {
+  switch (kind) {
+    case export_kind::html:
+      return almanac::file_format::html;
+    case export_kind::csv:
+      return almanac::file_format::csv;
+    default:
+      return almanac::file_format::ics;
+  }
+}
+
+QString first_folder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+}  // namespace
+
+QString almanac_window::suggested_file(export_kind kind) const {
+  const calendar_month m = view_.month();
+  std::string dates = std::to_string(m.year);
+  if (span() == almanac_span::month) dates = almanac::iso_date({m.year, m.month, 1}).substr(0, 7);
+  QString name = QString::fromStdString(almanac::site_title(view_.site(), almanac::language::ja) +
+                                        "_" + dates + "." + export_info(kind).extension);
+  name.replace(QLatin1Char('/'), QLatin1Char('_'));
+  return QDir(folder_.isEmpty() ? first_folder() : folder_).filePath(name);
+}
+
+bool almanac_window::export_to(export_kind kind, const QString& path) {
+  std::optional<std::string> message;
+  if (kind == export_kind::pdf) {
+    const QByteArray pdf = almanac_pdf(printed_almanac_of(view_, span()));
+    try {
+      replace_file(path.toStdString(), std::string_view(pdf.constData(), pdf.size()));
+    } catch (const std::exception& e) {
+      message = std::string("書き出せませんでした: ") + e.what();
+    }
+  } else {
+    message = view_.export_file(format_of(kind), span(), path.toStdString());
+  }
+  if (message) {
+    status_->clear();
+    show_error_(*message);
+    return false;
+  }
+  status_->setText(QStringLiteral("書き出しました: ") + QDir::toNativeSeparators(path));
+  return true;
+}
+
+void almanac_window::export_with_dialog(export_kind kind) {
+  const export_row& info = export_info(kind);
+  const QString path = QFileDialog::getSaveFileName(
+      this, QString::fromUtf8(info.title), suggested_file(kind), QString::fromUtf8(info.filter));
+  if (path.isEmpty()) return;
+  folder_ = QFileInfo(path).absolutePath();
+  export_to(kind, path);
+}
+
+void almanac_window::print_with_dialog() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(9, 9, 9, 8), QPageLayout::Millimeter));
+  printer.setDocName(QString::fromStdString(view_.window_title()));
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(QStringLiteral("印刷"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  paint_almanac(printer, printed_almanac_of(view_, span()));
+}
+
+almanac_opener::almanac_opener(TForm1& form, platform_services services, error_display show_error,
+                               QWidget* parent)
+    : form_(form),
+      services_(std::move(services)),
+      show_error_(std::move(show_error)),
+      parent_(parent) {}
+
+void almanac_opener::open() {
+  dispatch_guarded([this] { open_or_raise(); }, show_error_);
+}
+
+std::vector<almanac_site> almanac_opener::read_sites() const {
+  const ini_file file = services_.open_sites_file
+                            ? services_.open_sites_file(services_.sites_file_name)
+                            : ini_file(services_.sites_file_name);
+  return almanac_sites(form_.BashoSelect.items(), file);
+}
+
+void almanac_opener::sites_changed() {
+  if (window_ == nullptr) return;
+  dispatch_guarded(
+      [this] {
+        std::vector<almanac_site> sites = read_sites();
+        const std::string shown = window_->view().site().name;
+        const auto same = std::find_if(sites.begin(), sites.end(), [&shown](const almanac_site& s) {
+          return s.where.name == shown;
+        });
+        const int index = same != sites.end() ? static_cast<int>(same - sites.begin())
+                                              : form_.BashoSelect.item_index();
+        window_->show_sites(std::move(sites), index);
+      },
+      show_error_);
+}
+
+void almanac_opener::open_or_raise() {
+  std::vector<almanac_site> sites = read_sites();
+  const int index = form_.BashoSelect.item_index();
+  if (window_ == nullptr) {
+    almanac_view view(std::move(sites), index, {"", form_.FLatitude, form_.FLongitude},
+                      services_.clock);
+    // Computes nothing yet: the message about a site's TZ= key, if any.
+    const std::optional<std::string> message = view.select_site(index);
+    window_ = new almanac_window(std::move(view), show_error_, parent_);
+    window_->setAttribute(Qt::WA_DeleteOnClose);
+    if (message) show_error_(*message);
+  } else {
+    window_->show_sites(std::move(sites), index);
+  }
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+}  // namespace tovalin::gui
