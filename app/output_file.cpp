@@ -8,19 +8,11 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "sites/file_bytes.h"
+
 namespace tovalin {
 
 namespace {
-
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
 
 mode_t mode_for(const std::string& path) {
   struct stat old {};

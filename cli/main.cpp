@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/tool.h"
+#include "sites/file_bytes.h"
 
 namespace {
 
@@ -19,15 +20,8 @@ namespace {
 // write error is reported with status 1; a closed pipe (`| head`) ends the
 // program quietly, by SIGPIPE, as it ends any other.
 int write_standard_output(const std::string& text, int status) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    const int error = n < 0 ? errno : EIO;
+  if (!tovalin::write_all(STDOUT_FILENO, text)) {
+    const int error = errno;
     if (error == EPIPE) {
       std::signal(SIGPIPE, SIG_DFL);
       std::raise(SIGPIPE);

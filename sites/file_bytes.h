@@ -1,10 +1,12 @@
 #pragma once
-// Reading the sites file's bytes from disk, bounded in size.
+// A whole file's bytes: the sites file read from disk, bounded in size, and
+// bytes written out whole.
 
 #include <sys/stat.h>
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "sites/errors.h"
 
@@ -31,5 +33,10 @@ file_read read_file_bytes(const std::string& path);
 
 // The same from a descriptor open for reading.
 file_read read_open_file(int fd);
+
+// Writes every byte to fd, again after an interrupted call. False on a
+// failure, errno telling which (EIO when the system wrote nothing and named
+// no error).
+bool write_all(int fd, std::string_view bytes);
 
 }  // namespace tovalin

@@ -75,16 +75,6 @@ void sweep_temporary_files(const std::string& folder, const std::string& name) {
   ::closedir(dir);
 }
 
-bool write_all(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 // Names of the extended attributes of fd; none where the file system has
 // none. False when they cannot be listed.
 bool xattr_names(int fd, std::vector<std::string>& names) {
