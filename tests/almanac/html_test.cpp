@@ -6,17 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "almanac/calendar.h"
+#include "support/text_count.h"
 
 namespace tovalin::almanac {
 namespace {
 
-int count_of(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-    ++n;
-  }
-  return n;
-}
+using tovalin::testing::count_of;
 
 std::vector<quantity> printed_columns() {
   const auto d = default_printed_quantities();

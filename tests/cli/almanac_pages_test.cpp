@@ -6,22 +6,16 @@
 
 #include "support/cli_runner.h"
 #include "support/temp_dir.h"
+#include "support/text_count.h"
 
 namespace tovalin {
 namespace {
 
+using testing::count_of;
 using testing::run_tool;
 using testing::temp_working_dir;
 using testing::tool_result;
 using args = std::vector<std::string>;
-
-int count_of(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-    ++n;
-  }
-  return n;
-}
 
 class AlmanacPages : public ::testing::Test {
  protected:
