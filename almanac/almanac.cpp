@@ -126,4 +126,14 @@ document make_document(const site& where, const time_zone& zone, const date_span
   return doc;
 }
 
+bool shows_repeated_hour(const document& doc) {
+  for (const day_record& d : doc.days) {
+    for (const auto& e : d.events) {
+      if (e && e->at.pass != clock_pass::only) return true;
+    }
+    if (d.phase && d.phase->at.pass != clock_pass::only) return true;
+  }
+  return false;
+}
+
 }  // namespace tovalin::almanac

@@ -56,4 +56,8 @@ struct document {
 document make_document(const site& where, const time_zone& zone, const date_span& dates,
                        std::vector<quantity> columns, language lang);
 
+// Whether a shown time falls in an hour the zone's clocks repeat, so that
+// the document must say how the two passes are told apart.
+bool shows_repeated_hour(const document& doc);
+
 }  // namespace tovalin::almanac

@@ -150,16 +150,6 @@ std::string phases_line(const document& doc, std::size_t first, std::size_t last
   return std::string("<p class=\"phases\">") + phases_word(doc.lang) + ": " + items + "</p>\n";
 }
 
-bool shows_repeated_hour(const document& doc) {
-  for (const day_record& r : doc.days) {
-    for (const auto& e : r.events) {
-      if (e && e->at.pass != clock_pass::only) return true;
-    }
-    if (r.phase && r.phase->at.pass != clock_pass::only) return true;
-  }
-  return false;
-}
-
 // The conventions the document needs (the marks of a repeated hour where
 // one is shown; the window's figures for the window's zone), then the
 // definitions of its columns, each once.

@@ -44,16 +44,6 @@ std::string offsets_text(const document& doc) {
   return text;
 }
 
-bool shows_repeated_hour(const document& doc) {
-  for (const day_record& d : doc.days) {
-    for (const auto& e : d.events) {
-      if (e && e->at.pass != clock_pass::only) return true;
-    }
-    if (d.phase && d.phase->at.pass != clock_pass::only) return true;
-  }
-  return false;
-}
-
 bool is_window_zone(const std::string& zone) {
   return zone == "Asia/Tokyo" || zone == "Japan";
 }
