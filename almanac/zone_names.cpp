@@ -4,9 +4,9 @@
 #include <date/tz.h>
 
 #include <algorithm>
-#include <numeric>
 
 #include "almanac/zone.h"
+#include "sites/ini_lines.h"
 
 namespace tovalin::almanac {
 
@@ -20,22 +20,6 @@ std::string folded(std::string_view name) {
     if (c == ' ') c = '_';
   }
   return out;
-}
-
-// Levenshtein distance: insertions, deletions and substitutions, each 1.
-std::size_t edit_distance(std::string_view a, std::string_view b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  std::iota(row.begin(), row.end(), std::size_t{0});
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = above;
-    }
-  }
-  return row[b.size()];
 }
 
 struct candidate {
@@ -59,8 +43,8 @@ std::vector<std::string> nearest_zone_names(std::string_view name, std::size_t c
     for (const date::time_zone& zone : date::get_tzdb().zones) {
       const std::string known = folded(zone.name());
       const std::string_view last = std::string_view(known).substr(known.rfind('/') + 1);
-      const std::size_t whole = edit_distance(wanted, known);
-      candidates.push_back({std::min(whole, edit_distance(wanted, last)), whole, zone.name()});
+      const std::size_t whole = name_distance(wanted, known);
+      candidates.push_back({std::min(whole, name_distance(wanted, last)), whole, zone.name()});
     }
   } catch (const std::exception&) {
     return {};  // no database to compare with

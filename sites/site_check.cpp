@@ -21,23 +21,6 @@ char lower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Edits (insert, delete, replace a byte) from a to b, ASCII case folded.
-std::size_t edit_distance(std::string_view a, std::string_view b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t above = row[j];
-      const std::size_t replace = diagonal + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1);
-      row[j] = std::min({above + 1, row[j - 1] + 1, replace});
-      diagonal = above;
-    }
-  }
-  return row[b.size()];
-}
-
 // The keys a section may hold.
 std::vector<std::string_view> known_keys(std::string_view section) {
   if (is_system(section)) return {site_schema::index_key};
@@ -48,9 +31,9 @@ std::string unknown_key_text(std::string_view key, std::string_view section) {
   std::string text = "unknown key " + std::string(key) + " in [" + std::string(section) + "]";
   const std::vector<std::string_view> keys = known_keys(section);
   const auto nearest = std::min_element(keys.begin(), keys.end(), [key](auto a, auto b) {
-    return edit_distance(key, a) < edit_distance(key, b);
+    return name_distance(key, a) < name_distance(key, b);
   });
-  if (edit_distance(key, *nearest) <= std::max<std::size_t>(2, nearest->size() / 2)) {
+  if (name_distance(key, *nearest) <= std::max<std::size_t>(2, nearest->size() / 2)) {
     text += " (did you mean " + std::string(*nearest) + "?)";
   }
   return text;
