@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
+#include "almanac/calendar.h"
 #include "cli/almanac_options.h"
 #include "ephemeris/time_argument.h"
 
@@ -69,12 +69,6 @@ write of the sites file that is refused, exits with 1.
 
 namespace {
 
-std::string date_text(civil_date d) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-  return text;
-}
-
 const std::string out_of_model_range = " is outside " + model_dates_text();
 
 bool parse_int(const std::string& s, std::size_t at, std::size_t len, int& out) {
@@ -99,7 +93,7 @@ bool valid_date(int y, int m, int d) {
 }  // namespace
 
 std::string model_dates_text() {
-  return date_text(model_first_date) + " to " + date_text(model_last_date) +
+  return almanac::iso_date(model_first_date) + " to " + almanac::iso_date(model_last_date) +
          ", the dates the model holds for";
 }
 
