@@ -6,7 +6,7 @@
 #include "almanac/bearing.h"
 #include "almanac/calendar.h"
 #include "almanac/figure_text.h"
-#include "almanac/label_format.h"
+#include "almanac/table_cells.h"
 
 namespace tovalin {
 
@@ -48,24 +48,20 @@ std::string heading_of(quantity q) {
   return quantity_info(q).heading(almanac::language::ja);
 }
 
-constexpr const char* missing_time = "--:--:--";
-
-std::string time_text(const almanac::zoned_instant& at) {
-  return almanac::clock_text(at) + almanac::pass_mark(at.pass);
-}
-
+// The time and bearing texts are the text table's cells, so that the window
+// and `tovalin-cli almanac` read alike.
 almanac_event_cell event_cell(const almanac::day_record& r, const almanac_event_choice& c) {
+  constexpr almanac::language ja = almanac::language::ja;
   const std::optional<almanac::found_event>& e = r[c.event];
-  if (!e) return {missing_time, "", ""};
-  if (!c.bearing) return {time_text(e->at), "", ""};
-  return {time_text(e->at), bearing_text(e->azimuth),
-          almanac::fixed_text(e->azimuth, 1) + "° " +
-              almanac::compass_point(e->azimuth, almanac::language::ja)};
+  std::string time = almanac::text_cell(r, c.time, ja);
+  if (!e || !c.bearing) return {std::move(time), "", ""};
+  return {std::move(time), almanac::text_cell(r, *c.bearing, ja),
+          almanac::fixed_text(e->azimuth, 1) + "° " + almanac::compass_point(e->azimuth, ja)};
 }
 
 void fill_moon(const almanac::day_record& r, double latitude, almanac_row& row) {
   if (r.moon) {
-    row.moon_age = format_fixed(r.moon->age_days, 5, 3);
+    row.moon_age = almanac::text_cell(r, quantity::moon_age, almanac::language::ja);
     row.illumination = almanac::fixed_text(r.moon->illuminated_fraction, 2);
     row.illuminated_fraction = r.moon->illuminated_fraction;
     row.waxing = r.moon->waxing;
@@ -73,7 +69,7 @@ void fill_moon(const almanac::day_record& r, double latitude, almanac_row& row) 
   }
   if (r.phase) {
     row.phase = r.phase->phase;
-    row.phase_time = time_text(r.phase->at);
+    row.phase_time = almanac::clock_text(r.phase->at) + almanac::pass_mark(r.phase->at.pass);
     row.phase_text = std::string(almanac::phase_short_name(r.phase->phase, almanac::language::ja)) +
                      " " + row.phase_time;
   }
