@@ -32,7 +32,10 @@ almanac_view view_of(int site) {
 std::string events_option(const std::vector<almanac::quantity>& columns) {
   std::string names;
   for (const almanac::quantity q : columns) {
-    names += (names.empty() ? "" : ",") + std::string(almanac::quantity_info(q).name);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on
+    // "literal" + std::string in a Release build.
+    if (!names.empty()) names += ',';
+    names += almanac::quantity_info(q).name;
   }
   return names;
 }
