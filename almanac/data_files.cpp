@@ -4,8 +4,9 @@
 
 #include "almanac/calendar.h"
 #include "almanac/table_cells.h"
-#include "almanac/text_output.h"
 #include "almanac/writers.h"
+#include "text/number_text.h"
+#include "text/quoting.h"
 
 namespace tovalin::almanac {
 

@@ -1,5 +1,5 @@
 #include "almanac/figure_text.h"
-#include "almanac/label_format.h"
+#include "text/label_format.h"
 
 #include <array>
 #include <charconv>

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "almanac/bearing.h"
 #include "almanac/figure_text.h"
-#include "almanac/label_format.h"
-#include "almanac/text_output.h"
+#include "text/bearing.h"
+#include "text/label_format.h"
+#include "text/number_text.h"
+#include "text/quoting.h"
 
 namespace tovalin::almanac {
 

@@ -2,8 +2,8 @@
 
 #include "almanac/calendar.h"
 #include "almanac/table_cells.h"
-#include "almanac/text_output.h"
 #include "almanac/writers.h"
+#include "text/terminal_text.h"
 
 namespace tovalin::almanac {
 

@@ -7,7 +7,7 @@
 
 #include "almanac/html.h"
 #include "almanac/ics.h"
-#include "almanac/text_output.h"
+#include "text/number_text.h"
 
 namespace tovalin::almanac {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "almanac/zone.h"
-#include "sites/ini_lines.h"
+#include "text/names.h"
 
 namespace tovalin::almanac {
 

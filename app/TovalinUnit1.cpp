@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <exception>
 
-#include "almanac/bearing.h"
-#include "almanac/label_format.h"
 #include "app/clock.h"
 #include "app/icon_file.h"
 #include "ephemeris/time_argument.h"
 #include "sites/site_list.h"
 #include "sky/coordinates.h"
 #include "sky/lunation.h"
+#include "text/bearing.h"
+#include "text/label_format.h"
 
 namespace tovalin {
 

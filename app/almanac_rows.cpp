@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "almanac/bearing.h"
 #include "almanac/calendar.h"
 #include "almanac/figure_text.h"
 #include "almanac/table_cells.h"
+#include "text/bearing.h"
 
 namespace tovalin {
 

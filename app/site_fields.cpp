@@ -1,10 +1,10 @@
 #include "app/site_fields.h"
 
 #include "almanac/zone.h"
-#include "sites/decimal.h"
 #include "sites/ini_lines.h"
 #include "sites/site_schema.h"
 #include "sites/text_encoding.h"
+#include "text/decimal.h"
 
 namespace tovalin {
 

@@ -3,13 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "almanac/bearing.h"
-#include "almanac/label_format.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
 #include "sky/coordinates.h"
 #include "sky/events.h"
 #include "sky/lunation.h"
+#include "text/bearing.h"
+#include "text/label_format.h"
 
 #ifdef TOVALIN_HAVE_LIBNOVA
 #include <libnova/lunar.h>

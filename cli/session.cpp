@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "sites/decimal.h"
 #include "sites/errors.h"
 #include "sites/ini_file.h"
 #include "sites/site_check.h"
 #include "sites/site_schema.h"
+#include "text/decimal.h"
 
 namespace tovalin::cli {
 

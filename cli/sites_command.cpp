@@ -1,13 +1,15 @@
 #include "cli/sites_command.h"
 
-#include "almanac/text_output.h"
 #include "cli/options.h"
 #include "cli/tool.h"
-#include "sites/decimal.h"
 #include "sites/ini_file.h"
 #include "sites/site_check.h"
 #include "sites/site_list.h"
 #include "sites/site_schema.h"
+#include "text/decimal.h"
+#include "text/number_text.h"
+#include "text/quoting.h"
+#include "text/terminal_text.h"
 
 namespace tovalin::cli {
 

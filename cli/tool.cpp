@@ -2,13 +2,14 @@
 
 #include <exception>
 
-#include "almanac/text_output.h"
 #include "app/clock.h"
 #include "cli/almanac.h"
 #include "cli/options.h"
 #include "cli/raw.h"
 #include "cli/session.h"
 #include "cli/sites_command.h"
+#include "text/number_text.h"
+#include "text/quoting.h"
 
 #ifndef TOVALIN_VERSION
 #error "TOVALIN_VERSION must name the project's version"

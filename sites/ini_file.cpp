@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "sites/decimal.h"
 #include "sites/file_bytes.h"
+#include "text/decimal.h"
 
 namespace tovalin {
 

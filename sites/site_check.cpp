@@ -4,8 +4,8 @@
 #include <array>
 #include <map>
 
-#include "sites/decimal.h"
 #include "sites/site_schema.h"
+#include "text/decimal.h"
 
 namespace tovalin {
 

@@ -7,11 +7,11 @@
 
 #include <cmath>
 
-#include "almanac/label_format.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/sun.h"
 #include "sky/coordinates.h"
 #include "sky/lunation.h"
+#include "text/label_format.h"
 
 namespace tovalin::almanac {
 namespace {

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-#include "almanac/label_format.h"
+#include "text/label_format.h"
 
 namespace tovalin::almanac {
 namespace {

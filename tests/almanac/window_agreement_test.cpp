@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "almanac/almanac.h"
-#include "almanac/bearing.h"
-#include "almanac/label_format.h"
 #include "cli/session.h"
+#include "text/bearing.h"
+#include "text/label_format.h"
 
 namespace tovalin::almanac {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "almanac/label_format.h"
+#include "text/label_format.h"
 
 namespace tovalin::almanac {
 namespace {

@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "almanac/bearing.h"
 #include "almanac/calendar.h"
 #include "almanac/figure_text.h"
-#include "almanac/label_format.h"
 #include "cli/session.h"
 #include "support/cli_runner.h"
 #include "support/temp_dir.h"
+#include "text/bearing.h"
+#include "text/label_format.h"
 
 namespace tovalin {
 namespace {

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <sstream>
 
-#include "almanac/text_output.h"
 #include "support/cli_runner.h"
 #include "support/temp_dir.h"
+#include "text/terminal_text.h"
 
 namespace tovalin {
 namespace {

@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "almanac/label_format.h"
 #include "ephemeris/sun.h"
 #include "sky/events.h"
 #include "support/cli_runner.h"
 #include "support/temp_dir.h"
+#include "text/label_format.h"
 
 namespace tovalin {
 namespace {

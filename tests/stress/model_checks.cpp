@@ -9,8 +9,6 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "almanac/bearing.h"
-#include "almanac/label_format.h"
 #include "app/clock.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
@@ -18,6 +16,8 @@
 #include "sky/coordinates.h"
 #include "sky/events.h"
 #include "sky/lunation.h"
+#include "text/bearing.h"
+#include "text/label_format.h"
 
 namespace tovalin::stress {
 

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "almanac/label_format.h"
 #include "app/clock.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
@@ -26,6 +25,7 @@
 #include "sky/coordinates.h"
 #include "sky/lunation.h"
 #include "stress/model_checks.h"
+#include "text/label_format.h"
 
 namespace tovalin::stress {
 namespace {

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "almanac/label_format.h"
 #include "stress/model_checks.h"
+#include "text/label_format.h"
 
 namespace tovalin::stress {
 namespace {

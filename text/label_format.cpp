@@ -1,4 +1,4 @@
-#include "almanac/label_format.h"
+#include "text/label_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "sites/decimal.h"
+#include "text/decimal.h"
 
 namespace tovalin {
 

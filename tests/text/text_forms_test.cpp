@@ -1,6 +1,8 @@
 // Output helpers: JSON and CSV quoting, locale-free numbers, terminal columns.
 
-#include "almanac/text_output.h"
+#include "text/number_text.h"
+#include "text/quoting.h"
+#include "text/terminal_text.h"
 
 #include <gtest/gtest.h>
 

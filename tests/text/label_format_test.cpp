@@ -5,7 +5,7 @@
 #include <clocale>
 #include <cmath>
 
-#include "almanac/label_format.h"
+#include "text/label_format.h"
 
 namespace tovalin {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "sites/decimal.h"
+#include "text/decimal.h"
 
 namespace tovalin {
 namespace {

@@ -1,4 +1,4 @@
-#include "sites/decimal.h"
+#include "text/decimal.h"
 
 #include <locale.h>
 #include <stdlib.h>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "sites/ini_lines.h"
+#include "text/names.h"
 
 namespace tovalin {
 

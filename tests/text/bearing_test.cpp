@@ -1,6 +1,6 @@
 // Japanese bearing texts of azimuths.
 
-#include "almanac/bearing.h"
+#include "text/bearing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "almanac/bearing.h"
+#include "text/bearing.h"
 
 #include <cmath>
 
-#include "almanac/label_format.h"
 #include "ephemeris/angles.h"
+#include "text/label_format.h"
 
 namespace tovalin {
 

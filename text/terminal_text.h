@@ -1,34 +1,11 @@
 #pragma once
-// Writing figures for people and for programs: JSON strings, CSV fields,
-// exact and fixed numbers that ignore the locale, and text columns aligned
-// for a terminal.
+// Text laid out for a terminal: display widths of Japanese text, aligned
+// columns and wrapped lines.
 
 #include <string>
 #include <vector>
 
 namespace tovalin {
-
-// A JSON string literal of UTF-8 text.
-std::string json_string(const std::string& text);
-
-// "null" for an empty text, otherwise its JSON string literal.
-std::string json_string_or_null(const std::string& text);
-
-// A CSV field (RFC 4180): quoted when it holds a comma, a quote or a line
-// break, quotes doubled.
-std::string csv_field(const std::string& text);
-
-// 17 significant digits with a full stop, whatever the locale: every double
-// round-trips.
-std::string exact_text(double value);
-
-// The shortest text that reads back as the same double, with a full stop
-// whatever the locale: 51.4779, not 51.477899999999998.
-std::string shortest_text(double value);
-
-// Three decimals as on the window's labels, but always with a full stop:
-// CSV and JSON are read by programs, not people.
-std::string machine_fixed(double value);
 
 // Columns a text takes in a terminal: 2 for East Asian wide characters.
 int display_width(const std::string& utf8);
