@@ -118,22 +118,4 @@ std::vector<day_record> calculator::days(const date_span& span) {
   return out;
 }
 
-document make_document(const site& where, const time_zone& zone, const date_span& dates,
-                       std::vector<quantity> columns, language lang) {
-  calculator calc(where, zone, request_for(columns));
-  document doc{where, zone.name(), dates, std::move(columns), lang, {}};
-  doc.days = calc.days(dates);
-  return doc;
-}
-
-bool shows_repeated_hour(const document& doc) {
-  for (const day_record& d : doc.days) {
-    for (const auto& e : d.events) {
-      if (e && e->at.pass != clock_pass::only) return true;
-    }
-    if (d.phase && d.phase->at.pass != clock_pass::only) return true;
-  }
-  return false;
-}
-
 }  // namespace tovalin::almanac

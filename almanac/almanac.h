@@ -7,7 +7,6 @@
 
 #include "almanac/calendar.h"
 #include "almanac/day.h"
-#include "almanac/quantities.h"
 #include "almanac/zone.h"
 
 namespace tovalin::almanac {
@@ -41,23 +40,5 @@ class calculator {
   struct state;
   std::unique_ptr<state> state_;
 };
-
-// A whole almanac as the renderers print it.
-struct document {
-  site where;
-  std::string zone_name;
-  date_span dates;
-  std::vector<quantity> columns;  // in the order they are shown
-  language lang = language::ja;
-  std::vector<day_record> days;  // one per date of `dates`, in order
-};
-
-// Computes the document for these columns (request_for(columns)).
-document make_document(const site& where, const time_zone& zone, const date_span& dates,
-                       std::vector<quantity> columns, language lang);
-
-// Whether a shown time falls in an hour the zone's clocks repeat, so that
-// the document must say how the two passes are told apart.
-bool shows_repeated_hour(const document& doc);
 
 }  // namespace tovalin::almanac

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "almanac/calendar.h"
-#include "almanac/figure_text.h"
-#include "almanac/table_cells.h"
+#include "documents/figure_text.h"
+#include "documents/table_cells.h"
 #include "text/bearing.h"
 
 namespace tovalin {

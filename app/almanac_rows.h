@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "almanac/almanac.h"
-#include "almanac/phase_picture.h"
+#include "documents/document.h"
+#include "documents/phase_picture.h"
 #include "sky/day_events.h"
 
 namespace tovalin {

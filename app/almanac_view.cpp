@@ -5,8 +5,9 @@
 #include <stdexcept>
 
 #include "almanac/calendar.h"
-#include "almanac/figure_text.h"
 #include "app/output_file.h"
+#include "documents/figure_text.h"
+#include "documents/header_lines.h"
 #include "ephemeris/time_argument.h"
 #include "sites/site_check.h"
 #include "sites/site_schema.h"
@@ -219,13 +220,13 @@ const almanac_chart& almanac_view::chart() {
   if (chart_) return *chart_;
   const almanac::date_span dates = dates_of(almanac_span::year);
   almanac::calculator calc(site(), zone_, almanac::chart_request());
-  const almanac::document doc{site(), zone_.name(), dates, {}, ja, calc.days(dates)};
+  const std::vector<almanac::day_record> days = calc.days(dates);
   almanac_chart c;
   c.year = month_.year;
   c.title = almanac::site_title(site(), ja) + " — " + std::to_string(month_.year) + "年";
-  c.chart = almanac::make_year_chart(doc);
+  c.chart = almanac::make_year_chart(days, ja);
   c.regions = almanac::chart_regions(c.chart);
-  for (const almanac::day_record& r : doc.days) {
+  for (const almanac::day_record& r : days) {
     c.day_length_hours.push_back(r.day_length_s.value_or(0) / 3600);
   }
   c.latitude = site().latitude;
@@ -268,8 +269,9 @@ std::string almanac_view::file_bytes(almanac::file_format format, almanac_span s
   almanac::render_context context;
   context.generator = generator;
   context.now = clock_();
-  const almanac::document doc = almanac::make_document_for(
-      format, site(), zone_, dates_of(span), almanac::columns_for(format, columns()), ja);
+  const almanac::document doc =
+      almanac::make_document(site(), zone_, dates_of(span), almanac::columns_for(format, columns()),
+                             ja, {.year_chart = almanac::format_info(format).year_chart_page});
   std::ostringstream out;
   almanac::writer_for(format)(std::span(&doc, 1), context, out);
   return out.str();

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "almanac/writers.h"
-#include "almanac/year_chart.h"
 #include "app/almanac_rows.h"
+#include "documents/formats.h"
+#include "documents/year_chart.h"
 #include "sites/ini_file.h"
 
 namespace tovalin {

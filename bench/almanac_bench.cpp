@@ -7,9 +7,9 @@
 
 #include <sstream>
 
-#include "almanac/almanac.h"
-#include "almanac/html.h"
-#include "almanac/writers.h"
+#include "documents/document.h"
+#include "documents/formats.h"
+#include "documents/html.h"
 #include "sky/day_events.h"
 
 #ifdef TOVALIN_HAVE_LIBNOVA
@@ -99,8 +99,8 @@ void BM_AlmanacYearHtml(benchmark::State& state) {
   std::vector<almanac::quantity> all;
   for (const almanac::quantity_row& row : almanac::quantity_table) all.push_back(row.id);
   for (auto _ : state) {
-    const almanac::document doc =
-        almanac::make_printed_document(osaka, tokyo, year_2026, all, almanac::language::ja);
+    const almanac::document doc = almanac::make_document(
+        osaka, tokyo, year_2026, all, almanac::language::ja, {.year_chart = true});
     benchmark::DoNotOptimize(almanac::render_html(std::span(&doc, 1), {}));
   }
 }

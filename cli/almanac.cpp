@@ -5,10 +5,10 @@
 #include <set>
 #include <sstream>
 
-#include "almanac/writers.h"
 #include "app/clock.h"
 #include "app/output_file.h"
 #include "cli/session.h"
+#include "documents/formats.h"
 #include "ephemeris/time_argument.h"
 #include "sites/ini_file.h"
 #include "sites/site_check.h"
@@ -132,7 +132,8 @@ std::vector<almanac::document> almanac_documents(const options& o, const sites_l
   std::vector<almanac::document> docs;
   for (std::size_t i = 0; i < sites.size(); ++i) {
     docs.push_back(
-        almanac::make_document_for(o.format, sites[i].where, zones[i], span, columns, o.lang));
+        almanac::make_document(sites[i].where, zones[i], span, columns, o.lang,
+                               {.year_chart = almanac::format_info(o.format).year_chart_page}));
   }
   return docs;
 }

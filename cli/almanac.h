@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "almanac/almanac.h"
 #include "cli/options.h"
 #include "cli/sites_source.h"
+#include "documents/document.h"
 
 namespace tovalin::cli {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "almanac/calendar.h"
-#include "almanac/ics.h"
+#include "documents/ics.h"
 #include "ephemeris/time_argument.h"
 
 namespace tovalin::cli {

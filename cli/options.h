@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "almanac/quantities.h"
-#include "almanac/writers.h"
 #include "cli/sites_command.h"
+#include "documents/formats.h"
+#include "documents/quantities.h"
 #include "ephemeris/datetime.h"
 
 namespace tovalin::cli {

@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "almanac/figure_text.h"
+#include "documents/figure_text.h"
 #include "gui/almanac_table.h"
 #include "gui/year_chart_view.h"
 

@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "almanac/calendar.h"
-#include "almanac/figure_text.h"
 #include "app/output_file.h"
+#include "documents/figure_text.h"
 #include "gui/almanac_pages.h"
 #include "gui/almanac_window.h"
 

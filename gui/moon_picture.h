@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QRectF>
 
-#include "almanac/phase_picture.h"
+#include "documents/phase_picture.h"
 
 class QPainter;
 

@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "almanac/calendar.h"
-#include "almanac/figure_text.h"
 #include "cli/session.h"
+#include "documents/figure_text.h"
 #include "support/cli_runner.h"
 #include "support/temp_dir.h"
 #include "text/bearing.h"

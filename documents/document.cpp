@@ -1,0 +1,46 @@
+#include "documents/document.h"
+
+#include <utility>
+
+namespace tovalin::almanac {
+
+namespace {
+
+// Everything either request asks for.
+day_request either(day_request a, const day_request& b) {
+  for (std::size_t i = 0; i < a.events.size(); ++i) a.events[i] = a.events[i] || b.events[i];
+  a.day_length = a.day_length || b.day_length;
+  a.moon = a.moon || b.moon;
+  a.phase = a.phase || b.phase;
+  return a;
+}
+
+}  // namespace
+
+bool is_whole_year(const date_span& dates) {
+  return dates.first.month == 1 && dates.first.day == 1 &&
+         dates.days == year_span(dates.first.year).days;
+}
+
+document make_document(const site& where, const time_zone& zone, const date_span& dates,
+                       std::vector<quantity> columns, language lang, document_extras extras) {
+  const bool charted = extras.year_chart && is_whole_year(dates);
+  day_request request = request_for(columns);
+  if (charted) request = either(request, chart_request());
+  calculator calc(where, zone, request);
+  document doc{where, zone, dates, std::move(columns), lang, calc.days(dates), std::nullopt};
+  if (charted) doc.chart = make_year_chart(doc.days, lang);
+  return doc;
+}
+
+bool shows_repeated_hour(const document& doc) {
+  for (const day_record& d : doc.days) {
+    for (const auto& e : d.events) {
+      if (e && e->at.pass != clock_pass::only) return true;
+    }
+    if (d.phase && d.phase->at.pass != clock_pass::only) return true;
+  }
+  return false;
+}
+
+}  // namespace tovalin::almanac

@@ -1,0 +1,193 @@
+#include <algorithm>
+#include <set>
+
+#include "documents/figure_text.h"
+#include "documents/html_parts.h"
+#include "documents/phase_picture.h"
+#include "documents/svg.h"
+
+namespace tovalin::almanac {
+
+namespace {
+
+constexpr const char* missing_time = "--:--:--";
+constexpr const char* phase_picture_size = "4.2mm";
+
+constexpr bilingual weekday_heading = {"曜", "Day"};
+constexpr bilingual today_word = {"今日", "today"};
+constexpr bilingual phases_word = {"月相", "Phases"};
+// The printed bearing is the azimuth and the nearest of 16 compass points;
+// the window's long bearing text would not fit a printed column.
+constexpr bilingual printed_bearing_definition = {
+    "方位: 日の出・日の入・月の出・月の入の時刻の方位角（北から東回りの度）と 16 方位。",
+    "Bearing: the azimuth at sunrise, sunset, moonrise or moonset (degrees from north through "
+    "east), with the nearest of the 16 compass points."};
+
+// The table's type size, points: the page's 8.6 pt while the columns fit
+// A4 portrait's 192 mm, smaller in proportion for more columns (all 24 at
+// about 4.9 pt). Widths are in ems of the cells' usual texts, padding
+// included, as IPAMincho sets them: the defaults take 68.6 at 8.6 pt.
+std::string table_font_size(const document& doc) {
+  constexpr double full_size = 8.6;
+  constexpr double widths_at_full_size = 68.6;
+  double ems = 5.5 + 1.6;  // the date and the weekday
+  for (const quantity q : doc.columns) {
+    switch (quantity_info(q).kind) {
+      case quantity_kind::bearing:
+        ems += 6.6;  // "118.1° 東南東"
+        break;
+      case quantity_kind::transit_altitude:
+        ems += 3.3;
+        break;
+      case quantity_kind::moon_age:
+        ems += 2.4;
+        break;
+      case quantity_kind::illumination:
+        ems += 4.2;  // the picture and "0.93"
+        break;
+      case quantity_kind::phase:
+        ems += 6.5;  // "上弦 12:34:56"
+        break;
+      default:
+        ems += 4.4;  // "12:34:56"
+    }
+  }
+  return svg_number(std::min(full_size, full_size * widths_at_full_size / ems)) + "pt";
+}
+
+std::string time_html(const zoned_instant& at) {
+  std::string text = clock_text(at);
+  const char* mark = pass_mark(at.pass);
+  if (*mark) text += std::string("<span class=\"mark\">") + mark + "</span>";
+  return text;
+}
+
+std::string event_cell(const std::optional<found_event>& e) {
+  if (!e) return std::string("<td class=\"none\">") + missing_time + "</td>";
+  return "<td>" + time_html(e->at) + "</td>";
+}
+
+std::string value_cell(const quantity_row& row, const day_record& r, const document& doc) {
+  const language lang = doc.lang;
+  const std::optional<found_event>& e = r[row.event];
+  switch (row.kind) {
+    case quantity_kind::event_time:
+      return event_cell(e);
+    case quantity_kind::bearing:
+      if (!e) return "<td></td>";
+      return "<td class=\"bearing\">" + fixed_text(e->azimuth, 1) + "° " +
+             compass_point(e->azimuth, lang) + "</td>";
+    case quantity_kind::transit_altitude:
+      return e ? "<td>" + fixed_text(e->altitude, 1) + "°</td>" : "<td></td>";
+    case quantity_kind::day_length:
+      return r.day_length_s ? "<td>" + duration_text(*r.day_length_s) + "</td>" : "<td></td>";
+    case quantity_kind::moon_age:
+      return r.moon ? "<td>" + fixed_text(r.moon->age_days, 1) + "</td>" : "<td></td>";
+    case quantity_kind::illumination:
+      if (!r.moon) return "<td></td>";
+      return "<td class=\"illum\">" +
+             phase_svg(r.moon->illuminated_fraction,
+                       bright_limb_side(r.moon->waxing, doc.where.latitude), phase_picture_size) +
+             " " + fixed_text(r.moon->illuminated_fraction, 2) + "</td>";
+    case quantity_kind::phase:
+      if (!r.phase) return "<td></td>";
+      return std::string("<td class=\"phase\">") + phase_short_name(r.phase->phase, lang) + " " +
+             time_html(r.phase->at) + "</td>";
+    case quantity_kind::new_moon:
+      if (!r.phase || r.phase->phase != principal_phase::new_moon) return "<td></td>";
+      return "<td>" + time_html(r.phase->at) + "</td>";
+  }
+  return "<td></td>";
+}
+
+std::string row_class(const day_record& r, const std::optional<civil_date>& today) {
+  std::string classes;
+  const int wd = weekday(r.day.date);
+  if (wd == 0) classes = "sun";
+  if (wd == 6) classes = "sat";
+  if (today && *today == r.day.date) classes += classes.empty() ? "today" : " today";
+  return classes.empty() ? "" : " class=\"" + classes + "\"";
+}
+
+std::string day_row(const document& doc, const day_record& r,
+                    const std::optional<civil_date>& today) {
+  const language lang = doc.lang;
+  std::string row = "<tr" + row_class(r, today) + "><td class=\"date\">" + iso_date(r.day.date);
+  if (today && *today == r.day.date) {
+    row += std::string(" <span class=\"today-mark\">") + today_word(lang) + "</span>";
+  }
+  row += std::string("</td><td class=\"wd\">") + weekday_name(weekday(r.day.date), lang) + "</td>";
+  for (const quantity q : doc.columns) row += value_cell(quantity_info(q), r, doc);
+  return row + "</tr>\n";
+}
+
+std::string head_row(const document& doc) {
+  const language lang = doc.lang;
+  std::string row =
+      std::string("<tr><th>") + date_heading(lang) + "</th><th>" + weekday_heading(lang) + "</th>";
+  for (const quantity q : doc.columns) {
+    row += std::string("<th>") + quantity_info(q).heading(lang) + "</th>";
+  }
+  return row + "</tr>\n";
+}
+
+std::string short_date(civil_date d, language lang) {
+  if (lang == language::ja) return std::to_string(d.month) + "月" + std::to_string(d.day) + "日";
+  return std::to_string(d.day) + " " + month_short_name(d.month, lang);
+}
+
+// "月相: 朔 1月19日 04:52:28 · 上弦 ..." for the page's days, or nothing.
+std::string phases_line(const document& doc, std::size_t first, std::size_t last) {
+  std::string items;
+  for (std::size_t i = first; i <= last; ++i) {
+    const day_record& r = doc.days[i];
+    if (!r.phase) continue;
+    if (!items.empty()) items += " · ";
+    items += std::string("<b>") + phase_name(r.phase->phase, doc.lang) + "</b> " +
+             short_date(local_date(r.phase->at), doc.lang) + " " + time_html(r.phase->at);
+  }
+  if (items.empty()) return "";
+  return std::string("<p class=\"phases\">") + phases_word(doc.lang) + ": " + items + "</p>\n";
+}
+
+// The conventions the document needs (the marks of a repeated hour where
+// one is shown; the window's figures for the window's zone), then the
+// definitions of its columns, each once.
+std::string notes(const document& doc) {
+  const language lang = doc.lang;
+  std::string out = "<footer class=\"notes\">";
+  for (const bilingual* c : {&times_convention, &missing_convention, &positions_convention}) {
+    out += "<p>" + html_escape((*c)(lang)) + "</p>";
+  }
+  if (shows_repeated_hour(doc)) out += "<p>" + html_escape(repeated_hour_convention(lang)) + "</p>";
+  if (doc.zone.name() == default_zone_name || doc.zone.name() == "Japan") {
+    out += "<p>" + html_escape(window_convention(lang)) + "</p>";
+  }
+  std::set<std::string> written;
+  for (const quantity q : doc.columns) {
+    const quantity_row& row = quantity_info(q);
+    const char* text = row.kind == quantity_kind::bearing ? printed_bearing_definition(lang)
+                                                          : row.definition(lang);
+    if (written.insert(text).second) out += "<p>" + html_escape(text) + "</p>";
+  }
+  return out + "</footer>\n";
+}
+
+}  // namespace
+
+std::string month_page(const document& doc, std::size_t first, std::size_t last,
+                       const std::optional<civil_date>& today) {
+  const civil_date d = doc.days[first].day.date;
+  std::string page = "<section class=\"page month\">\n<header><h1>" +
+                     html_escape(site_title(doc.where, doc.lang)) + " — " +
+                     month_title(d.year, d.month, doc.lang) + "</h1>\n<p class=\"site\">" +
+                     site_line(doc, first, last) + "</p>\n";
+  page += phases_line(doc, first, last) + "</header>\n";
+  page += "<table style=\"font-size: " + table_font_size(doc) + "\">\n<thead>" + head_row(doc) +
+          "</thead>\n<tbody>\n";
+  for (std::size_t i = first; i <= last; ++i) page += day_row(doc, doc.days[i], today);
+  page += "</tbody>\n</table>\n" + notes(doc) + "</section>\n";
+  return page;
+}
+
+}  // namespace tovalin::almanac

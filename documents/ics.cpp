@@ -1,0 +1,179 @@
+#include "documents/ics.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <set>
+
+#include "documents/figure_text.h"
+#include "documents/ical_text.h"
+
+namespace tovalin::almanac {
+
+namespace {
+
+constexpr quantity default_events[] = {quantity::phase};
+
+// What a calendar calls the principal phases.
+constexpr bilingual phase_summaries[] = {
+    {"朔 (新月)", "New moon"},
+    {"上弦 (上弦の月)", "First quarter"},
+    {"望 (満月)", "Full moon"},
+    {"下弦 (下弦の月)", "Last quarter"},
+};
+
+constexpr bilingual calendar_name = {"Tovalin 暦", "Tovalin almanac"};
+constexpr bilingual bearing_word = {"方位", "Bearing"};
+constexpr bilingual altitude_word = {"高度", "Altitude"};
+
+// An event of the calendar, before it is written.
+struct calendar_event {
+  std::string key;      // the kind, in UIDs: "sunrise", "full_moon"
+  std::string summary;  // before the site's name
+  zoned_instant at;
+  std::string detail;      // a line on the position, or empty
+  const char* definition;  // the quantity's, in the document's language
+};
+
+std::string shortest(double value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+// 64-bit FNV-1a: a fixed, portable hash, unlike std::hash.
+std::uint64_t fnv1a(const std::string& bytes) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const char c : bytes) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+std::string site_hash(const document& doc) {
+  const std::string identity = doc.where.name + "\n" + shortest(doc.where.latitude) + "\n" +
+                               shortest(doc.where.longitude) + "\n" + doc.zone.name();
+  char text[20];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(fnv1a(identity)));
+  return text;
+}
+
+std::string compact_date(civil_date d) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d%02d%02d", d.year, d.month, d.day);
+  return text;
+}
+
+std::optional<calendar_event> phase_event_of(const day_record& r, language lang, bool new_only) {
+  if (!r.phase || (new_only && r.phase->phase != principal_phase::new_moon)) return std::nullopt;
+  const principal_phase p = r.phase->phase;
+  return calendar_event{phase_key(p),
+                        phase_summaries[static_cast<std::size_t>(p)](lang),
+                        r.phase->at,
+                        {},
+                        quantity_info(quantity::phase).definition(lang)};
+}
+
+std::optional<calendar_event> timed_event_of(const quantity_row& row, const day_record& r,
+                                             language lang) {
+  const std::optional<found_event>& e = r[row.event];
+  if (!e) return std::nullopt;
+  std::string detail;
+  if (day_event_info(row.event).has_bearing) {
+    detail = std::string(bearing_word(lang)) + " " + fixed_text(e->azimuth, 1) + "° " +
+             compass_point(e->azimuth, lang);
+  } else if (row.event == day_event::solar_transit || row.event == day_event::moon_transit) {
+    detail = std::string(altitude_word(lang)) + " " + fixed_text(e->altitude, 1) + "°";
+  }
+  return calendar_event{row.name, row.heading(lang), e->at, detail, row.definition(lang)};
+}
+
+std::optional<calendar_event> event_of(quantity q, const day_record& r, language lang) {
+  const quantity_row& row = quantity_info(q);
+  switch (row.kind) {
+    case quantity_kind::event_time:
+      return timed_event_of(row, r, lang);
+    case quantity_kind::phase:
+      return phase_event_of(r, lang, false);
+    case quantity_kind::new_moon:
+      return phase_event_of(r, lang, true);
+    default:
+      return std::nullopt;
+  }
+}
+
+std::string event_text(const calendar_event& e, const document& doc, const std::string& hash,
+                       civil_date date) {
+  const language lang = doc.lang;
+  const std::string stamp = ical_utc(e.at);
+  const std::string coordinates = coordinates_text(doc.where.latitude, doc.where.longitude, lang);
+  const std::string site_name = site_title(doc.where, lang);
+  std::string description =
+      e.summary + "  " + iso_8601(e.at) + " (" + doc.zone.name() + ")\n" +
+      (doc.where.name.empty() ? coordinates : site_name + "  " + coordinates) + "\n";
+  if (!e.detail.empty()) description += e.detail + "\n";
+  description += e.definition;
+  std::string out = ical_line("BEGIN:VEVENT");
+  out += ical_line("UID:" + e.key + "-" + compact_date(date) + "-" + hash + "@tovalin");
+  out += ical_line("DTSTAMP:" + stamp);
+  out += ical_line("DTSTART:" + stamp);
+  out += ical_line("SUMMARY:" + ical_escape(e.summary + " — " + site_name));
+  out += ical_line("DESCRIPTION:" + ical_escape(description));
+  out += ical_line("LOCATION:" + ical_escape(site_name));
+  out += ical_line("GEO:" + shortest(doc.where.latitude) + ";" + shortest(doc.where.longitude));
+  out += ical_line("TRANSP:TRANSPARENT");
+  out += ical_line("END:VEVENT");
+  return out;
+}
+
+std::string document_events(const document& doc, std::span<const quantity> events) {
+  const std::string hash = site_hash(doc);
+  std::string out;
+  for (const day_record& r : doc.days) {
+    std::set<std::string> written;  // "phase" and "new_moon" both give new moons
+    for (const quantity q : events) {
+      const std::optional<calendar_event> e = event_of(q, r, doc.lang);
+      if (!e || !written.insert(e->key).second) continue;
+      out += event_text(*e, doc, hash, r.day.date);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool is_calendar_event(quantity q) {
+  const quantity_kind kind = quantity_info(q).kind;
+  return kind == quantity_kind::event_time || kind == quantity_kind::phase ||
+         kind == quantity_kind::new_moon;
+}
+
+std::span<const quantity> default_calendar_events() {
+  return default_events;
+}
+
+std::string render_ics(std::span<const document> docs, std::span<const quantity> events) {
+  const language lang = docs.empty() ? language::ja : docs.front().lang;
+  std::string name = calendar_name(lang);
+  if (docs.size() == 1) name += " — " + site_title(docs.front().where, lang);
+  std::string out = ical_line("BEGIN:VCALENDAR");
+  out += ical_line("VERSION:2.0");
+  out += ical_line(lang == language::ja ? "PRODID:-//Tovalin//Tovalin almanac//JA"
+                                        : "PRODID:-//Tovalin//Tovalin almanac//EN");
+  out += ical_line("CALSCALE:GREGORIAN");
+  out += ical_line("METHOD:PUBLISH");
+  out += ical_line("X-WR-CALNAME:" + ical_escape(name));
+  for (const document& doc : docs) out += document_events(doc, events);
+  out += ical_line("END:VCALENDAR");
+  return out;
+}
+
+void write_almanac_ics(std::span<const document> docs, const render_context& /*context*/,
+                       std::ostream& out) {
+  if (docs.empty()) return;
+  out << render_ics(docs, docs.front().columns);
+}
+
+}  // namespace tovalin::almanac

@@ -1,0 +1,42 @@
+#pragma once
+// The almanac as an iCalendar file (RFC 5545): one event per chosen kind of
+// event and day, in UTC, for calendar programs.
+//
+// Stable identities: the same almanac gives the same bytes. UID is
+// "<kind>-<local date YYYYMMDD>-<16 hex digits>@tovalin", the digits a
+// 64-bit FNV-1a hash of the site's name, latitude, longitude and zone, so
+// that a calendar recomputed for the same site updates its events instead
+// of adding copies. DTSTAMP, which RFC 5545 requires, is the event's own
+// DTSTART: the figures are a function of the model, the site and the date,
+// not of the moment they were written.
+
+#include <ostream>
+#include <span>
+#include <string>
+
+#include "documents/document.h"
+#include "documents/render_context.h"
+
+namespace tovalin::almanac {
+
+// Whether a column can be an event of a calendar: an event's time
+// (quantity_kind::event_time), the principal phases (phase) or the new moon
+// (new_moon). Bearings, altitudes and the day's figures cannot.
+bool is_calendar_event(quantity q);
+
+// The default events: the four principal phases.
+std::span<const quantity> default_calendar_events();
+
+// One VCALENDAR with the events of every document (several sites in one
+// calendar), each document's texts in its language. Each chosen kind gives
+// at most one event a day; kinds that are not calendar events are skipped.
+// The documents' days must hold the chosen events: compute them with at
+// least request_for(events).
+std::string render_ics(std::span<const document> docs, std::span<const quantity> events);
+
+// An iCalendar file of every site's events: the documents' columns are
+// the kinds of event.
+void write_almanac_ics(std::span<const document> docs, const render_context& context,
+                       std::ostream& out);
+
+}  // namespace tovalin::almanac

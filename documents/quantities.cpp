@@ -1,0 +1,394 @@
+#include "documents/quantities.h"
+
+namespace tovalin::almanac {
+
+namespace {
+
+using enum quantity;
+using kind = quantity_kind;
+using ev = day_event;
+
+}  // namespace
+
+// Definitions follow the model: sun and moon positions are geocentric, and
+// every target altitude carries the body's horizontal parallax, so that it
+// holds as seen from the site.
+constexpr std::array<quantity_row, 24> quantity_table = {{
+    {dawn,
+     "dawn",
+     kind::event_time,
+     ev::dawn,
+     {"dawn", nullptr},
+     {"夜明け", "Dawn"},
+     {"夜明け: 太陽の中心が高度 −7°21′40″ を昇る時刻（観測地から見た高度、大気差なし）。",
+      "Dawn: the sun's centre rises through −7°21′40″ (seen from the site, no refraction)."}},
+    {sunrise,
+     "sunrise",
+     kind::event_time,
+     ev::sunrise,
+     {"sunrise", nullptr},
+     {"日の出", "Sunrise"},
+     {"日の出: 太陽の上縁が地平線に昇る時刻（大気差 35′08″）。",
+      "Sunrise: the sun's upper limb rises through the horizon, with 35′08″ of refraction."}},
+    {sunrise_bearing,
+     "sunrise_bearing",
+     kind::bearing,
+     ev::sunrise,
+     {"sunrise_bearing", "sunrise_azimuth"},
+     {"方位", "Bearing"},
+     {"方位: "
+      "日の出・日の入・月の出・月の入の時刻の方位角（北から東回りの度）と、時計の窓の方位の表記。",
+      "Bearing: the azimuth at sunrise, sunset, moonrise or moonset (degrees from north through "
+      "east), with the clock window's bearing text."}},
+    {sunset,
+     "sunset",
+     kind::event_time,
+     ev::sunset,
+     {"sunset", nullptr},
+     {"日の入", "Sunset"},
+     {"日の入: 太陽の上縁が地平線に沈む時刻（大気差 35′08″）。",
+      "Sunset: the sun's upper limb sets through the horizon, with 35′08″ of refraction."}},
+    {sunset_bearing,
+     "sunset_bearing",
+     kind::bearing,
+     ev::sunset,
+     {"sunset_bearing", "sunset_azimuth"},
+     {"方位", "Bearing"},
+     {"方位: "
+      "日の出・日の入・月の出・月の入の時刻の方位角（北から東回りの度）と、時計の窓の方位の表記。",
+      "Bearing: the azimuth at sunrise, sunset, moonrise or moonset (degrees from north through "
+      "east), with the clock window's bearing text."}},
+    {dusk,
+     "dusk",
+     kind::event_time,
+     ev::dusk,
+     {"dusk", nullptr},
+     {"日暮れ", "Dusk"},
+     {"日暮れ: 太陽の中心が高度 −7°21′40″ に沈む時刻（観測地から見た高度、大気差なし）。",
+      "Dusk: the sun's centre sets through −7°21′40″ (seen from the site, no refraction)."}},
+    {moonrise,
+     "moonrise",
+     kind::event_time,
+     ev::moonrise,
+     {"moonrise", nullptr},
+     {"月の出", "Moonrise"},
+     {"月の出: 月の中心が地平線に昇る時刻（大気差 35′08″）。",
+      "Moonrise: the moon's centre rises through the horizon, with 35′08″ of refraction."}},
+    {moonrise_bearing,
+     "moonrise_bearing",
+     kind::bearing,
+     ev::moonrise,
+     {"moonrise_bearing", "moonrise_azimuth"},
+     {"方位", "Bearing"},
+     {"方位: "
+      "日の出・日の入・月の出・月の入の時刻の方位角（北から東回りの度）と、時計の窓の方位の表記。",
+      "Bearing: the azimuth at sunrise, sunset, moonrise or moonset (degrees from north through "
+      "east), with the clock window's bearing text."}},
+    {moonset,
+     "moonset",
+     kind::event_time,
+     ev::moonset,
+     {"moonset", nullptr},
+     {"月の入", "Moonset"},
+     {"月の入: 月の中心が地平線に沈む時刻（大気差 35′08″）。",
+      "Moonset: the moon's centre sets through the horizon, with 35′08″ of refraction."}},
+    {moonset_bearing,
+     "moonset_bearing",
+     kind::bearing,
+     ev::moonset,
+     {"moonset_bearing", "moonset_azimuth"},
+     {"方位", "Bearing"},
+     {"方位: "
+      "日の出・日の入・月の出・月の入の時刻の方位角（北から東回りの度）と、時計の窓の方位の表記。",
+      "Bearing: the azimuth at sunrise, sunset, moonrise or moonset (degrees from north through "
+      "east), with the clock window's bearing text."}},
+    {moon_age,
+     "moon_age",
+     kind::moon_age,
+     ev::moonrise,
+     {"moon_age_noon", nullptr},
+     {"月齢", "Moon age"},
+     {"月齢: 地方時 12 時の正午月齢（直前の朔からの日数）。",
+      "Moon age: days since the last new moon, at 12:00 local time."}},
+    {new_moon,
+     "new_moon",
+     kind::new_moon,
+     ev::moonrise,
+     {"new_moon", nullptr},
+     {"新月", "New moon"},
+     {"新月: その日の朔の時刻。", "New moon: the time of the day's new moon."}},
+    {civil_dawn,
+     "civil_dawn",
+     kind::event_time,
+     ev::civil_dawn,
+     {"civil_dawn", nullptr},
+     {"市民薄明始", "Civil dawn"},
+     {"市民薄明: 太陽の中心が高度 −6° "
+      "を昇る（始）・に沈む（終）時刻（観測地から見た高度、大気差なし）。",
+      "Civil twilight: the sun's centre at −6° rising (dawn) and setting (dusk), seen from the "
+      "site, no refraction."}},
+    {civil_dusk,
+     "civil_dusk",
+     kind::event_time,
+     ev::civil_dusk,
+     {"civil_dusk", nullptr},
+     {"市民薄明終", "Civil dusk"},
+     {"市民薄明: 太陽の中心が高度 −6° "
+      "を昇る（始）・に沈む（終）時刻（観測地から見た高度、大気差なし）。",
+      "Civil twilight: the sun's centre at −6° rising (dawn) and setting (dusk), seen from the "
+      "site, no refraction."}},
+    {nautical_dawn,
+     "nautical_dawn",
+     kind::event_time,
+     ev::nautical_dawn,
+     {"nautical_dawn", nullptr},
+     {"航海薄明始", "Naut. dawn"},
+     {"航海薄明: 太陽の中心が高度 −12° "
+      "を昇る（始）・に沈む（終）時刻（観測地から見た高度、大気差なし）。",
+      "Nautical twilight: the sun's centre at −12° rising (dawn) and setting (dusk), seen from the "
+      "site, no refraction."}},
+    {nautical_dusk,
+     "nautical_dusk",
+     kind::event_time,
+     ev::nautical_dusk,
+     {"nautical_dusk", nullptr},
+     {"航海薄明終", "Naut. dusk"},
+     {"航海薄明: 太陽の中心が高度 −12° "
+      "を昇る（始）・に沈む（終）時刻（観測地から見た高度、大気差なし）。",
+      "Nautical twilight: the sun's centre at −12° rising (dawn) and setting (dusk), seen from the "
+      "site, no refraction."}},
+    {astronomical_dawn,
+     "astronomical_dawn",
+     kind::event_time,
+     ev::astronomical_dawn,
+     {"astronomical_dawn", nullptr},
+     {"天文薄明始", "Astr. dawn"},
+     {"天文薄明: 太陽の中心が高度 −18° "
+      "を昇る（始）・に沈む（終）時刻（観測地から見た高度、大気差なし）。",
+      "Astronomical twilight: the sun's centre at −18° rising (dawn) and setting (dusk), seen "
+      "from the site, no refraction."}},
+    {astronomical_dusk,
+     "astronomical_dusk",
+     kind::event_time,
+     ev::astronomical_dusk,
+     {"astronomical_dusk", nullptr},
+     {"天文薄明終", "Astr. dusk"},
+     {"天文薄明: 太陽の中心が高度 −18° "
+      "を昇る（始）・に沈む（終）時刻（観測地から見た高度、大気差なし）。",
+      "Astronomical twilight: the sun's centre at −18° rising (dawn) and setting (dusk), seen "
+      "from the site, no refraction."}},
+    {solar_transit,
+     "solar_transit",
+     kind::event_time,
+     ev::solar_transit,
+     {"solar_transit", nullptr},
+     {"南中", "Transit"},
+     {"南中: 太陽が子午線を通る（時角が 0 を増す向きに通る、上方通過）時刻。",
+      "Transit: the sun crosses the meridian (hour angle rising through 0, upper culmination)."}},
+    {solar_transit_altitude,
+     "solar_transit_altitude",
+     kind::transit_altitude,
+     ev::solar_transit,
+     {"solar_transit_altitude", nullptr},
+     {"南中高度", "Altitude"},
+     {"南中高度: 南中時の太陽の中心の高度（度、大気差なし）。",
+      "Transit altitude: the altitude of the sun's centre at transit, degrees, without "
+      "refraction."}},
+    {moon_transit,
+     "moon_transit",
+     kind::event_time,
+     ev::moon_transit,
+     {"moon_transit", nullptr},
+     {"月の南中", "Moon transit"},
+     {"月の南中: 月が子午線を通る（上方通過）時刻。月の南中のない日もある。",
+      "Moon transit: the moon crosses the meridian (upper culmination); some days have none."}},
+    {day_length,
+     "day_length",
+     kind::day_length,
+     ev::sunrise,
+     {"day_length", nullptr},
+     {"昼の長さ", "Daylight"},
+     {"昼の長さ: "
+      "その日のうちに太陽の中心が日の出の高度より上にある時間の合計。日の出と日の入をすべて数え、"
+      "白夜は 24:00:00、極夜は 00:00:00。",
+      "Day length: the time the sun's centre spends above its sunrise altitude during the local "
+      "day, every rise and set counted: 24:00:00 in polar day, 00:00:00 in polar night."}},
+    {illumination,
+     "illumination",
+     kind::illumination,
+     ev::moonrise,
+     {"illumination", "waxing"},
+     {"輝面比", "Illum."},
+     {"輝面比: 地方時 12 時の月の輝いて見える面積の割合 (1 − cos E) / 2（E は離角）。離角が 180° "
+      "未満なら満ちていく月。",
+      "Illumination: the illuminated fraction of the moon's disk at 12:00 local time, "
+      "(1 − cos E) / 2 from the elongation E; waxing while E is below 180°."}},
+    {phase,
+     "phase",
+     kind::phase,
+     ev::moonrise,
+     {"phase", "phase_time"},
+     {"月相", "Phase"},
+     {"月相: その日の朔・上弦・望・下弦の時刻。離角（月の黄経 − 太陽の黄経）が 0°・90°・180°・270° "
+      "になる時刻を秒まで。",
+      "Phase: the day's new moon, first quarter, full moon or last quarter, when the elongation "
+      "(the moon's ecliptic longitude minus the sun's) is 0°, 90°, 180° or 270°, to the second."}},
+}};
+
+namespace {
+
+constexpr bool rows_follow_the_enumeration() {
+  for (std::size_t i = 0; i < quantity_table.size(); ++i) {
+    if (static_cast<std::size_t>(quantity_table[i].id) != i) return false;
+  }
+  return true;
+}
+
+constexpr quantity text_defaults[] = {dawn,       sunrise,  solar_transit, sunset,   dusk,
+                                      day_length, moonrise, moonset,       moon_age, phase};
+constexpr quantity data_defaults[] = {dawn,
+                                      sunrise,
+                                      sunrise_bearing,
+                                      sunset,
+                                      sunset_bearing,
+                                      dusk,
+                                      moonrise,
+                                      moonrise_bearing,
+                                      moonset,
+                                      moonset_bearing,
+                                      moon_age,
+                                      new_moon,
+                                      solar_transit,
+                                      solar_transit_altitude,
+                                      moon_transit,
+                                      day_length,
+                                      illumination,
+                                      phase};
+
+}  // namespace
+
+const quantity_row& quantity_info(quantity q) {
+  static_assert(rows_follow_the_enumeration(), "quantity_info indexes the table by the quantity");
+  return quantity_table[static_cast<std::size_t>(q)];
+}
+
+std::optional<quantity> quantity_named(std::string_view name) {
+  for (const quantity_row& row : quantity_table) {
+    if (name == row.name) return row.id;
+  }
+  return std::nullopt;
+}
+
+std::string quantity_names() {
+  std::string names;
+  for (const quantity_row& row : quantity_table) {
+    if (!names.empty()) names += ", ";
+    names += row.name;
+  }
+  return names;
+}
+
+std::span<const quantity> default_text_quantities() {
+  return text_defaults;
+}
+
+std::span<const quantity> default_data_quantities() {
+  return data_defaults;
+}
+
+day_request request_for(std::span<const quantity> columns) {
+  day_request request;
+  for (const quantity q : columns) {
+    const quantity_row& row = quantity_info(q);
+    switch (row.kind) {
+      case kind::event_time:
+      case kind::bearing:
+      case kind::transit_altitude:
+        request.events[static_cast<std::size_t>(row.event)] = true;
+        break;
+      case kind::day_length:
+        request.day_length = true;
+        break;
+      case kind::moon_age:
+      case kind::illumination:
+        request.moon = true;
+        break;
+      case kind::phase:
+      case kind::new_moon:
+        request.phase = true;
+        break;
+    }
+  }
+  return request;
+}
+
+const bilingual times_convention = {
+    "時刻はタイムゾーンの地方時（秒未満は切り捨て）。各日を地方時 0 時から 30 分ごと（最後は翌日 0 "
+    "時の 1 "
+    "秒前）に調べ、1 秒まで二分して求める。23 時間・25 時間の日はその長さのまま調べる。",
+    "Times are local to the zone, hh:nn:ss with the seconds truncated. Each day is sampled every "
+    "half hour from its local midnight (the last sample one second before the next midnight) "
+    "and bisected to one second; days of 23 or 25 hours are searched over their real length."};
+
+const bilingual missing_convention = {
+    "各現象はその日の最初のものだけを示す。ない日は --:--:--（CSV は空欄、JSON は null）。",
+    "Only the first event of each kind in a day is given; a day without one shows --:--:-- "
+    "(empty in CSV, null in JSON)."};
+
+const bilingual positions_convention = {
+    "位置はモデルの地心位置で、目標の高度に地平視差を含めて観測地から見た高度とする。方位角は北から"
+    "東回りの度。",
+    "Positions are the model's geocentric ones; target altitudes include the horizontal "
+    "parallax, so that they hold as seen from the site. Azimuths in degrees from north through "
+    "east."};
+
+const bilingual repeated_hour_convention = {
+    "時計を戻す日に二度ある時刻には、1 度目に a、2 度目に b を付ける（CSV と JSON は UTC "
+    "との時差を添える）。",
+    "In the hour repeated when the clocks go back, a marks a time on its first pass and b on its "
+    "second (CSV and JSON give the UTC offset)."};
+
+const bilingual window_convention = {
+    "Asia/Tokyo の夜明け・日の出・日の入・日暮れ・月の出・月の入と方位は時計の窓の表示と同じ（tz "
+    "データベースが夏時刻とする 1948〜1951 年の夏を除く）。",
+    "For Asia/Tokyo, dawn, sunrise, sunset, dusk, moonrise, moonset and their bearings are "
+    "exactly the clock window's (except in the daylight-saving summers of 1948 to 1951 that the "
+    "tz database holds)."};
+
+const bilingual date_heading = {"日付", "Date"};
+
+namespace {
+
+struct phase_names {
+  const char* full_ja;
+  const char* full_en;
+  const char* short_en;
+  const char* key;
+};
+
+constexpr phase_names phase_texts[] = {
+    {"朔", "new moon", "New", "new_moon"},
+    {"上弦", "first quarter", "1st Q", "first_quarter"},
+    {"望", "full moon", "Full", "full_moon"},
+    {"下弦", "last quarter", "Last Q", "last_quarter"},
+};
+
+const phase_names& texts_of(principal_phase phase) {
+  return phase_texts[static_cast<std::size_t>(phase)];
+}
+
+}  // namespace
+
+const char* phase_name(principal_phase phase, language lang) {
+  return lang == language::ja ? texts_of(phase).full_ja : texts_of(phase).full_en;
+}
+
+const char* phase_short_name(principal_phase phase, language lang) {
+  return lang == language::ja ? texts_of(phase).full_ja : texts_of(phase).short_en;
+}
+
+const char* phase_key(principal_phase phase) {
+  return texts_of(phase).key;
+}
+
+}  // namespace tovalin::almanac

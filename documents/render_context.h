@@ -1,0 +1,21 @@
+#pragma once
+// What a writer needs beside the documents it renders.
+
+#include <optional>
+#include <string>
+
+#include "ephemeris/datetime.h"
+
+namespace tovalin::almanac {
+
+struct render_context {
+  bool bom = false;       // CSV: a UTF-8 byte order mark first
+  std::string generator;  // "tovalin-cli 0.1.0"
+  // When the almanac was made, on the model's clock: pages mark today in
+  // each document's zone. Empty: nothing is marked.
+  std::optional<TDateTime> now;
+  // Several sites: CSV and JSON name each row's site.
+  bool site_column = false;
+};
+
+}  // namespace tovalin::almanac

@@ -1,0 +1,147 @@
+#include "documents/table_cells.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "documents/figure_text.h"
+#include "text/bearing.h"
+#include "text/label_format.h"
+#include "text/number_text.h"
+#include "text/quoting.h"
+
+namespace tovalin::almanac {
+
+namespace {
+
+using almanac::day_record;
+using almanac::found_event;
+using almanac::quantity;
+using almanac::quantity_kind;
+using almanac::zoned_instant;
+
+constexpr const char* missing_time = "--:--:--";
+
+const std::optional<found_event>& event_of(const day_record& day, quantity q) {
+  return day[almanac::quantity_info(q).event];
+}
+
+// The day's new moon, when the day's principal phase is one.
+const almanac::phase_event* new_moon_of(const day_record& day) {
+  if (!day.phase || day.phase->phase != almanac::principal_phase::new_moon) return nullptr;
+  return &*day.phase;
+}
+
+std::string csv_time(const zoned_instant& at) {
+  if (at.pass == almanac::clock_pass::only) return clock_text(at);
+  return clock_text(at) + almanac::utc_offset_text(at.utc_offset_s);
+}
+
+std::string json_time(const zoned_instant& at) {
+  return json_string(almanac::iso_8601(at));
+}
+
+std::string text_time(const zoned_instant& at) {
+  return clock_text(at) + pass_mark(at.pass);
+}
+
+// Three decimals, as the window's angle labels.
+std::string text_number(double value) {
+  return format_fixed(value, 6, 3);
+}
+
+}  // namespace
+
+bool right_aligned(quantity q, almanac::language lang) {
+  switch (almanac::quantity_info(q).kind) {
+    case quantity_kind::transit_altitude:
+    case quantity_kind::moon_age:
+    case quantity_kind::illumination:
+      return true;
+    case quantity_kind::bearing:
+      return lang == almanac::language::en;  // the azimuth alone
+    default:
+      return false;
+  }
+}
+
+std::string text_cell(const day_record& day, quantity q, almanac::language lang) {
+  const auto& e = event_of(day, q);
+  switch (almanac::quantity_info(q).kind) {
+    case quantity_kind::event_time:
+      return e ? text_time(e->at) : missing_time;
+    case quantity_kind::bearing:
+      if (!e) return "";
+      return lang == almanac::language::ja ? bearing_text(e->azimuth)
+                                           : format_fixed(e->azimuth, 4, 1);
+    case quantity_kind::transit_altitude:
+      return e ? text_number(e->altitude) : "";
+    case quantity_kind::day_length:
+      return day.day_length_s ? duration_text(*day.day_length_s) : "";
+    case quantity_kind::moon_age:
+      return day.moon ? format_fixed(day.moon->age_days, 5, 3) : "";
+    case quantity_kind::illumination:
+      return day.moon ? text_number(day.moon->illuminated_fraction) : "";
+    case quantity_kind::phase:
+      if (!day.phase) return "";
+      return std::string(almanac::phase_short_name(day.phase->phase, lang)) + " " +
+             text_time(day.phase->at);
+    case quantity_kind::new_moon:
+      return new_moon_of(day) ? text_time(new_moon_of(day)->at) : "";
+  }
+  return "";
+}
+
+std::vector<std::string> csv_fields(const day_record& day, quantity q) {
+  const auto& e = event_of(day, q);
+  switch (almanac::quantity_info(q).kind) {
+    case quantity_kind::event_time:
+      return {e ? csv_time(e->at) : ""};
+    case quantity_kind::bearing:
+      if (!e) return {"", ""};
+      return {csv_field(bearing_text(e->azimuth)), machine_fixed(e->azimuth)};
+    case quantity_kind::transit_altitude:
+      return {e ? machine_fixed(e->altitude) : ""};
+    case quantity_kind::day_length:
+      return {day.day_length_s ? duration_text(*day.day_length_s) : ""};
+    case quantity_kind::moon_age:
+      return {day.moon ? machine_fixed(day.moon->age_days) : ""};
+    case quantity_kind::illumination:
+      if (!day.moon) return {"", ""};
+      return {machine_fixed(day.moon->illuminated_fraction), day.moon->waxing ? "true" : "false"};
+    case quantity_kind::phase:
+      if (!day.phase) return {"", ""};
+      return {almanac::phase_key(day.phase->phase), csv_time(day.phase->at)};
+    case quantity_kind::new_moon:
+      return {new_moon_of(day) ? csv_time(new_moon_of(day)->at) : ""};
+  }
+  return {};
+}
+
+std::vector<std::string> json_values(const day_record& day, quantity q) {
+  const auto& e = event_of(day, q);
+  const std::string null = "null";
+  switch (almanac::quantity_info(q).kind) {
+    case quantity_kind::event_time:
+      return {e ? json_time(e->at) : null};
+    case quantity_kind::bearing:
+      if (!e) return {null, null};
+      return {json_string(bearing_text(e->azimuth)), exact_text(e->azimuth)};
+    case quantity_kind::transit_altitude:
+      return {e ? exact_text(e->altitude) : null};
+    case quantity_kind::day_length:
+      return {day.day_length_s ? json_string(duration_text(*day.day_length_s)) : null};
+    case quantity_kind::moon_age:
+      return {day.moon ? machine_fixed(day.moon->age_days) : null};
+    case quantity_kind::illumination:
+      if (!day.moon) return {null, null};
+      return {exact_text(day.moon->illuminated_fraction), day.moon->waxing ? "true" : "false"};
+    case quantity_kind::phase:
+      if (!day.phase) return {null, null};
+      return {json_string(almanac::phase_key(day.phase->phase)), json_time(day.phase->at)};
+    case quantity_kind::new_moon:
+      return {new_moon_of(day) ? json_time(new_moon_of(day)->at) : null};
+  }
+  return {};
+}
+
+}  // namespace tovalin::almanac

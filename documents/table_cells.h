@@ -1,0 +1,29 @@
+#pragma once
+// What each output writes for one column of one day: the text table's cell,
+// the CSV fields and the JSON values (one per key of the column).
+
+#include <string>
+#include <vector>
+
+#include "almanac/day.h"
+#include "documents/quantities.h"
+
+namespace tovalin::almanac {
+
+// The text table's cell: local "hh:nn:ss" as the window writes it, with "a"
+// or "b" on the first or second pass through a repeated hour; "--:--:--"
+// for a missing event; numbers with the locale's decimal separator.
+std::string text_cell(const almanac::day_record& day, almanac::quantity q, almanac::language lang);
+
+// True for the columns whose cells stand right-aligned (numbers).
+bool right_aligned(almanac::quantity q, almanac::language lang);
+
+// CSV fields, one per key of the column: local "hh:nn:ss", followed by the
+// UTC offset ("01:30:00+01:00") in a repeated hour; empty when missing.
+std::vector<std::string> csv_fields(const almanac::day_record& day, almanac::quantity q);
+
+// JSON values, one per key of the column: times as ISO 8601 strings with
+// their offset, numbers, true/false, or null.
+std::vector<std::string> json_values(const almanac::day_record& day, almanac::quantity q);
+
+}  // namespace tovalin::almanac
