@@ -4,6 +4,7 @@
 #include <array>
 
 #include "almanac/calendar.h"
+#include "documents/conventions.h"
 #include "documents/figure_text.h"
 #include "documents/table_cells.h"
 #include "text/bearing.h"

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "documents/conventions.h"
 #include "documents/svg.h"
 
 namespace tovalin::almanac {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "documents/conventions.h"
 #include "text/number_text.h"
 
 namespace tovalin::almanac {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "documents/conventions.h"
 #include "documents/figure_text.h"
 #include "documents/html_parts.h"
 #include "documents/phase_picture.h"

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "documents/conventions.h"
 #include "documents/figure_text.h"
 #include "documents/ical_text.h"
 

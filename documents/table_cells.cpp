@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "documents/conventions.h"
 #include "documents/figure_text.h"
 #include "text/bearing.h"
 #include "text/label_format.h"

@@ -1,6 +1,7 @@
 #include "documents/text_writer.h"
 
 #include "almanac/calendar.h"
+#include "documents/conventions.h"
 #include "documents/header_lines.h"
 #include "documents/table_cells.h"
 #include "text/terminal_text.h"

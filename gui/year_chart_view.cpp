@@ -6,6 +6,7 @@
 #include <QPolygonF>
 #include <array>
 
+#include "documents/conventions.h"
 #include "gui/moon_picture.h"
 
 namespace tovalin::gui {

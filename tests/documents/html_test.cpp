@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "almanac/calendar.h"
+#include "documents/conventions.h"
 #include "support/text_count.h"
 
 namespace tovalin::almanac {
