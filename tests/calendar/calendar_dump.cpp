@@ -34,10 +34,10 @@ int main() {
       print_instant("term", t.longitude, t.at);
     }
   }
-  const calendar::instant from = calendar::jst_midnight(
-      calendar::sys_days{std::chrono::year{1900} / 1 / 1});
-  const calendar::instant to = calendar::jst_midnight(
-      calendar::sys_days{std::chrono::year{2101} / 1 / 1});
+  const calendar::instant from =
+      calendar::jst_midnight(calendar::sys_days{std::chrono::year{1900} / 1 / 1});
+  const calendar::instant to =
+      calendar::jst_midnight(calendar::sys_days{std::chrono::year{2101} / 1 / 1});
   for (const calendar::lunar_phase& p : calendar::principal_phases(from, to)) {
     print_instant("phase", p.quarter, p.at);
   }
