@@ -5,9 +5,9 @@
 //        velocity, VSOP2000-based, a few km), light time (the sun's
 //        barycentric position 8.3 minutes earlier), annual aberration by the
 //        Earth's barycentric velocity (eraAb);
-//  moon  eraMoon98 (Meeus's ELP-2000/82 abridgement, about 10" in longitude
-//        and 100 km in distance over 1900-2100), light time by its
-//        geocentric velocity (about 0.7");
+//  moon  eraMoon98 (Meeus's abridgement of ELP-2000/82: within 10" in
+//        longitude and 20 km in distance of PyEphem's over 1900-2100, see
+//        tests/precise), light time by its geocentric velocity (about 0.7");
 //  both  then rotated from the GCRS to the true equator and equinox of date
 //        by IAU 2006 precession (eraPn06) and IAU 2000A nutation as
 //        eraNut06a gives it (or the 77-term IAU 2000B, within 1 mas of it),

@@ -66,6 +66,18 @@ TEST(KoyomiCommand, CalendarEventsAreAllDayWithStableIdentities) {
   EXPECT_EQ(count_of(a.out, "DTSTART;VALUE=DATE:"), 17 + 24);
 }
 
+// The printed page: one section per part of the summary, the 18 days off
+// of 2026 in red, the page in the language asked for.
+TEST(KoyomiCommand, PageMarksTheHolidaysInRed) {
+  const testing::tool_result r =
+      run_tool({"koyomi", "--year", "2026", "--format", "html", "--lang", "en"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("<!DOCTYPE html>\n<html lang=\"en\">", 0), 0u);
+  EXPECT_EQ(count_of(r.out, "<section id="), 5);
+  EXPECT_EQ(count_of(r.out, "<tr class=\"red\">"), 18);
+  EXPECT_NE(r.out.find("<td>Respect for the Aged Day</td>"), std::string::npos);
+}
+
 TEST(KoyomiCommand, BadArgumentsExitWithTwo) {
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"koyomi"},
