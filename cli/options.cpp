@@ -75,8 +75,8 @@ sites    lists the sites of the sites file, checks it (one line per problem,
 
 Dates and instants must lie from 1900-03-01 to 2100-02-28 (Japan time), the
 dates the model holds for. Only almanac -o, koyomi -o and sites add, remove
-and select write a file. Bad arguments exit with 2; a failure to write the output, or a
-write of the sites file that is refused, exits with 1.
+and select write a file. Bad arguments exit with 2; a failure to write the
+output, or a write of the sites file that is refused, exits with 1.
 )";
 
 namespace {
