@@ -17,6 +17,8 @@ const std::string usage_text = std::string(R"(Usage:
                       [--tz ZONE] [--events LIST] [--lang ja|en]
                       [--format text|csv|json|ics|html] [--bom] [-o FILE]
                       [--all-sites | SITE]
+  tovalin-cli koyomi  --year YYYY [--format text|csv|json|ics|html] [--lang ja|en]
+                      [-o FILE]
 )") + sites_usage_text + R"(  tovalin-cli --help | --version
 
 SITE is either --lat X --lon Y (degrees north and east, written with a full
@@ -56,15 +58,25 @@ almanac  prints the sun's and the moon's events and the moon's phases, one
          --year the chart of the sun and the moon's phases. --all-sites
          takes every site of the sites file, each in its own zone.
 
+koyomi   prints the year's calendar summary in the order of the national
+         almanac (暦要項): the holidays and days off by the law of each date,
+         the 24 solar terms and the seasonal days with the sun's longitude
+         and their times, the new moons, quarters and full moons, and
+         Tokyo's sunrise and sunset on the 1st and 15th of each month (at
+         the old Tokyo observatory). Times are Japan Standard Time, to the
+         minute in text and HTML, to the second in CSV and JSON; --format
+         ics writes the holidays and solar terms as all-day events. Years
+         1901 to 2099.
+
 sites    lists the sites of the sites file, checks it (one line per problem,
          status 1 when there is any), adds a site (before another, or at the
          end), removes one, or selects one for the window's next start. Every
          write keeps the rest of the file as it is.
 
 Dates and instants must lie from 1900-03-01 to 2100-02-28 (Japan time), the
-dates the model holds for. Only almanac -o and sites add, remove and select
-write a file. Bad arguments exit with 2; a failure to write the output, or a
-write of the sites file that is refused, exits with 1.
+dates the model holds for. Only almanac -o, koyomi -o and sites add, remove
+and select write a file. Bad arguments exit with 2; a failure to write the
+output, or a write of the sites file that is refused, exits with 1.
 )";
 
 namespace {
@@ -152,8 +164,9 @@ command command_named(const std::string& verb) {
   if (verb == "panel") return command::panel;
   if (verb == "raw") return command::raw;
   if (verb == "almanac") return command::almanac;
+  if (verb == "koyomi") return command::koyomi;
   if (verb == "sites") return command::sites;
-  throw usage_error(verb + ": unknown command (panel, raw, almanac or sites)");
+  throw usage_error(verb + ": unknown command (panel, raw, almanac, koyomi or sites)");
 }
 
 // The options of panel and raw, and the site's; false for any other.
@@ -208,7 +221,8 @@ void check_site(options& o, const given_options& given) {
 
 options parse_options(const std::vector<std::string>& args) {
   options o;
-  if (args.empty()) throw usage_error("a command is missing (panel, raw, almanac or sites)");
+  if (args.empty())
+    throw usage_error("a command is missing (panel, raw, almanac, koyomi or sites)");
   const std::string& verb = args[0];
   if (verb == "--help" || verb == "-h" || verb == "help") return o;
   if (verb == "--version") {
@@ -220,6 +234,12 @@ options parse_options(const std::vector<std::string>& args) {
     const std::vector<std::string> words(args.begin() + 1, args.end());
     if (std::find(words.begin(), words.end(), "--help") != words.end()) return options{};
     o.sites = parse_sites_options(words);
+    return o;
+  }
+  if (o.what == command::koyomi) {
+    const std::vector<std::string> words(args.begin() + 1, args.end());
+    if (std::find(words.begin(), words.end(), "--help") != words.end()) return options{};
+    o.koyomi = parse_koyomi_options(words);
     return o;
   }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/koyomi.h"
 #include "cli/sites_command.h"
 #include "documents/formats.h"
 #include "documents/quantities.h"
@@ -19,7 +20,7 @@ class usage_error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class command { panel, raw, almanac, sites, help, version };
+enum class command { panel, raw, almanac, koyomi, sites, help, version };
 // The almanac's output formats (almanac/writers.h).
 using output_format = almanac::file_format;
 
@@ -46,6 +47,7 @@ struct options {
   std::optional<std::string> output_file;                // -o
   bool all_sites = false;                                // --all-sites: every site of the file
   sites_options sites;                                   // the sites command
+  koyomi_options koyomi;                                 // the koyomi command
 };
 
 // Parses argv[1..]; throws usage_error.

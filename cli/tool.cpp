@@ -4,6 +4,7 @@
 
 #include "app/clock.h"
 #include "cli/almanac.h"
+#include "cli/koyomi.h"
 #include "cli/options.h"
 #include "cli/raw.h"
 #include "cli/session.h"
@@ -78,6 +79,8 @@ int run_command(const options& o, const sites_lookup& lookup, std::ostream& out,
       return run_raw(o, lookup, out, err);
     case command::almanac:
       return run_almanac(o, lookup, out, err);
+    case command::koyomi:
+      return run_koyomi(o.koyomi, out);
     case command::sites:
       return run_sites(o.sites, lookup, out, err);
   }

@@ -256,7 +256,7 @@ check_deb() {
   # Each name as a whole package name, not a prefix of a longer one.
   local depends
   depends=$(dpkg-deb -f "$deb" Depends)
-  local needed=(libc6 libstdc++6 fonts-ipafont-mincho fonts-dejavu-core tzdata)
+  local needed=(libc6 libstdc++6 liberfa1 fonts-ipafont-mincho fonts-dejavu-core tzdata)
   [ "$gui" = nogui ] || needed+=(libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6)
   local name
   for name in "${needed[@]}"; do

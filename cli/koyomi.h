@@ -1,0 +1,29 @@
+#pragma once
+// The koyomi command: a year's calendar summary (calendar/koyomi.h) in one
+// of the five formats (documents/koyomi_writers.h).
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "documents/quantities.h"
+#include "documents/formats.h"
+
+namespace tovalin::cli {
+
+struct koyomi_options {
+  int year = 0;                                              // --year, 1901..2099
+  almanac::file_format format = almanac::file_format::text;  // --format
+  almanac::language lang = almanac::language::ja;            // --lang
+  std::optional<std::string> output_file;                    // -o
+};
+
+// Parses the words after "koyomi"; throws usage_error.
+koyomi_options parse_koyomi_options(const std::vector<std::string>& words);
+
+// Runs the command; returns the exit status. A file that cannot be written
+// throws std::runtime_error (status 1 in run_tool).
+int run_koyomi(const koyomi_options& o, std::ostream& out);
+
+}  // namespace tovalin::cli

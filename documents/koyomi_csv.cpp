@@ -1,0 +1,47 @@
+// The summary as one CSV table.
+
+#include "text/quoting.h"
+#include "documents/koyomi_sections.h"
+#include "documents/koyomi_writers.h"
+
+namespace tovalin::documents {
+
+namespace {
+
+void row(std::ostream& out, const char* section, calendar::sys_days date, const std::string& time,
+         const std::string& name, const std::string& detail) {
+  out << section << ',' << iso_day(date) << ',' << time << ',' << csv_field(name) << ','
+      << csv_field(detail) << "\r\n";
+}
+
+}  // namespace
+
+void write_koyomi_csv(const calendar::koyomi_year& year, const koyomi_context& context,
+                      std::ostream& out) {
+  const almanac::language lang = context.lang;
+  out << "section,date,time,name,detail\r\n";
+  for (const calendar::holiday& h : year.holidays) {
+    row(out, "holiday", h.date, "", name_in(h.name, lang), calendar::holiday_kind_key(h.kind));
+  }
+  for (const calendar::solar_term& t : year.solar_terms) {
+    row(out, "solar_term", calendar::jst_date(t.at), iso_jst(t.at),
+        name_in(calendar::solar_term_at(t.longitude).name, lang), std::to_string(t.longitude));
+  }
+  for (const calendar::seasonal_day& d : year.seasonal_days) {
+    row(out, "seasonal_day", d.date, d.at ? iso_jst(*d.at) : "",
+        name_in(calendar::seasonal_name(d.kind), lang),
+        d.longitude ? std::to_string(*d.longitude) : "");
+  }
+  for (const calendar::lunar_phase& p : year.phases) {
+    row(out, "phase", calendar::jst_date(p.at), iso_jst(p.at),
+        name_in(calendar::phase_name(p.quarter), lang), std::to_string(p.quarter));
+  }
+  const almanac::bilingual sunrise = {"日の出", "Sunrise"};
+  const almanac::bilingual sunset = {"日の入り", "Sunset"};
+  for (const calendar::tokyo_sun_day& d : year.tokyo_sun) {
+    row(out, "tokyo_sun", d.date, d.sunrise ? iso_jst(*d.sunrise) : "", sunrise(lang), "sunrise");
+    row(out, "tokyo_sun", d.date, d.sunset ? iso_jst(*d.sunset) : "", sunset(lang), "sunset");
+  }
+}
+
+}  // namespace tovalin::documents

@@ -1,0 +1,82 @@
+// The summary as JSON.
+
+#include "text/quoting.h"
+#include "text/number_text.h"
+#include "calendar/stem_branch.h"
+#include "documents/koyomi_sections.h"
+#include "documents/koyomi_writers.h"
+
+namespace tovalin::documents {
+
+namespace {
+
+using tovalin::json_string;
+
+// Writes "key": [items], each item by `item`, comma-separated.
+template <class Range, class Item>
+void array(std::ostream& out, const char* key, const Range& range, Item&& item) {
+  out << ",\n  " << json_string(key) << ": [";
+  const char* separator = "\n    ";
+  for (const auto& element : range) {
+    out << separator << "{";
+    item(element);
+    out << "}";
+    separator = ",\n    ";
+  }
+  out << "\n  ]";
+}
+
+std::string time_or_null(const std::optional<calendar::instant>& t) {
+  return t ? json_string(iso_jst(*t)) : "null";
+}
+
+void metadata(std::ostream& out, const calendar::koyomi_year& year, const koyomi_context& context) {
+  out << "{\n  \"metadata\": {\"generator\": " << json_string(context.generator)
+      << ", \"year\": " << year.year
+      << ", \"stem_branch\": " << json_string(calendar::stem_branch_name(year.stem_branch))
+      << ", \"language\": " << json_string(context.lang == almanac::language::ja ? "ja" : "en")
+      << ", \"time_zone\": \"Asia/Tokyo\", \"utc_offset\": \"+09:00\""
+      << ", \"tokyo\": {\"latitude\": " << shortest_text(calendar::tokyo_latitude)
+      << ", \"longitude\": " << shortest_text(calendar::tokyo_longitude) << "}"
+      << ", \"notes\": [";
+  const char* separator = "";
+  for (const std::string& note : koyomi_notes(context.lang)) {
+    out << separator << json_string(note);
+    separator = ", ";
+  }
+  out << "]}";
+}
+
+}  // namespace
+
+void write_koyomi_json(const calendar::koyomi_year& year, const koyomi_context& context,
+                       std::ostream& out) {
+  const almanac::language lang = context.lang;
+  metadata(out, year, context);
+  array(out, "holidays", year.holidays, [&](const calendar::holiday& h) {
+    out << "\"date\": " << json_string(iso_day(h.date))
+        << ", \"name\": " << json_string(name_in(h.name, lang))
+        << ", \"kind\": " << json_string(calendar::holiday_kind_key(h.kind));
+  });
+  array(out, "solar_terms", year.solar_terms, [&](const calendar::solar_term& t) {
+    out << "\"name\": " << json_string(name_in(calendar::solar_term_at(t.longitude).name, lang))
+        << ", \"longitude\": " << t.longitude << ", \"time\": " << json_string(iso_jst(t.at));
+  });
+  array(out, "seasonal_days", year.seasonal_days, [&](const calendar::seasonal_day& d) {
+    out << "\"name\": " << json_string(name_in(calendar::seasonal_name(d.kind), lang))
+        << ", \"date\": " << json_string(iso_day(d.date));
+    if (d.at) out << ", \"time\": " << json_string(iso_jst(*d.at));
+  });
+  array(out, "phases", year.phases, [&](const calendar::lunar_phase& p) {
+    out << "\"name\": " << json_string(name_in(calendar::phase_name(p.quarter), lang))
+        << ", \"quarter\": " << p.quarter << ", \"time\": " << json_string(iso_jst(p.at));
+  });
+  array(out, "tokyo_sun", year.tokyo_sun, [&](const calendar::tokyo_sun_day& d) {
+    out << "\"date\": " << json_string(iso_day(d.date))
+        << ", \"sunrise\": " << time_or_null(d.sunrise)
+        << ", \"sunset\": " << time_or_null(d.sunset);
+  });
+  out << "\n}\n";
+}
+
+}  // namespace tovalin::documents

@@ -1,0 +1,27 @@
+// The summary as text for a terminal.
+
+#include "text/terminal_text.h"
+#include "documents/koyomi_sections.h"
+#include "documents/koyomi_writers.h"
+
+namespace tovalin::documents {
+
+void write_koyomi_text(const calendar::koyomi_year& year, const koyomi_context& context,
+                       std::ostream& out) {
+  out << koyomi_title(year, context.lang) << "\n";
+  for (const koyomi_section& s : koyomi_sections(year, context.lang)) {
+    out << "\n" << s.title << "\n";
+    std::vector<std::vector<std::string>> table = {s.headings};
+    table.insert(table.end(), s.rows.begin(), s.rows.end());
+    out << aligned_columns(table, s.right_aligned);
+  }
+  const bool ja = context.lang == almanac::language::ja;
+  out << "\n";
+  for (const std::string& note : koyomi_notes(context.lang)) {
+    for (const std::string& line : wrap_text(note, 100, ja ? "・" : "- ", ja ? "　" : "  ")) {
+      out << line << "\n";
+    }
+  }
+}
+
+}  // namespace tovalin::documents

@@ -1,0 +1,50 @@
+#pragma once
+// The year's summary of the calendar (calendar/koyomi.h) as files: a text
+// for a terminal, CSV and JSON for programs, an iCalendar file of the
+// holidays and solar terms for calendars, and a printable HTML page. Every
+// writer renders a computed koyomi_year and computes nothing.
+
+#include <ostream>
+#include <string>
+
+#include "documents/quantities.h"
+#include "documents/formats.h"
+#include "calendar/koyomi.h"
+
+namespace tovalin::documents {
+
+struct koyomi_context {
+  almanac::language lang = almanac::language::ja;
+  std::string generator;  // "tovalin-cli 0.1.0"
+};
+
+using koyomi_writer = void (*)(const calendar::koyomi_year& year, const koyomi_context& context,
+                               std::ostream& out);
+
+koyomi_writer koyomi_writer_for(almanac::file_format format);
+
+// Sections with aligned columns, times in JST rounded to the minute as the
+// national almanac prints them.
+void write_koyomi_text(const calendar::koyomi_year& year, const koyomi_context& context,
+                       std::ostream& out);
+// One table "section,date,time,name,detail" (RFC 4180): time ISO 8601 with
+// +09:00 (to the second) or empty; detail the holiday's kind, the term's or
+// seasonal day's longitude, the phase's quarter, or empty.
+void write_koyomi_csv(const calendar::koyomi_year& year, const koyomi_context& context,
+                      std::ostream& out);
+// {"metadata", "holidays": [{"date", "name", "kind"}], "solar_terms":
+// [{"name", "longitude", "time"}], "seasonal_days": [{"name", "date",
+// "time"?}], "phases": [{"name", "quarter", "time"}], "tokyo_sun": [{"date",
+// "sunrise", "sunset"}]}: times ISO 8601 with +09:00, to the second.
+void write_koyomi_json(const calendar::koyomi_year& year, const koyomi_context& context,
+                       std::ostream& out);
+// All-day events of the holidays and the solar terms, with stable UIDs
+// ("holiday-YYYYMMDD@tovalin-koyomi", "term-LLL-YYYYMMDD@tovalin-koyomi"), so that a
+// calendar subscribed to it updates rather than duplicates.
+void write_koyomi_ics(const calendar::koyomi_year& year, const koyomi_context& context,
+                      std::ostream& out);
+// A page that prints on A4: the sections of the text, holidays in red.
+void write_koyomi_html(const calendar::koyomi_year& year, const koyomi_context& context,
+                       std::ostream& out);
+
+}  // namespace tovalin::documents
