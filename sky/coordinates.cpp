@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ephemeris/angles.h"
+#include "ephemeris/datetime.h"
 #include "ephemeris/time_argument.h"
 
 namespace tovalin {

@@ -20,9 +20,9 @@
 
 #include "almanac/label_format.h"
 #include "app/clock.h"
+#include "ephemeris/datetime.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
-#include "ephemeris/time_argument.h"
 #include "sky/coordinates.h"
 #include "sky/lunation.h"
 #include "stress/model_checks.h"
