@@ -41,9 +41,11 @@ std::vector<std::pair<std::string, double>> raw_figures(TDateTime now, double la
   add_body(out, "moon.", moon(now), latitude, longitude);
   out.emplace_back("sidereal_time", sidereal_time(now, latitude, longitude));
   out.emplace_back("moon_phase", moon_phase(now));
-  out.emplace_back("moon_age", moon_age(now));
-  out.emplace_back("last_new_moon", last_new_moon(now));
-  out.emplace_back("next_new_moon", next_new_moon(now));
+  // Searched from an empty pair, as by the window's first refresh.
+  new_moon_cache new_moons;
+  out.emplace_back("moon_age", moon_age(new_moons, now));
+  out.emplace_back("last_new_moon", last_new_moon(new_moons, now));
+  out.emplace_back("next_new_moon", next_new_moon(new_moons, now));
   for (const day_event_row& e : window_events()) {
     const std::unique_ptr<astro> searched = make_body(e.body, now);
     out.emplace_back(e.name, e.search(*searched, latitude, longitude));
