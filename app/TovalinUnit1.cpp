@@ -1,16 +1,8 @@
+// TForm1's controls with their design-time layout, the tab and timer
+// handlers, and the window's building and tearing down. The refresh is in
+// window_refresh.cpp, the handlers of the sites file in window_sites.cpp.
+
 #include "app/TovalinUnit1.h"
-
-#include <cstdint>
-#include <exception>
-
-#include "app/clock.h"
-#include "app/icon_file.h"
-#include "ephemeris/time_argument.h"
-#include "sites/site_list.h"
-#include "sky/coordinates.h"
-#include "sky/lunation.h"
-#include "text/bearing.h"
-#include "text/label_format.h"
 
 namespace tovalin {
 
@@ -18,19 +10,8 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr const char* sun_icon_file = "Tovalin_sun.ico";
-constexpr const char* moon_icon_file = "Tovalin_moon.ico";
-
 constexpr const char* value_placeholder = "22.123";
 constexpr const char* time_placeholder = "00:00:00";
-
-// Label formats: precision and decimals.
-constexpr int angle_precision = 6;
-constexpr int angle_decimals = 3;
-constexpr int moon_precision = 5;
-constexpr int moon_decimals = 3;
-
-constexpr double turns_per_degree = 0.002777777777777778;  // 1 / 360
 
 constexpr TColorRGB clAqua{0, 255, 255};
 
@@ -45,10 +26,6 @@ TLabel::style text_style() {
 }
 TLabel::style bearing_style() {
   return {TAlignment::taLeftJustify, false, true, clAqua};
-}
-
-std::string angle_text(double degrees) {
-  return format_fixed(degrees, angle_precision, angle_decimals);
 }
 
 }  // namespace
@@ -148,11 +125,6 @@ std::vector<TControl*> TForm1::controls() {
           &HOUI_STR_DE_MOON, &HOUI_STR_IRI_MOON};
 }
 
-ini_file TForm1::open_sites_file() const {
-  return services_.open_sites_file ? services_.open_sites_file(services_.sites_file_name)
-                                   : ini_file(services_.sites_file_name);
-}
-
 void TForm1::set_caption(std::string caption) {
   caption_ = std::move(caption);
   if (changed) changed();
@@ -171,142 +143,6 @@ void TForm1::MainTabChange(TObject* /*Sender*/) {
   UpdateDisplay();
 }
 
-void TForm1::FormCreate(TObject* /*Sender*/) {
-  const ini_file sites = open_sites_file();
-  BashoSelect.set_items(site_names(sites));
-  BashoSelect.set_item_index(sites.read_integer(site_schema::system_section, site_schema::index_key,
-                                                site_schema::default_index));
-  BashoSelectChange(nullptr);
-}
-
-void TForm1::BashoSelectChange(TObject* /*Sender*/) {
-  if (BashoSelect.item_index() < 0) BashoSelect.set_item_index(last_valid_site_index);
-  const int index = BashoSelect.item_index();
-  const std::string site = index >= 0 ? BashoSelect.item(index) : std::string();
-  BashoSelect.set_text(site);
-  last_valid_site_index = BashoSelect.item_index();
-
-  const ini_file sites = open_sites_file();
-  FLatitude = sites.read_float(site, site_schema::latitude_key, site_schema::default_latitude);
-  FLongitude = sites.read_float(site, site_schema::longitude_key, site_schema::default_longitude);
-  UpdateDisplay();
-}
-
-void TForm1::reload_sites(std::string_view site) {
-  std::vector<std::string> names = site_names(open_sites_file());
-  const int at = site_position(names, site).value_or(0);
-  BashoSelect.set_items(std::move(names));
-  BashoSelect.set_item_index(at);
-  events_site_index = -1;  // the same position may hold new coordinates
-  BashoSelectChange(nullptr);
-}
-
-void TForm1::FormDestroy(TObject* /*Sender*/) {
-  const ini_file sites = open_sites_file();
-  sites.write_integer(site_schema::system_section, site_schema::index_key,
-                      BashoSelect.item_index());
-}
-
-void TForm1::UpdateDisplay() {
-  const TDateTime now = services_.clock();
-  set_caption("Tovalin :" + format_date_time(now));
-  KEIDO.set_caption(angle_text(FLongitude));
-  IDO.set_caption(angle_text(FLatitude));
-
-  const int tab = MainTab.tab_index();
-  if (tab != last_tab_index) {
-    last_tab_index = tab;  // stored first: a missing file is reported once per change
-    if (tab == 0) load_icon(sun_icon_file);
-    if (tab == 1) load_icon(moon_icon_file);
-  }
-
-  C_Gessou.set_caption(format_fixed(moon_phase(now), moon_precision, moon_decimals));
-  C_Getsurei.set_caption(format_fixed(moon_age(now), moon_precision, moon_decimals));
-
-  update_position_panel(now);
-
-  const double sidereal_turns = sidereal_time(now, FLatitude, FLongitude) * turns_per_degree;
-  C_Kouseiji.set_caption(angle_text(sidereal_turns));
-  C_Kouseiji_Time.set_caption(format_clock_time(sidereal_turns));
-
-  C_NewMoon_Last.set_caption("Last: " + format_date_time(last_new_moon(now)));
-  C_NewMoon_Next.set_caption("Next: " + format_date_time(next_new_moon(now)));
-
-  update_daily_events(now);
-}
-
-void TForm1::update_position_panel(TDateTime now) {
-  const int tab = MainTab.tab_index();
-  if (tab != 0 && tab != 1) return;  // the two-tab strip never gives another index
-  const std::unique_ptr<astro> body = make_body(tab == 0 ? body_kind::sun : body_kind::moon, now);
-  const ecliptic_pos ecl = body->ecliptic();
-  Koukei.set_caption(angle_text(ecl.lambda));
-  Koui.set_caption(angle_text(ecl.beta));
-  Jikaku.set_caption(angle_text(hour_angle(*body, FLatitude, FLongitude)));
-  const equatorial_pos eq = equatorial(*body);
-  Sekkei.set_caption(angle_text(eq.alpha));
-  Sekii.set_caption(angle_text(eq.delta));
-  const double az = azimuth(*body, FLatitude, FLongitude);
-  Houi.set_caption(angle_text(az));
-  Houi_Str.set_caption(bearing_text(az));
-  Koudo.set_caption(angle_text(altitude(*body, FLatitude, FLongitude)));
-}
-
-std::pair<TLabel*, TLabel*> TForm1::event_labels(day_event event) {
-  switch (event) {
-    case day_event::dawn:
-      return {&JIKOKU_AKE, nullptr};
-    case day_event::sunrise:
-      return {&JIKOKU_DE, &HOUI_STR_DE};
-    case day_event::sunset:
-      return {&JIKOKU_IRI, &HOUI_STR_IRI};
-    case day_event::dusk:
-      return {&JIKOKU_KURE, nullptr};
-    case day_event::moonrise:
-      return {&JIKOKU_DE_MOON, &HOUI_STR_DE_MOON};
-    case day_event::moonset:
-      return {&JIKOKU_IRI_MOON, &HOUI_STR_IRI_MOON};
-    default:
-      break;  // the almanac's events have no label on the window
-  }
-  return {nullptr, nullptr};
-}
-
-void TForm1::update_daily_events(TDateTime now) {
-  if (BashoSelect.item_index() == events_site_index && day_number(events_day) == day_number(now)) {
-    return;
-  }
-  events_site_index = BashoSelect.item_index();
-  events_day = day_number(now);  // recorded before the first search
-
-  // A day without the event shows "00:00:00" and the bearing of the body at
-  // the date-time 0, as found.
-  for (const day_event_row& row : window_events()) {
-    const day_event_result found = find_day_event(row.event, now, FLatitude, FLongitude);
-    const auto [time_label, bearing_label] = event_labels(row.event);
-    time_label->set_caption(format_clock_time(found.time));
-    if (bearing_label != nullptr) bearing_label->set_caption(bearing_text(found.azimuth));
-  }
-}
-
-platform_services system_platform() {
-  platform_services services;
-  services.clock = japan_clock_now;
-  services.load_icon = read_icon_file;
-  return services;
-}
-
-void dispatch_guarded(const std::function<void()>& handler,
-                      const std::function<void(const std::string&)>& show_error) {
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    show_error(error.what());
-  } catch (...) {
-    show_error("");
-  }
-}
-
 std::unique_ptr<TForm1> create_main_form(platform_services services,
                                          const std::function<void(const std::string&)>& show_error,
                                          const std::function<void(TForm1&)>& before_create) {
@@ -321,6 +157,9 @@ std::unique_ptr<TForm1> create_main_form(platform_services services,
   TForm1& built = *form;
   if (before_create) before_create(built);
   dispatch_guarded([&built] { built.FormCreate(&built); }, show_error);
+  built.sites_saved.subscribe([&built, show_error](const std::string& kept) {
+    dispatch_guarded([&built, &kept] { built.reload_sites(kept); }, show_error);
+  });
   return form;
 }
 
@@ -331,10 +170,6 @@ void destroy_main_form(std::unique_ptr<TForm1> form,
   dispatch_guarded([&closing] { closing.FormDestroy(&closing); }, show_error);
   form.reset();
   Form1 = nullptr;
-}
-
-void reset_process_state() {
-  reset_new_moon_cache();
 }
 
 }  // namespace tovalin

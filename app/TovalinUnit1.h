@@ -13,31 +13,13 @@
 #include <vector>
 
 #include "app/controls.h"
+#include "app/platform.h"
+#include "app/sites_notice.h"
 #include "ephemeris/datetime.h"
-#include "sites/ini_file.h"
-#include "sites/site_schema.h"
 #include "sky/day_events.h"
+#include "sky/lunation.h"
 
 namespace tovalin {
-
-// What the platform gives the window.
-struct platform_services {
-  // The clock: Japan Standard Time now, to the millisecond.
-  std::function<TDateTime()> clock;
-  // Reads an icon file (a name relative to the working directory) and returns
-  // its bytes; throws platform_error naming the file when it is missing or not
-  // an icon.
-  std::function<std::vector<unsigned char>(const std::string&)> load_icon;
-  // The sites file.
-  std::string sites_file_name = site_schema::file_name;
-  // Opens the sites file afresh for one handler; when empty, the file named
-  // above is read from disk. A tool may stand a text in for the file.
-  std::function<ini_file(const std::string& name)> open_sites_file;
-};
-
-// The services of a real process: the system clock shifted to Japan time and
-// icon files read from the working directory.
-platform_services system_platform();
 
 class TForm1 : public TObject {
  public:
@@ -134,8 +116,14 @@ class TForm1 : public TObject {
   // figure is then what a restart would show.
   void reload_sites(std::string_view site);
 
+  // The sites editor's notice that it saved the sites file (see
+  // sites_notice); create_main_form makes the window follow it first.
+  sites_notice sites_saved;
+
+  // The pair of new moons the refresh last searched for or reused.
+  const new_moon_cache& new_moons() const { return new_moons_; }
+
  private:
-  ini_file open_sites_file() const;
   void set_caption(std::string caption);
   void load_icon(const std::string& file);
   void update_position_panel(TDateTime now);
@@ -144,9 +132,9 @@ class TForm1 : public TObject {
   // of the daily events table.
   std::pair<TLabel*, TLabel*> event_labels(day_event event);
 
-  // State that outlives one handler, at its start-up values. The window is
-  // one per process, so these are the process's; the new moons the refresh
-  // shows are cached process-wide in sky/lunation (process_new_moon_cache).
+  // State that outlives one handler, at its start-up values; a window built
+  // again starts afresh.
+  new_moon_cache new_moons_;               // searched again only outside the pair
   int last_tab_index = -1;                 // tab whose icon was last loaded
   std::int32_t events_site_index = -1;     // site of the last daily-events computation
   TDateTime events_day = 0;                // local midnight of that computation's day
@@ -160,14 +148,9 @@ class TForm1 : public TObject {
 // The one main window, set by start-up before the window is built.
 extern TForm1* Form1;
 
-// Runs one event handler as the platform does: whatever it throws goes to
-// show_error (the message of a std::exception, an empty text otherwise) and the
-// program carries on.
-void dispatch_guarded(const std::function<void()>& handler,
-                      const std::function<void(const std::string&)>& show_error);
-
 // Builds the main window: sets Form1, builds the controls, runs FormCreate
-// (guarded). The returned window is the application's main window.
+// (guarded), and makes it read the sites afresh on its sites_saved notice
+// (reload_sites, guarded). The returned window is the application's main window.
 // before_create, when given, sees the built window before FormCreate runs:
 // the place to follow its controls from their first change on.
 std::unique_ptr<TForm1> create_main_form(platform_services services,
@@ -178,10 +161,5 @@ std::unique_ptr<TForm1> create_main_form(platform_services services,
 // clears Form1.
 void destroy_main_form(std::unique_ptr<TForm1> form,
                        const std::function<void(const std::string&)>& show_error);
-
-// Puts the process-wide state back to its start-up values (the new-moon
-// cache; everything else belongs to the window and starts afresh with it),
-// for tests and tools that start the window more than once in one process.
-void reset_process_state();
 
 }  // namespace tovalin

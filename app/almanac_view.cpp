@@ -9,8 +9,7 @@
 #include "documents/figure_text.h"
 #include "documents/header_lines.h"
 #include "ephemeris/time_argument.h"
-#include "sites/site_check.h"
-#include "sites/site_schema.h"
+#include "sites/site_entry.h"
 
 #ifndef TOVALIN_VERSION
 #error "TOVALIN_VERSION must name the project's version"
@@ -69,10 +68,8 @@ std::vector<almanac_site> almanac_sites(const std::vector<std::string>& names,
                                         const ini_file& file) {
   std::vector<almanac_site> sites;
   for (const std::string& name : names) {
-    sites.push_back(
-        {{name, file.read_float(name, site_schema::latitude_key, site_schema::default_latitude),
-          file.read_float(name, site_schema::longitude_key, site_schema::default_longitude)},
-         file.read_string(name, zone_key)});
+    const site_entry entry = read_site(file, name);
+    sites.push_back({{name, entry.latitude_used(), entry.longitude_used()}, entry.zone});
   }
   return sites;
 }
@@ -106,6 +103,14 @@ std::optional<std::string> almanac_view::select_site(int index) {
 std::optional<std::string> almanac_view::set_sites(std::vector<almanac_site> sites, int index) {
   if (!sites.empty()) sites_ = std::move(sites);
   return select_site(index);
+}
+
+std::optional<std::string> almanac_view::reload_sites(std::vector<almanac_site> sites, int index) {
+  const std::string& shown = site().name;
+  const auto same = std::find_if(sites.begin(), sites.end(),
+                                 [&shown](const almanac_site& s) { return s.where.name == shown; });
+  if (same != sites.end()) index = static_cast<int>(same - sites.begin());
+  return set_sites(std::move(sites), index);
 }
 
 std::optional<std::string> almanac_view::set_zone(std::string_view name) {

@@ -92,6 +92,10 @@ class almanac_view {
   // The main window's list as it is now (an empty one keeps the list
   // shown), and its selected site, as select_site shows it.
   std::optional<std::string> set_sites(std::vector<almanac_site> sites, int index);
+  // The main window's list read afresh after the sites file was saved (see
+  // sites_notice): as set_sites, but the site shown stays when the new list
+  // still holds its name.
+  std::optional<std::string> reload_sites(std::vector<almanac_site> sites, int index);
 
   const almanac::time_zone& zone() const { return zone_; }
   // Any zone of the tz database by its exact name; an unknown name keeps

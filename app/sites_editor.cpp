@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "sites/ini_file.h"
-#include "sites/site_check.h"
+#include "sites/site_entry.h"
 
 namespace tovalin {
 
@@ -49,7 +49,8 @@ std::size_t index_of(site_field field) {
 
 }  // namespace
 
-sites_editor::sites_editor(std::string path, std::string selected_site) : path_(std::move(path)) {
+sites_editor::sites_editor(std::string path, std::string selected_site, const sites_notice* saved)
+    : path_(std::move(path)), saved_(saved) {
   load(selected_site);
 }
 
@@ -199,6 +200,7 @@ std::string sites_editor::save() {
   }
   const std::vector<listed_site> sites = listed();
   const std::string selected = selected_site();
+  const bool changed = modified();
   try {
     update_ini_file(path_, [&](ini_editor& editor) {
       rewrite_site_list(editor, read_names_, sites, selected);
@@ -207,6 +209,7 @@ std::string sites_editor::save() {
     return refusal_text(error);
   }
   load(selected);
+  if (changed && saved_ != nullptr) saved_->notify(selected_site());
   return {};
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/site_fields.h"
+#include "app/sites_notice.h"
 #include "sites/site_list.h"
 
 namespace tovalin {
@@ -21,7 +22,9 @@ class sites_editor {
   // Reads the sites file at path. selected_site names the site selected in
   // the main window (the first site stands in when the file has none of that
   // name, as the window falls back on it): saving keeps the window on it.
-  sites_editor(std::string path, std::string selected_site);
+  // saved, when given, is notified after every save that wrote the list
+  // (with selected_site() as it then is), and must outlive the editor.
+  sites_editor(std::string path, std::string selected_site, const sites_notice* saved = nullptr);
 
   const std::string& path() const { return path_; }
 
@@ -67,9 +70,10 @@ class sites_editor {
   bool modified() const;
 
   // Writes the list to the sites file and reads it back (the texts become
-  // the file's, "３５，５" now "35.5"). Returns an empty text when saved; else
-  // why not, every edit kept: a field with a problem (named by row and
-  // field), or the writer's refusal in words with its cause.
+  // the file's, "３５，５" now "35.5"), then, when the list was modified,
+  // gives the saved notice. Returns an empty text when saved; else why not,
+  // every edit kept: a field with a problem (named by row and field), or the
+  // writer's refusal in words with its cause.
   std::string save();
 
  private:
@@ -86,6 +90,7 @@ class sites_editor {
   std::vector<listed_site> listed() const;
 
   std::string path_;
+  const sites_notice* saved_;
   std::string read_problem_;
   bool shift_jis_ = false;
   std::vector<std::string> read_names_;  // the list as read, in file order

@@ -26,22 +26,16 @@ const TDateTime tick_time = encode_date_time(2010, 3, 10, 21, 0, 5);
 
 // What a plain tick computes for the moon tab, the new moons cached.
 void BM_RefreshComputation(benchmark::State& state) {
-  reset_new_moon_cache();
-  last_new_moon(tick_time);
+  new_moon_cache new_moons;
+  last_new_moon(new_moons, tick_time);
   for (auto _ : state) {
     benchmark::DoNotOptimize(moon_phase(tick_time));
-    benchmark::DoNotOptimize(moon_age(tick_time));
+    benchmark::DoNotOptimize(moon_age(new_moons, tick_time));
     const moon body(tick_time);
-    const ecliptic_pos ecl = body.ecliptic();
-    const equatorial_pos eq = equatorial(body);
-    benchmark::DoNotOptimize(ecl);
-    benchmark::DoNotOptimize(eq);
-    benchmark::DoNotOptimize(hour_angle(body, osaka_latitude, osaka_longitude));
-    benchmark::DoNotOptimize(azimuth(body, osaka_latitude, osaka_longitude));
-    benchmark::DoNotOptimize(altitude(body, osaka_latitude, osaka_longitude));
+    benchmark::DoNotOptimize(sky_position_of(body, osaka_latitude, osaka_longitude));
     benchmark::DoNotOptimize(sidereal_time(tick_time, osaka_latitude, osaka_longitude));
-    benchmark::DoNotOptimize(last_new_moon(tick_time));
-    benchmark::DoNotOptimize(next_new_moon(tick_time));
+    benchmark::DoNotOptimize(last_new_moon(new_moons, tick_time));
+    benchmark::DoNotOptimize(next_new_moon(new_moons, tick_time));
   }
 }
 BENCHMARK(BM_RefreshComputation);
@@ -73,8 +67,8 @@ BENCHMARK(BM_DailyEvents);
 void BM_NewMoonSearchFromEmptyCache(benchmark::State& state) {
   TDateTime t = tick_time;
   for (auto _ : state) {
-    reset_new_moon_cache();
-    search_new_moons(t);
+    new_moon_cache empty;
+    search_new_moons(empty, t);
     t += 1.37;  // sample every position within the lunation
     if (t > tick_time + 365) t = tick_time;
   }

@@ -49,7 +49,6 @@ const auto ignore_error = [](const std::string&) {};
 // A plain tick on the moon tab: the new moons cached, the day unchanged.
 void BM_UpdateDisplayTick(benchmark::State& state) {
   static bench_directory dir;
-  reset_process_state();
   TDateTime now = encode_date_time(2010, 3, 10, 21, 0, 5);
   auto form = create_main_form(services_at(&now), ignore_error);
   form->MainTab.user_select(1);
@@ -66,7 +65,6 @@ void BM_StartUp(benchmark::State& state) {
   static bench_directory dir;
   TDateTime now = encode_date_time(2010, 3, 10, 21, 0, 5);
   for (auto _ : state) {
-    reset_process_state();
     auto form = create_main_form(services_at(&now), ignore_error);
     benchmark::DoNotOptimize(form->JIKOKU_IRI_MOON.caption());
     now += 1.37;  // another lunation position each time

@@ -11,7 +11,7 @@
 #include "documents/formats.h"
 #include "ephemeris/time_argument.h"
 #include "sites/ini_file.h"
-#include "sites/site_check.h"
+#include "sites/site_entry.h"
 
 #ifndef TOVALIN_VERSION
 #error "TOVALIN_VERSION must name the project's version"
@@ -49,15 +49,14 @@ struct site_to_compute {
 };
 
 // The site the options choose, exactly as the window would take it.
-site_to_compute chosen_site(const options& o, const sites_lookup& lookup, TDateTime now,
+site_to_compute chosen_site(const options& o, const sites_lookup& lookup,
                             std::vector<std::string>& notes, std::string& sites_path) {
-  const headless_window window = start_window(o, now, lookup);
-  notes = window.notes;
-  sites_path = window.sites_path;
-  if (o.latitude) return {{"", window->FLatitude, window->FLongitude}, ""};
-  const std::string name = window->BashoSelect.text();
-  return {{name, window->FLatitude, window->FLongitude},
-          ini_file(window.sites_path).read_string(name, zone_key)};
+  tool_site chosen = choose_site(o, lookup);
+  notes = std::move(chosen.notes);
+  sites_path = std::move(chosen.sites_path);
+  const site_entry& e = chosen.site;
+  if (o.latitude) return {{"", e.latitude_used(), e.longitude_used()}, ""};
+  return {{e.name, e.latitude_used(), e.longitude_used()}, e.zone};
 }
 
 // Every site of the sites file, in its order, as the window reads each.
@@ -108,7 +107,7 @@ std::vector<almanac::document> almanac_documents(const options& o, const sites_l
   std::string sites_path;
   const std::vector<site_to_compute> sites =
       o.all_sites ? every_site(o, lookup, said, sites_path)
-                  : std::vector<site_to_compute>{chosen_site(o, lookup, now, said, sites_path)};
+                  : std::vector<site_to_compute>{chosen_site(o, lookup, said, sites_path)};
   if (notes != nullptr) *notes = said;
 
   std::vector<almanac::time_zone> zones;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "documents/quantities.h"
 #include "documents/formats.h"
+#include "documents/quantities.h"
 
 namespace tovalin::cli {
 

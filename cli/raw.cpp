@@ -15,18 +15,17 @@ namespace {
 
 void add_body(std::vector<std::pair<std::string, double>>& out, const std::string& prefix,
               const astro& body, double latitude, double longitude) {
-  const ecliptic_pos ecl = body.ecliptic();
-  const equatorial_pos eq = equatorial(body);
-  out.emplace_back(prefix + "beta", ecl.beta);
-  out.emplace_back(prefix + "lambda", ecl.lambda);
+  const sky_position p = sky_position_of(body, latitude, longitude);
+  out.emplace_back(prefix + "beta", p.ecliptic.beta);
+  out.emplace_back(prefix + "lambda", p.ecliptic.lambda);
   out.emplace_back(prefix + "parallax", body.parallax());
   out.emplace_back(prefix + "horizon_altitude", body.horizon_altitude());
   out.emplace_back(prefix + "twilight_altitude", body.twilight_altitude());
-  out.emplace_back(prefix + "delta", eq.delta);
-  out.emplace_back(prefix + "alpha", eq.alpha);
-  out.emplace_back(prefix + "hour_angle", hour_angle(body, latitude, longitude));
-  out.emplace_back(prefix + "azimuth", azimuth(body, latitude, longitude));
-  out.emplace_back(prefix + "altitude", altitude(body, latitude, longitude));
+  out.emplace_back(prefix + "delta", p.equatorial.delta);
+  out.emplace_back(prefix + "alpha", p.equatorial.alpha);
+  out.emplace_back(prefix + "hour_angle", p.hour_angle);
+  out.emplace_back(prefix + "azimuth", p.azimuth);
+  out.emplace_back(prefix + "altitude", p.altitude);
 }
 
 }  // namespace
@@ -42,9 +41,11 @@ std::vector<std::pair<std::string, double>> raw_figures(TDateTime now, double la
   add_body(out, "moon.", moon(now), latitude, longitude);
   out.emplace_back("sidereal_time", sidereal_time(now, latitude, longitude));
   out.emplace_back("moon_phase", moon_phase(now));
-  out.emplace_back("moon_age", moon_age(now));
-  out.emplace_back("last_new_moon", last_new_moon(now));
-  out.emplace_back("next_new_moon", next_new_moon(now));
+  // Searched from an empty pair, as by the window's first refresh.
+  new_moon_cache new_moons;
+  out.emplace_back("moon_age", moon_age(new_moons, now));
+  out.emplace_back("last_new_moon", last_new_moon(new_moons, now));
+  out.emplace_back("next_new_moon", next_new_moon(new_moons, now));
   for (const day_event_row& e : window_events()) {
     const std::unique_ptr<astro> searched = make_body(e.body, now);
     out.emplace_back(e.name, e.search(*searched, latitude, longitude));

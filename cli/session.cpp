@@ -4,7 +4,8 @@
 
 #include "sites/errors.h"
 #include "sites/ini_file.h"
-#include "sites/site_check.h"
+#include "sites/site_entry.h"
+#include "sites/site_list.h"
 #include "sites/site_schema.h"
 #include "text/decimal.h"
 
@@ -19,16 +20,11 @@ std::string one_site_file(const std::string& name, double latitude, double longi
          site_schema::longitude_key + "=" + format_decimal(longitude) + "\n";
 }
 
-// What is wrong with the selected site's coordinates, and the value used.
-void note_site_problems(const TForm1& form, const std::string& path,
-                        std::vector<std::string>& notes) {
-  const int index = form.BashoSelect.item_index();
-  if (index < 0) return;
-  const std::vector<site_entry> sites = list_sites(ini_file(path));
-  if (static_cast<std::size_t>(index) >= sites.size()) return;
-  for (std::string& warning : coordinate_warnings(sites[static_cast<std::size_t>(index)], path)) {
-    notes.push_back(std::move(warning));
-  }
+// The sites of the one-site file of --lat and --lon, or of the sites file.
+ini_file sites_of(const options& o, const std::string& path) {
+  if (!o.latitude) return ini_file(path);
+  return ini_file::from_text(site_schema::file_name,
+                             one_site_file(o.coordinates_text, *o.latitude, *o.longitude));
 }
 
 }  // namespace
@@ -63,15 +59,41 @@ std::vector<std::string> coordinate_warnings(const site_entry& site, const std::
   return warnings;
 }
 
+tool_site choose_site(const options& o, const sites_lookup& lookup) {
+  tool_site chosen;
+  if (!o.latitude) chosen.sites_path = sites_to_read(o, lookup, chosen.notes).path;
+  const ini_file file = sites_of(o, chosen.sites_path);
+  const std::vector<std::string> names = site_names(file);
+  if (names.empty()) {
+    throw usage_error(chosen.sites_path +
+                      " holds no site: add one with tovalin-cli sites add, or give --lat "
+                      "and --lon");
+  }
+  chosen.index = opening_position(file, names.size());
+  if (o.site) {
+    const auto found = std::find(names.begin(), names.end(), *o.site);
+    if (found == names.end()) {
+      throw usage_error("--site: " + *o.site + " is not in " + chosen.sites_path);
+    }
+    chosen.index = static_cast<int>(found - names.begin());
+  }
+  chosen.site = read_site(file, names[static_cast<std::size_t>(chosen.index)]);
+  if (!o.latitude) {
+    for (std::string& warning : coordinate_warnings(chosen.site, chosen.sites_path)) {
+      chosen.notes.push_back(std::move(warning));
+    }
+  }
+  return chosen;
+}
+
 headless_window start_window(const options& o, TDateTime now, const sites_lookup& lookup) {
+  tool_site chosen = choose_site(o, lookup);
   headless_window window;
-  std::string path;  // the sites file read
   platform_services services;
   services.clock = [now] { return now; };
   services.load_icon = [](const std::string&) { return std::vector<unsigned char>(); };
   if (!o.latitude) {
-    path = sites_to_read(o, lookup, window.notes).path;
-    services.sites_file_name = path;
+    services.sites_file_name = chosen.sites_path;
   } else {
     const std::string text = one_site_file(o.coordinates_text, *o.latitude, *o.longitude);
     services.open_sites_file = [text](const std::string& name) {
@@ -79,7 +101,6 @@ headless_window start_window(const options& o, TDateTime now, const sites_lookup
     };
   }
 
-  reset_process_state();
   std::string failure;
   auto record = [&failure](const std::string& message) {
     if (failure.empty()) failure = message.empty() ? "error" : message;
@@ -95,26 +116,15 @@ headless_window start_window(const options& o, TDateTime now, const sites_lookup
   };
   window.form = create_main_form(std::move(services), record, follow_labels);
   TForm1& f = *window.form;
-  if (f.BashoSelect.items().empty()) {
-    throw usage_error(path +
-                      " holds no site: add one with tovalin-cli sites add, or give --lat "
-                      "and --lon");
-  }
-  if (o.site) {
-    const auto& items = f.BashoSelect.items();
-    const auto found = std::find(items.begin(), items.end(), *o.site);
-    if (found == items.end()) throw usage_error("--site: " + *o.site + " is not in " + path);
-    const int index = static_cast<int>(found - items.begin());
-    if (index != f.BashoSelect.item_index()) {
-      dispatch_guarded([&f, index] { f.BashoSelect.user_select(index); }, record);
-    }
+  if (chosen.index != f.BashoSelect.item_index()) {
+    dispatch_guarded([&f, &chosen] { f.BashoSelect.user_select(chosen.index); }, record);
   }
   if (o.tab != f.MainTab.tab_index()) {
     dispatch_guarded([&f, &o] { f.MainTab.user_select(o.tab); }, record);
   }
   if (!failure.empty()) throw platform_error(failure);
-  if (!o.latitude) note_site_problems(f, path, window.notes);
-  window.sites_path = path;
+  window.notes = std::move(chosen.notes);
+  window.sites_path = std::move(chosen.sites_path);
   return window;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The clock window started headless for the command-line tool.
+// The site the command-line tool reads, and the clock window started
+// headless for it.
 
 #include <memory>
 #include <string>
@@ -9,7 +10,7 @@
 #include "app/TovalinUnit1.h"
 #include "cli/options.h"
 #include "cli/sites_source.h"
-#include "sites/site_check.h"
+#include "sites/site_entry.h"
 
 namespace tovalin::cli {
 
@@ -27,12 +28,29 @@ struct headless_window {
   TForm1* operator->() const { return form.get(); }
 };
 
+// The site the options choose, read exactly as the window would take it,
+// without building the window.
+struct tool_site {
+  site_entry site;
+  int index = 0;  // its position in the selector
+  // For standard error: which file the sites came from when it is not the
+  // one asked for, and what is wrong with the site's coordinates.
+  std::vector<std::string> notes;
+  // The sites file read; empty for a site given by --lat and --lon.
+  std::string sites_path;
+};
+
+// The site of the sites file that lookup finds (the one the window opens on,
+// or --site), or one site made of --lat and --lon. Throws usage_error when no
+// sites file can be read, when it holds no site and for a --site it does not
+// list.
+tool_site choose_site(const options& o, const sites_lookup& lookup);
+
 // Starts the window model afresh with the clock fixed at `now`, exactly as the
-// window starts: the site from the sites file that lookup finds (or one site
-// made of --lat and --lon), the first refresh, then --site chosen in the
-// selector and --tab selected. No icon is loaded and no file is written.
-// Throws usage_error when no sites file can be read, when it holds no site
-// and for a --site it does not list, and platform_error when a handler fails.
+// window starts: the site choose_site reads, the first refresh, then --site
+// chosen in the selector and --tab selected. No icon is loaded and no file is
+// written. Throws usage_error as choose_site does, and platform_error when a
+// handler fails.
 headless_window start_window(const options& o, TDateTime now, const sites_lookup& lookup);
 
 // The sites file to read (find_sites_to_read), with a note for standard

@@ -37,13 +37,13 @@ void print_pairs(const text_pairs& pairs, bool json, std::ostream& out) {
   out << "\n}\n";
 }
 
-void print_notes(const headless_window& window, std::ostream& err) {
-  for (const std::string& note : window.notes) err << "tovalin-cli: " << note << '\n';
+void print_notes(const std::vector<std::string>& notes, std::ostream& err) {
+  for (const std::string& note : notes) err << "tovalin-cli: " << note << '\n';
 }
 
 int run_panel(const options& o, const sites_lookup& lookup, std::ostream& out, std::ostream& err) {
   const headless_window window = start_window(o, o.at.value_or(japan_clock_now()), lookup);
-  print_notes(window, err);
+  print_notes(window.notes, err);
   text_pairs texts = window_texts(window);
   if (o.json) {
     for (auto& entry : texts) entry.second = json_string(entry.second);
@@ -54,10 +54,11 @@ int run_panel(const options& o, const sites_lookup& lookup, std::ostream& out, s
 
 int run_raw(const options& o, const sites_lookup& lookup, std::ostream& out, std::ostream& err) {
   const TDateTime now = o.at.value_or(japan_clock_now());
-  const headless_window window = start_window(o, now, lookup);
-  print_notes(window, err);
+  const tool_site chosen = choose_site(o, lookup);
+  print_notes(chosen.notes, err);
   text_pairs lines;
-  for (const auto& [name, value] : raw_figures(now, window->FLatitude, window->FLongitude)) {
+  for (const auto& [name, value] :
+       raw_figures(now, chosen.site.latitude_used(), chosen.site.longitude_used())) {
     lines.emplace_back(name, exact_text(value));
   }
   print_pairs(lines, o.json, out);

@@ -1,8 +1,8 @@
 // The summary as one CSV table.
 
-#include "text/quoting.h"
 #include "documents/koyomi_sections.h"
 #include "documents/koyomi_writers.h"
+#include "text/quoting.h"
 
 namespace tovalin::documents {
 

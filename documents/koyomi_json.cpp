@@ -1,10 +1,10 @@
 // The summary as JSON.
 
-#include "text/quoting.h"
-#include "text/number_text.h"
 #include "calendar/stem_branch.h"
 #include "documents/koyomi_sections.h"
 #include "documents/koyomi_writers.h"
+#include "text/number_text.h"
+#include "text/quoting.h"
 
 namespace tovalin::documents {
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "documents/figure_text.h"
 #include "calendar/stem_branch.h"
+#include "documents/figure_text.h"
 
 namespace tovalin::documents {
 

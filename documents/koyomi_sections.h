@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "documents/quantities.h"
 #include "calendar/koyomi.h"
+#include "documents/quantities.h"
 
 namespace tovalin::documents {
 

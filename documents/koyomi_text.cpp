@@ -1,8 +1,8 @@
 // The summary as text for a terminal.
 
-#include "text/terminal_text.h"
 #include "documents/koyomi_sections.h"
 #include "documents/koyomi_writers.h"
+#include "text/terminal_text.h"
 
 namespace tovalin::documents {
 

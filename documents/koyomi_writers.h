@@ -7,9 +7,9 @@
 #include <ostream>
 #include <string>
 
-#include "documents/quantities.h"
-#include "documents/formats.h"
 #include "calendar/koyomi.h"
+#include "documents/formats.h"
+#include "documents/quantities.h"
 
 namespace tovalin::documents {
 

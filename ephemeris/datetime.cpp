@@ -21,6 +21,17 @@ std::int64_t days_from_unix_epoch(std::int64_t y, unsigned m, unsigned d) {
 
 }  // namespace
 
+std::int32_t day_number(TDateTime t) {
+  if (std::isnan(t)) return 0;
+  if (t >= 2147483648.0) return INT32_MAX;
+  if (t <= -2147483649.0) return INT32_MIN;
+  return static_cast<std::int32_t>(t);
+}
+
+double time_of_day(TDateTime t) {
+  return t - day_number(t);
+}
+
 std::int32_t days_from_civil(int year, int month, int day) {
   return static_cast<std::int32_t>(
       days_from_unix_epoch(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -

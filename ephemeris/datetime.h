@@ -28,6 +28,13 @@ struct civil_date_time {
   int millisecond;  // 0..999
 };
 
+// The date-time truncated toward zero to a signed 32-bit day count. NaN gives
+// 0 and values beyond the 32-bit range saturate.
+std::int32_t day_number(TDateTime t);
+
+// The date-time minus its day number: [0, 1) for t >= 0, negative for t < 0.
+double time_of_day(TDateTime t);
+
 // Days from 1899-12-30 to the given proleptic Gregorian date (negative before).
 std::int32_t days_from_civil(int year, int month, int day);
 

@@ -4,17 +4,6 @@
 
 namespace tovalin {
 
-std::int32_t day_number(TDateTime t) {
-  if (std::isnan(t)) return 0;
-  if (t >= 2147483648.0) return INT32_MAX;
-  if (t <= -2147483649.0) return INT32_MIN;
-  return static_cast<std::int32_t>(t);
-}
-
-double time_of_day(TDateTime t) {
-  return t - day_number(t);
-}
-
 namespace {
 
 // The doubles nearest 1/86400 and 1/365.25: seconds to days, days to Julian

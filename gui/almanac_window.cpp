@@ -291,6 +291,12 @@ void almanac_window::show_sites(std::vector<almanac_site> sites, int index) {
   });
 }
 
+void almanac_window::reload_sites(std::vector<almanac_site> sites, int index) {
+  after([this, &sites, index] {
+    if (const auto message = view_.reload_sites(std::move(sites), index)) show_error_(*message);
+  });
+}
+
 void almanac_window::refresh() {
   setWindowTitle(text_of(view_.window_title()));
   {

@@ -48,6 +48,8 @@ class almanac_window : public QWidget {
 
   // The main window's sites and its selected site.
   void show_sites(std::vector<almanac_site> sites, int index);
+  // The main window's sites read afresh after a save (almanac_view::reload_sites).
+  void reload_sites(std::vector<almanac_site> sites, int index);
 
   // What files and printouts cover: the month shown, or the chart's year
   // while the chart is shown.
@@ -103,19 +105,22 @@ class almanac_window : public QWidget {
 class almanac_opener {
  public:
   // The form and the widget (the new window's parent) must outlive the
-  // opener; services: the main window's clock and sites file.
+  // opener; services: the main window's clock and sites file. The open
+  // window, if any, follows the form's sites_saved notice: it lists the main
+  // window's sites afresh and keeps the site it shows when that is still
+  // among them.
   almanac_opener(TForm1& form, platform_services services, error_display show_error,
                  QWidget* parent);
+  ~almanac_opener();
+  almanac_opener(const almanac_opener&) = delete;
+  almanac_opener& operator=(const almanac_opener&) = delete;
 
   // Errors are shown, never thrown.
   void open();
-  // The sites file was written (by the sites editor): the open window, if
-  // any, lists the main window's sites afresh and keeps the site it shows
-  // when that is still among them.
-  void sites_changed();
   almanac_window* window() const { return window_; }
 
  private:
+  void sites_reloaded();
   void open_or_raise();
   std::vector<almanac_site> read_sites() const;
 
@@ -124,6 +129,7 @@ class almanac_opener {
   error_display show_error_;
   QWidget* parent_;
   QPointer<almanac_window> window_;
+  int subscription_;  // to form_.sites_saved
 };
 
 }  // namespace tovalin::gui

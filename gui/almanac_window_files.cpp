@@ -7,7 +7,6 @@
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <algorithm>
 
 #include "almanac/calendar.h"
 #include "app/output_file.h"
@@ -112,33 +111,25 @@ almanac_opener::almanac_opener(TForm1& form, platform_services services, error_d
     : form_(form),
       services_(std::move(services)),
       show_error_(std::move(show_error)),
-      parent_(parent) {}
+      parent_(parent),
+      subscription_(form.sites_saved.subscribe([this](const std::string&) { sites_reloaded(); })) {}
+
+almanac_opener::~almanac_opener() {
+  form_.sites_saved.unsubscribe(subscription_);
+}
 
 void almanac_opener::open() {
   dispatch_guarded([this] { open_or_raise(); }, show_error_);
 }
 
 std::vector<almanac_site> almanac_opener::read_sites() const {
-  const ini_file file = services_.open_sites_file
-                            ? services_.open_sites_file(services_.sites_file_name)
-                            : ini_file(services_.sites_file_name);
-  return almanac_sites(form_.BashoSelect.items(), file);
+  return almanac_sites(form_.BashoSelect.items(), open_sites_file(services_));
 }
 
-void almanac_opener::sites_changed() {
+void almanac_opener::sites_reloaded() {
   if (window_ == nullptr) return;
-  dispatch_guarded(
-      [this] {
-        std::vector<almanac_site> sites = read_sites();
-        const std::string shown = window_->view().site().name;
-        const auto same = std::find_if(sites.begin(), sites.end(), [&shown](const almanac_site& s) {
-          return s.where.name == shown;
-        });
-        const int index = same != sites.end() ? static_cast<int>(same - sites.begin())
-                                              : form_.BashoSelect.item_index();
-        window_->show_sites(std::move(sites), index);
-      },
-      show_error_);
+  dispatch_guarded([this] { window_->reload_sites(read_sites(), form_.BashoSelect.item_index()); },
+                   show_error_);
 }
 
 void almanac_opener::open_or_raise() {

@@ -73,11 +73,9 @@ int main(int argc, char* argv[]) {
       tovalin::gui::main_window window(*form, show_error,
                                        tovalin::gui::text_scale(QApplication::primaryScreen()));
       tovalin::gui::almanac_opener almanac(*form, tovalin::system_platform(), show_error, &window);
-      window.set_actions({[&almanac] { almanac.open(); },
-                          [&form, &show_error, &window, &almanac] {
-                            tovalin::gui::make_sites_editor(*form, show_error, &window)->exec();
-                            almanac.sites_changed();
-                          }});
+      window.set_actions(
+          {[&almanac] { almanac.open(); },
+           [&form, &window] { tovalin::gui::make_sites_editor(*form, &window)->exec(); }});
       report_first_exposure_if_asked(window);
       window.show();
       QApplication::exec();

@@ -30,11 +30,9 @@ constexpr int dialog_height = 340;
 }  // namespace
 
 sites_editor_dialog::sites_editor_dialog(const std::string& path, const std::string& selected_site,
-                                         std::function<void(const std::string&)> saved,
-                                         QWidget* parent)
+                                         const sites_notice* saved, QWidget* parent)
     : QDialog(parent),
-      editor_(path, selected_site),
-      saved_(std::move(saved)),
+      editor_(path, selected_site, saved),
       model_(new sites_table_model(editor_, this)),
       table_(new sites_table_view(this)),
       problem_(new QLabel(this)),
@@ -183,7 +181,6 @@ bool sites_editor_dialog::save() {
   select_cell(std::min(current.row(), model_->rowCount() - 1), std::max(0, current.column()));
   status_->setText(QStringLiteral("保存しました"));
   show_state();
-  if (saved_) saved_(editor_.selected_site());
   return true;
 }
 
@@ -208,17 +205,11 @@ void sites_editor_dialog::show_state() {
   for (QPushButton* button : row_buttons_) button->setEnabled(current.isValid());
 }
 
-std::unique_ptr<sites_editor_dialog> make_sites_editor(TForm1& form,
-                                                       const error_display& show_error,
-                                                       QWidget* parent) {
+std::unique_ptr<sites_editor_dialog> make_sites_editor(TForm1& form, QWidget* parent) {
   const int index = form.BashoSelect.item_index();
   const std::string site = index >= 0 ? form.BashoSelect.item(index) : std::string();
-  return std::make_unique<sites_editor_dialog>(
-      form.sites_file_name(), site,
-      [&form, show_error](const std::string& kept) {
-        dispatch_guarded([&form, &kept] { form.reload_sites(kept); }, show_error);
-      },
-      parent);
+  return std::make_unique<sites_editor_dialog>(form.sites_file_name(), site, &form.sites_saved,
+                                               parent);
 }
 
 }  // namespace tovalin::gui

@@ -10,14 +10,12 @@
 // or Alt+S saves; Esc or Alt+C closes, asking first about unsaved edits.
 
 #include <QDialog>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/TovalinUnit1.h"
 #include "app/sites_editor.h"
-#include "gui/application.h"
 
 class QLabel;
 class QPushButton;
@@ -30,10 +28,10 @@ class sites_table_view;
 class sites_editor_dialog : public QDialog {
  public:
   // Edits the sites file at path; selected_site is the main window's site.
-  // saved runs after every save that wrote the file, with the name that
-  // site has now (empty when it was removed).
+  // saved, when given, is notified after every save that wrote the file
+  // (see sites_editor::save).
   sites_editor_dialog(const std::string& path, const std::string& selected_site,
-                      std::function<void(const std::string&)> saved, QWidget* parent = nullptr);
+                      const sites_notice* saved, QWidget* parent = nullptr);
   ~sites_editor_dialog() override;
 
   const sites_editor& editor() const { return editor_; }
@@ -58,7 +56,6 @@ class sites_editor_dialog : public QDialog {
   void select_cell(int row, int column);
 
   sites_editor editor_;
-  std::function<void(const std::string&)> saved_;
   sites_table_model* model_;
   sites_table_view* table_;
   QLabel* problem_;
@@ -68,10 +65,7 @@ class sites_editor_dialog : public QDialog {
 };
 
 // The editor for the main window: keeps the window's selected site, and
-// after every save reads the window's list afresh (TForm1::reload_sites),
-// an error of that refresh going to show_error.
-std::unique_ptr<sites_editor_dialog> make_sites_editor(TForm1& form,
-                                                       const error_display& show_error,
-                                                       QWidget* parent);
+// gives the window's sites_saved notice after every save that wrote the file.
+std::unique_ptr<sites_editor_dialog> make_sites_editor(TForm1& form, QWidget* parent);
 
 }  // namespace tovalin::gui

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 
 #include "sites/site_schema.h"
 #include "text/decimal.h"
@@ -148,36 +149,6 @@ void check_index(const ini_file& file, std::size_t site_count, std::vector<site_
 }
 
 }  // namespace
-
-double site_entry::latitude_used() const {
-  const bool number =
-      latitude.status == value_status::ok || latitude.status == value_status::out_of_range;
-  return number ? latitude.value : site_schema::default_latitude;
-}
-
-double site_entry::longitude_used() const {
-  const bool number =
-      longitude.status == value_status::ok || longitude.status == value_status::out_of_range;
-  return number ? longitude.value : site_schema::default_longitude;
-}
-
-std::vector<site_entry> list_sites(const ini_file& file) {
-  std::vector<std::string> names = file.section_names();
-  const auto system = std::find_if(names.begin(), names.end(), is_system);
-  if (system != names.end()) names.erase(system);
-  std::vector<site_entry> sites;
-  for (std::string& name : names) {
-    site_entry site;
-    site.latitude = file.read_number(name, site_schema::latitude_key, site_schema::latitude_min,
-                                     site_schema::latitude_max);
-    site.longitude = file.read_number(name, site_schema::longitude_key, site_schema::longitude_min,
-                                      site_schema::longitude_max);
-    site.zone = file.read_string(name, zone_key);
-    site.name = std::move(name);
-    sites.push_back(std::move(site));
-  }
-  return sites;
-}
 
 std::vector<site_issue> check_sites(const ini_file& file) {
   if (file.read_problem() && file.read_problem()->reason != sites_reason::missing) {

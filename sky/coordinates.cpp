@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ephemeris/angles.h"
+#include "ephemeris/datetime.h"
 #include "ephemeris/time_argument.h"
 
 namespace tovalin {
@@ -13,18 +14,33 @@ double hour_angle_of(const equatorial_pos& eq, TDateTime t, double latitude, dou
   return normalize180(sidereal_time(t, latitude, longitude) - eq.alpha);
 }
 
+local_position local_position_at(const equatorial_pos& eq, TDateTime t, double latitude,
+                                 double longitude) {
+  return {eq.delta, hour_angle_of(eq, t, latitude, longitude)};
+}
+
 }  // namespace
 
 local_position local_position_of(const astro& body, double latitude, double longitude) {
-  const equatorial_pos eq = equatorial(body);
-  return {eq.delta, hour_angle_of(eq, body.get_datetime(), latitude, longitude)};
+  return local_position_at(equatorial(body), body.get_datetime(), latitude, longitude);
+}
+
+sky_position sky_position_of(const astro& body, double latitude, double longitude) {
+  const TDateTime t = body.get_datetime();
+  const ecliptic_pos ecl = body.ecliptic();
+  const equatorial_pos eq = equatorial_of(ecl, t);
+  const local_position local = local_position_at(eq, t, latitude, longitude);
+  return {ecl, eq, local.hour_angle, azimuth_of(local, latitude), altitude_of(local, latitude)};
 }
 
 equatorial_pos equatorial(const astro& body) {
-  const ecliptic_pos ecl = body.ecliptic();
+  return equatorial_of(body.ecliptic(), body.get_datetime());
+}
+
+equatorial_pos equatorial_of(const ecliptic_pos& ecl, TDateTime t) {
   const double b = ecl.beta * deg2rad;
   const double l = ecl.lambda * deg2rad;
-  const double e = obliquity(body.get_datetime()) * deg2rad;
+  const double e = obliquity(t) * deg2rad;
   const double delta =
       std::asin(std::sin(b) * std::cos(e) + std::cos(b) * std::sin(l) * std::sin(e)) / deg2rad;
   const double y = std::cos(b) * std::sin(l) * std::cos(e) - std::sin(b) * std::sin(e);

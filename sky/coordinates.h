@@ -15,6 +15,9 @@ struct equatorial_pos {
 // Declination and right ascension for the obliquity of the body's date-time.
 equatorial_pos equatorial(const astro& body);
 
+// The same for an ecliptic position taken at the date-time t.
+equatorial_pos equatorial_of(const ecliptic_pos& ecliptic, TDateTime t);
+
 // Local sidereal time, degrees in [0, 360), for a clock kept at UTC+9.
 // Depends on the longitude only.
 double sidereal_time(TDateTime t, double latitude, double longitude);
@@ -43,5 +46,19 @@ local_position local_position_of(const astro& body, double latitude, double long
 // taken from, for the same latitude.
 double altitude_of(const local_position& position, double latitude);
 double azimuth_of(const local_position& position, double latitude);
+
+// Every coordinate of a body for a site from one evaluation of its ecliptic
+// position: the same doubles as ecliptic(), equatorial(), hour_angle(),
+// azimuth() and altitude() asked one by one, each of which evaluates it
+// again.
+struct sky_position {
+  ecliptic_pos ecliptic;
+  equatorial_pos equatorial;
+  double hour_angle;  // degrees, (-180, 180]
+  double azimuth;     // degrees, [0, 360)
+  double altitude;    // degrees, [-90, 90]
+};
+
+sky_position sky_position_of(const astro& body, double latitude, double longitude);
 
 }  // namespace tovalin

@@ -1,6 +1,6 @@
 #include "sky/crossing.h"
 
-#include "ephemeris/time_argument.h"
+#include "ephemeris/datetime.h"
 
 namespace tovalin {
 

@@ -1,6 +1,5 @@
 #include "sky/events.h"
 
-#include "ephemeris/time_argument.h"
 #include "sky/coordinates.h"
 
 namespace tovalin {

@@ -60,31 +60,18 @@ void search_new_moons(new_moon_cache& cache, TDateTime t) {
   cache.cached_next_new_moon = walk_to_new_moon(cache.cached_last_new_moon, +1);
 }
 
-new_moon_cache& process_new_moon_cache() {
-  static new_moon_cache cache;
-  return cache;
+TDateTime last_new_moon(new_moon_cache& cache, TDateTime t) {
+  search_new_moons(cache, t);
+  return cache.cached_last_new_moon;
 }
 
-void search_new_moons(TDateTime t) {
-  search_new_moons(process_new_moon_cache(), t);
+TDateTime next_new_moon(new_moon_cache& cache, TDateTime t) {
+  search_new_moons(cache, t);
+  return cache.cached_next_new_moon;
 }
 
-TDateTime last_new_moon(TDateTime t) {
-  search_new_moons(t);
-  return process_new_moon_cache().cached_last_new_moon;
-}
-
-TDateTime next_new_moon(TDateTime t) {
-  search_new_moons(t);
-  return process_new_moon_cache().cached_next_new_moon;
-}
-
-double moon_age(TDateTime t) {
-  return t - last_new_moon(t);
-}
-
-void reset_new_moon_cache() {
-  process_new_moon_cache() = new_moon_cache{};
+double moon_age(new_moon_cache& cache, TDateTime t) {
+  return t - last_new_moon(cache, t);
 }
 
 }  // namespace tovalin

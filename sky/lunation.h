@@ -1,7 +1,8 @@
 #pragma once
 // The moon's phase number and age, and the new moons around a date-time.
-// A pair of new moons, once found, is kept in a cache, so that the search
-// runs again only when a date-time leaves the lunation the pair covers.
+// A pair of new moons, once found, is kept in a cache its user owns, so that
+// the search runs again only when a date-time leaves the lunation the pair
+// covers.
 
 #include "ephemeris/datetime.h"
 
@@ -28,22 +29,11 @@ struct new_moon_cache {
 // next) unless t is not a finite date-time.
 void search_new_moons(new_moon_cache& cache, TDateTime t);
 
-// The window's cache: one per process, shared by every call below from start
-// to exit, as the refresh relies on (its three calls for one date-time search
-// at most once). Other users (the almanac) keep caches of their own.
-new_moon_cache& process_new_moon_cache();
-
-// Brings the process cache up to date for t.
-void search_new_moons(TDateTime t);
-
-TDateTime last_new_moon(TDateTime t);
-TDateTime next_new_moon(TDateTime t);
-
-// Days since the last new moon.
-double moon_age(TDateTime t);
-
-// Empties the process cache, as at program start; for tests and tools that
-// start the window more than once in one process.
-void reset_new_moon_cache();
+// The new moon at or before t and the one after it, and the days since the
+// former, each from cache brought up to date for t first: asked for one
+// date-time one after the other, they search at most once.
+TDateTime last_new_moon(new_moon_cache& cache, TDateTime t);
+TDateTime next_new_moon(new_moon_cache& cache, TDateTime t);
+double moon_age(new_moon_cache& cache, TDateTime t);
 
 }  // namespace tovalin

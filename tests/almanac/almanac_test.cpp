@@ -163,18 +163,6 @@ TEST(Almanac, NewMoonsAgreeWithTheWindowsSearchToTheSecond) {
   }
 }
 
-TEST(Almanac, TheWindowsNewMoonsAreNeverDisturbed) {
-  reset_new_moon_cache();
-  const TDateTime now = encode_date_time(2026, 5, 1, 12);
-  search_new_moons(now);
-  const new_moon_cache before = process_new_moon_cache();
-  calculator calc(tokyo, time_zone("Asia/Tokyo"), day_request::everything());
-  calc.days(year_span(2027));
-  EXPECT_EQ(process_new_moon_cache().cached_last_new_moon, before.cached_last_new_moon);
-  EXPECT_EQ(process_new_moon_cache().cached_next_new_moon, before.cached_next_new_moon);
-  reset_new_moon_cache();
-}
-
 TEST(Almanac, OnlyWhatIsAskedForIsComputed) {
   day_request r;
   r.events[static_cast<std::size_t>(day_event::moonrise)] = true;

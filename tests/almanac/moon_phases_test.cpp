@@ -54,13 +54,12 @@ TEST(MoonAt, AgeIsTheWindowsAndTheFractionFollowsTheElongation) {
   new_moon_cache own;
   for (TDateTime t = encode_date_time(2026, 1, 1, 12); t < encode_date_time(2026, 3, 1); t += 1) {
     const moon_at_noon m = moon_at(t, own);
-    reset_new_moon_cache();
-    EXPECT_NEAR(m.age_days, moon_age(t), 1.5 / 86400) << t;
+    new_moon_cache window_like;  // searched afresh from t, as the window's first refresh
+    EXPECT_NEAR(m.age_days, moon_age(window_like, t), 1.5 / 86400) << t;
     EXPECT_EQ(m.elongation, elongation(t));
     EXPECT_NEAR(m.illuminated_fraction, (1 - std::cos(m.elongation * M_PI / 180)) / 2, 1e-8);
     EXPECT_EQ(m.waxing, m.elongation < 180);
   }
-  reset_new_moon_cache();
 }
 
 }  // namespace

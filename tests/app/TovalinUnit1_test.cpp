@@ -21,11 +21,9 @@ const char* const two_sites =
 class WindowModel : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_process_state();
     temp_working_dir::copy_asset("Tovalin_sun.ico");
     temp_working_dir::copy_asset("Tovalin_moon.ico");
   }
-  void TearDown() override { reset_process_state(); }
 
   // Starts the window as the platform would, recording errors and icon loads.
   std::unique_ptr<TForm1> start() {
@@ -53,7 +51,6 @@ TEST_F(WindowModel, StartUpListsSitesInFileOrderAndSelectsTheRememberedOne) {
   for (const char* file :
        {"[SYSTEM]\nINDEX=1\n[大阪]\nIDO=34.6937\n[東京]\nIDO=35.6895\n",
         "[大阪]\nIDO=34.6937\n[system]\nINDEX=1\n[東京]\nIDO=35.6895\n", two_sites}) {
-    reset_process_state();
     temp_working_dir::write("Tovalin.ini", file);
     const auto form = start();
     EXPECT_EQ(form->BashoSelect.items(), (std::vector<std::string>{"大阪", "東京"})) << file;
@@ -66,7 +63,6 @@ TEST_F(WindowModel, StartUpListsSitesInFileOrderAndSelectsTheRememberedOne) {
 
 TEST_F(WindowModel, BadRememberedIndexSelectsTheFirstSite) {
   for (const char* index : {"INDEX=5\n", "INDEX=-1\n", "INDEX=abc\n", ""}) {
-    reset_process_state();
     temp_working_dir::write("Tovalin.ini", std::string("[A]\nIDO=1.5\n[B]\n[SYSTEM]\n") + index);
     const auto form = start();
     EXPECT_EQ(form->BashoSelect.item_index(), 0) << index;
@@ -95,7 +91,6 @@ TEST_F(WindowModel, FirstRefreshFillsEveryLabelBeforeTheWindowIsShown) {
 
 TEST_F(WindowModel, MissingOrEmptySitesFileGivesDefaultsAndWritesMinusOneAtExit) {
   for (const bool exists : {false, true}) {
-    reset_process_state();
     std::filesystem::remove("Tovalin.ini");
     if (exists) temp_working_dir::write("Tovalin.ini", "");
     auto form = start();
@@ -166,7 +161,7 @@ TEST_F(WindowModel, ReloadedSitesShowWhatARestartWouldShow) {
       "[那覇]\nIDO=26.2124\nKEIDO=127.6809\n[大阪]\nIDO=34.6937\nKEIDO=135.5023\n"
       "[東京]\nIDO=43.0642\nKEIDO=139.6917\n[SYSTEM]\nINDEX=2\n";
   temp_working_dir::write("Tovalin.ini", edited);
-  dispatch([&f] { f.reload_sites("東京"); });
+  f.sites_saved.notify("東京");  // as the sites editor gives it after its save
   EXPECT_EQ(f.BashoSelect.item_index(), 2);
   EXPECT_EQ(f.FLatitude, 43.0642);
   const auto restarted = start();
@@ -182,6 +177,24 @@ TEST_F(WindowModel, ReloadedSitesShowWhatARestartWouldShow) {
   EXPECT_EQ(f.BashoSelect.item_index(), -1);
   EXPECT_EQ(f.FLatitude, 35.4878);
   EXPECT_TRUE(errors.empty());
+}
+
+// Each window keeps its own pair of new moons: one started later in the same
+// lunation searches from an empty pair, as in a process of its own, and the
+// first keeps the pair it found.
+TEST_F(WindowModel, EachWindowSearchesItsOwnNewMoons) {
+  temp_working_dir::write("Tovalin.ini", two_sites);
+  const auto first = start();
+  const new_moon_cache kept = first->new_moons();
+  now += 2.345;
+  const auto second = start();
+  new_moon_cache fresh;
+  search_new_moons(fresh, now);
+  EXPECT_EQ(second->new_moons().cached_last_new_moon, fresh.cached_last_new_moon);
+  EXPECT_EQ(second->new_moons().cached_next_new_moon, fresh.cached_next_new_moon);
+  dispatch([&first] { first->Timer1.tick(); });
+  EXPECT_EQ(first->new_moons().cached_last_new_moon, kept.cached_last_new_moon);
+  EXPECT_EQ(first->new_moons().cached_next_new_moon, kept.cached_next_new_moon);
 }
 
 TEST_F(WindowModel, DailyPanelFollowsTheDayAndSiteOnly) {

@@ -15,7 +15,6 @@ using testing::temp_working_dir;
 TEST(DisplayText, ReadsTheWindowFrameByFrameWithEachCaptionBeforeItsValues) {
   temp_working_dir dir;
   temp_working_dir::write("Tovalin.ini", "[東京]\nIDO=35.6895\nKEIDO=139.6917\n");
-  reset_process_state();
   platform_services services;
   services.clock = [] { return encode_date_time(2026, 12, 15, 12, 0, 0); };
   services.load_icon = [](const std::string&) { return std::vector<unsigned char>(); };
@@ -50,7 +49,6 @@ TEST(DisplayText, ReadsTheWindowFrameByFrameWithEachCaptionBeforeItsValues) {
             "緯度 35.690\n"
             "[春分点]\n"
             "地方恒星時 0.746 17:53:55\n");
-  reset_process_state();
 }
 
 TEST(AboutText, NamesTheVersionLicenceConventionsAndAccuracy) {

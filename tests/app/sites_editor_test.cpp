@@ -153,6 +153,27 @@ TEST_F(SitesEditor, ARefusedSaveSaysWhyAndKeepsEveryEdit) {
   EXPECT_NE(file().find("IDO=34.7\r\n"), std::string::npos);
 }
 
+// The notice follows only a save that wrote the list: not one with nothing
+// edited, not one refused; it names the window's site as the file now has it.
+TEST_F(SitesEditor, OnlyASaveThatWroteTheListGivesTheNotice) {
+  temp_working_dir::write("Tovalin.ini", sjis_crlf);
+  sites_notice saved;
+  std::vector<std::string> heard;
+  saved.subscribe([&heard](const std::string& kept) { heard.push_back(kept); });
+  sites_editor editor("./Tovalin.ini", "東京", &saved);
+  ASSERT_EQ(editor.save(), "");
+  editor.set_text(1, site_field::name, "江戸");
+  editor.set_text(1, site_field::latitude, "");
+  EXPECT_NE(editor.save(), "");  // a field with a problem
+  editor.set_text(1, site_field::latitude, "35.69");
+  ASSERT_EQ(::chmod("Tovalin.ini", 0444), 0);
+  EXPECT_NE(editor.save(), "");  // the writer's refusal
+  EXPECT_TRUE(heard.empty());
+  ASSERT_EQ(::chmod("Tovalin.ini", 0644), 0);
+  ASSERT_EQ(editor.save(), "");
+  EXPECT_EQ(heard, (std::vector<std::string>{"江戸"}));
+}
+
 TEST_F(SitesEditor, AMissingFileIsCreatedWithTheSitesAdded) {
   sites_editor editor("./Tovalin.ini", "");
   EXPECT_EQ(editor.size(), 0);

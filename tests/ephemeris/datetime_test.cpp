@@ -4,8 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tovalin {
 namespace {
+
+TEST(DayNumber, TruncatesTowardZeroAndNeverOverflows) {
+  EXPECT_EQ(day_number(40247.99999), 40247);
+  EXPECT_EQ(day_number(-1.25), -1);
+  EXPECT_EQ(time_of_day(-1.25), -0.25);
+  EXPECT_EQ(time_of_day(2.75), 0.75);
+  EXPECT_EQ(day_number(NAN), 0);
+  EXPECT_EQ(day_number(1e300), INT32_MAX);
+  EXPECT_EQ(day_number(-1e300), INT32_MIN);
+}
 
 TEST(DateTime, EncodesDayCountPlusFractionAndDecodesBack) {
   EXPECT_EQ(encode_date_time(1899, 12, 30), 0.0);

@@ -1,4 +1,4 @@
-// The time argument, the two splits of a date-time and the obliquity.
+// The time argument, its range of dates and the obliquity.
 
 #include "ephemeris/time_argument.h"
 
@@ -11,16 +11,6 @@ namespace {
 
 constexpr double seconds_to_days = 1.1574074074074073e-05;
 constexpr double days_to_years = 0.0027378507871321013;
-
-TEST(DayNumber, TruncatesTowardZeroAndNeverOverflows) {
-  EXPECT_EQ(day_number(40247.99999), 40247);
-  EXPECT_EQ(day_number(-1.25), -1);
-  EXPECT_EQ(time_of_day(-1.25), -0.25);
-  EXPECT_EQ(time_of_day(2.75), 0.75);
-  EXPECT_EQ(day_number(NAN), 0);
-  EXPECT_EQ(day_number(1e300), INT32_MAX);
-  EXPECT_EQ(day_number(-1e300), INT32_MIN);
-}
 
 TEST(TimeArgument, IsDeltaTAloneAtLocal2000_01_01_2100) {
   // yo = -1 in January 2000, floor(-0.25) = -1: K is minus the time of day.

@@ -310,8 +310,10 @@ TEST_F(almanac_opener_test, OpensOneWindowForTheMainWindowsSiteAndRaisesItAfter)
       "[札幌]\nIDO=43.0621\nKEIDO=141.3544\n[大阪]\nIDO=34.6937\nKEIDO=135.5023\n"
       "[東京]\nIDO=35.6895\nKEIDO=139.6917\nTZ=Europe/London\n[SYSTEM]\nINDEX=1\n");
   ini.close();
-  form->reload_sites("大阪");  // as the sites editor leaves the main window
-  opener.sites_changed();
+  // The sites editor's notice after its save: the main window reads the
+  // file afresh (its site now 大阪), then the almanac window.
+  form->sites_saved.notify("大阪");
+  EXPECT_EQ(form->BashoSelect.text(), "大阪");
   EXPECT_EQ(first->view().sites().size(), 3u);
   EXPECT_EQ(first->view().site().name, "東京");
   EXPECT_EQ(first->view().zone().name(), "Europe/London");

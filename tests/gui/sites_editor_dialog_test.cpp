@@ -37,8 +37,7 @@ class sites_editor_test : public window_test {
   void open_editor() {
     if (!form) open();
     window->show();
-    editor = make_sites_editor(
-        *form, [this](const std::string& e) { errors.push_back(e); }, window.get());
+    editor = make_sites_editor(*form, window.get());
     editor->show();
     editor->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));

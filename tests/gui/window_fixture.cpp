@@ -17,7 +17,6 @@ const char* const two_sites_ini =
     "INDEX=0\n";
 
 void window_test::SetUp() {
-  reset_process_state();
   work_dir_ = std::make_unique<QTemporaryDir>();
   ASSERT_TRUE(work_dir_->isValid());
   const QString assets = QStringLiteral(TOVALIN_SOURCE_DIR "/assets/");

@@ -1,5 +1,4 @@
-// The sites of a file as the window takes them, and the problems a person
-// should hear of before trusting them.
+// The problems a person should hear of before trusting a sites file.
 
 #include "sites/site_check.h"
 
@@ -52,20 +51,6 @@ TEST(SiteCheck, EachMisleadingLineIsNamedWithItsLine) {
        {"4: UTF-8 text in a Shift_JIS file (mixed encodings): the window reads it as Shift_JIS"}},
   };
   for (const check_case& c : cases) EXPECT_EQ(issues_of(c.file), c.issues) << c.file;
-}
-
-TEST(SiteCheck, SitesListAsTheWindowListsThemWithTheValuesItUses) {
-  const ini_file file = ini_file::from_text(
-      "t.ini",
-      "[SYSTEM]\nINDEX=1\n[東京]\nIDO=３５．６８９５\nKEIDO=139,6917\nTZ=Asia/Tokyo\n[X]\n");
-  const std::vector<site_entry> sites = list_sites(file);
-  ASSERT_EQ(sites.size(), 2u);
-  EXPECT_EQ(sites[0].name, "東京");
-  EXPECT_EQ(sites[0].latitude_used(), 35.6895);
-  EXPECT_EQ(sites[0].longitude_used(), 139.6917);
-  EXPECT_EQ(sites[0].zone, "Asia/Tokyo");
-  EXPECT_EQ(sites[1].latitude.status, value_status::missing);
-  EXPECT_EQ(sites[1].latitude_used(), 35.4878);
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 #include <libnova/sidereal_time.h>
 
+#include <bit>
+#include <cstdint>
+#include <memory>
+
+#include "sky/day_events.h"
 #include "support/fixed_body.h"
 
 namespace tovalin {
@@ -98,6 +103,33 @@ TEST(Horizontal, NothingChangesTheBody) {
   altitude(body, 35, 135);
   azimuth(body, 35, 135);
   EXPECT_EQ(body.get_datetime(), when);
+}
+
+// One evaluation gives what the five functions give one by one, to the bit,
+// for both bodies over two centuries and sites up to the poles and the
+// date line.
+TEST(SkyPosition, GivesTheDoublesOfTheFiveFunctionsBitForBit) {
+  const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+  const double sites[][2] = {{34.6937, 135.5023}, {-33.8688, 151.2093}, {90, 0},
+                             {-90, -180},         {51.4779, -0.0015},   {0, 180}};
+  for (TDateTime t = encode_date_time(1900, 3, 1, 0, 0, 1); t < encode_date_time(2100, 2, 28);
+       t += 97.3127) {
+    for (const body_kind kind : {body_kind::sun, body_kind::moon}) {
+      const std::unique_ptr<astro> body = make_body(kind, t);
+      for (const auto& [latitude, longitude] : sites) {
+        const sky_position p = sky_position_of(*body, latitude, longitude);
+        const ecliptic_pos ecl = body->ecliptic();
+        const equatorial_pos eq = equatorial(*body);
+        ASSERT_EQ(bits(p.ecliptic.beta), bits(ecl.beta)) << t;
+        ASSERT_EQ(bits(p.ecliptic.lambda), bits(ecl.lambda)) << t;
+        ASSERT_EQ(bits(p.equatorial.delta), bits(eq.delta)) << t;
+        ASSERT_EQ(bits(p.equatorial.alpha), bits(eq.alpha)) << t;
+        ASSERT_EQ(bits(p.hour_angle), bits(hour_angle(*body, latitude, longitude))) << t;
+        ASSERT_EQ(bits(p.azimuth), bits(azimuth(*body, latitude, longitude))) << t;
+        ASSERT_EQ(bits(p.altitude), bits(altitude(*body, latitude, longitude))) << t;
+      }
+    }
+  }
 }
 
 }  // namespace

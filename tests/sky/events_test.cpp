@@ -7,9 +7,9 @@
 #include <cmath>
 #include <functional>
 
+#include "ephemeris/datetime.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
-#include "ephemeris/time_argument.h"
 #include "sky/coordinates.h"
 #include "sky/events.h"
 

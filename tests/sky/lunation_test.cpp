@@ -17,7 +17,7 @@ constexpr double one_second = 1.0 / 86400;
 
 class Lunation : public ::testing::Test {
  protected:
-  void SetUp() override { reset_new_moon_cache(); }
+  new_moon_cache cache;  // empty, as a new window's
 };
 
 TEST_F(Lunation, PhaseNumberIsElongationTimes28Over360) {
@@ -32,8 +32,8 @@ TEST_F(Lunation, PhaseNumberIsElongationTimes28Over360) {
 TEST_F(Lunation, NewMoonsBracketTheTimeWithinOneSecond) {
   for (TDateTime t = encode_date_time(1990, 1, 1, 7); t < encode_date_time(2030, 1, 1);
        t += 123.456) {
-    const TDateTime last = last_new_moon(t);
-    const TDateTime next = next_new_moon(t);
+    const TDateTime last = last_new_moon(cache, t);
+    const TDateTime next = next_new_moon(cache, t);
     ASSERT_LE(last, t);
     ASSERT_GT(next, t);
     ASSERT_NEAR(next - last, 29.53, 0.45);
@@ -41,7 +41,7 @@ TEST_F(Lunation, NewMoonsBracketTheTimeWithinOneSecond) {
     ASSERT_GT(moon_phase(last - one_second), 27.999);
     ASSERT_GT(moon_phase(next), 27.999);
     ASSERT_LT(moon_phase(next + one_second), 0.001);
-    EXPECT_EQ(moon_age(t), t - last);
+    EXPECT_EQ(moon_age(cache, t), t - last);
   }
 }
 
@@ -56,44 +56,44 @@ std::string date_time_text(TDateTime t) {
 
 TEST_F(Lunation, KnownNewMoons) {
   // 2010-01-15 07:11 UT.
-  EXPECT_EQ(date_time_text(last_new_moon(encode_date_time(2010, 1, 20))).substr(0, 16),
+  EXPECT_EQ(date_time_text(last_new_moon(cache, encode_date_time(2010, 1, 20))).substr(0, 16),
             "2010-01-15 16:11");
   // A walk that lands microseconds before a midnight must stay on its day.
   const TDateTime t = encode_date_time(2016, 6, 18, 4, 0, 28);
-  EXPECT_EQ(date_time_text(next_new_moon(t)), "2016-07-04 20:01:17");
-  EXPECT_LT(last_new_moon(t), t);
+  EXPECT_EQ(date_time_text(next_new_moon(cache, t)), "2016-07-04 20:01:17");
+  EXPECT_LT(last_new_moon(cache, t), t);
 }
 
 TEST_F(Lunation, CacheServesItsOwnLunationAndSearchesOutsideIt) {
   const TDateTime t = encode_date_time(2010, 3, 10, 21);
-  const TDateTime last = last_new_moon(t);
-  const TDateTime next = next_new_moon(t);
+  const TDateTime last = last_new_moon(cache, t);
+  const TDateTime next = next_new_moon(cache, t);
   // The lower bound is inclusive: age 0.
-  EXPECT_EQ(moon_age(last), 0.0);
-  EXPECT_EQ(next_new_moon(last), next);
+  EXPECT_EQ(moon_age(cache, last), 0.0);
+  EXPECT_EQ(next_new_moon(cache, last), next);
   // The upper bound is not: a new search, which in the second before the new
   // moon finds the same pair again, and after it the following pair.
-  EXPECT_EQ(next_new_moon(next), next);
-  EXPECT_EQ(last_new_moon(next), last);
-  EXPECT_NEAR(last_new_moon(next + 2 * one_second), next, 2 * one_second);
-  EXPECT_GT(next_new_moon(next + 2 * one_second), next + 29);
+  EXPECT_EQ(next_new_moon(cache, next), next);
+  EXPECT_EQ(last_new_moon(cache, next), last);
+  EXPECT_NEAR(last_new_moon(cache, next + 2 * one_second), next, 2 * one_second);
+  EXPECT_GT(next_new_moon(cache, next + 2 * one_second), next + 29);
   // A clock set back searches again around the new time.
-  EXPECT_EQ(last_new_moon(t), last);
-  EXPECT_EQ(next_new_moon(t), next);
+  EXPECT_EQ(last_new_moon(cache, t), last);
+  EXPECT_EQ(next_new_moon(cache, t), next);
 }
 
 TEST_F(Lunation, MinutesAfterANewMoonTheWalkFallsToFinerSteps) {
-  const TDateTime new_moon = last_new_moon(encode_date_time(2010, 1, 20));
-  reset_new_moon_cache();
+  const TDateTime new_moon = last_new_moon(cache, encode_date_time(2010, 1, 20));
+  cache = {};
   const TDateTime t = new_moon + 3.0 / 1440;
-  EXPECT_NEAR(last_new_moon(t), new_moon, 2 * one_second);
-  EXPECT_LE(last_new_moon(t), t);
-  EXPECT_NEAR(moon_age(t), 3.0 / 1440, 2 * one_second);
+  EXPECT_NEAR(last_new_moon(cache, t), new_moon, 2 * one_second);
+  EXPECT_LE(last_new_moon(cache, t), t);
+  EXPECT_NEAR(moon_age(cache, t), 3.0 / 1440, 2 * one_second);
 }
 
 TEST_F(Lunation, NonFiniteTimesDoNotHang) {
-  EXPECT_NO_FATAL_FAILURE(search_new_moons(NAN));
-  EXPECT_NO_FATAL_FAILURE(search_new_moons(1e300));
+  EXPECT_NO_FATAL_FAILURE(search_new_moons(cache, NAN));
+  EXPECT_NO_FATAL_FAILURE(search_new_moons(cache, 1e300));
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include <stdexcept>
 
 #include "app/clock.h"
+#include "ephemeris/datetime.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
-#include "ephemeris/time_argument.h"
 #include "sky/coordinates.h"
 #include "sky/events.h"
 #include "sky/lunation.h"
@@ -120,10 +120,9 @@ std::string check_label_texts(const TForm1& f, const std::string& expected_capti
 
 std::string check_new_moons(const TForm1& f, TDateTime now, std::string& checked_pair,
                             bool* in_last_second) {
-  // The window has just asked for these two with the same reading, so
-  // asking again reads the same cached pair without a search.
-  const TDateTime last = last_new_moon(now);
-  const TDateTime next = next_new_moon(now);
+  // The pair the window has just searched for or reused with this reading.
+  const TDateTime last = f.new_moons().cached_last_new_moon;
+  const TDateTime next = f.new_moons().cached_next_new_moon;
   const std::string& last_text = f.C_NewMoon_Last.caption();
   const std::string& next_text = f.C_NewMoon_Next.caption();
   const std::string where = " at " + format_date_time(now) + ": " + last_text + ", " + next_text;
@@ -269,7 +268,6 @@ model_run::model_run(const std::string& sites_file, TDateTime start) : now_(star
   const std::string file = dir_ + "/Tovalin.ini";
   std::ofstream(file, std::ios::binary) << sites_file;
 
-  reset_process_state();
   platform_services services;
   services.clock = [this] { return now_; };
   services.load_icon = [](const std::string& name) {
@@ -282,7 +280,6 @@ model_run::model_run(const std::string& sites_file, TDateTime start) : now_(star
 
 model_run::~model_run() {
   destroy_main_form(std::move(form_), [](const std::string&) {});
-  reset_process_state();
   std::error_code ignored;
   std::filesystem::remove_all(dir_, ignored);
 }

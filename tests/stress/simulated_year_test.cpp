@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "app/clock.h"
+#include "ephemeris/datetime.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
-#include "ephemeris/time_argument.h"
 #include "sky/coordinates.h"
 #include "sky/lunation.h"
 #include "stress/model_checks.h"
@@ -104,13 +104,13 @@ std::vector<std::int64_t> new_moons_between(std::int64_t first_ms, std::int64_t 
   std::vector<std::int64_t> found;
   TDateTime t = date_time_of_local_ms(first_ms);
   const TDateTime end = date_time_of_local_ms(last_ms);
+  new_moon_cache cache;
   while (t < end) {
-    const TDateTime next = next_new_moon(t);
+    const TDateTime next = next_new_moon(cache, t);
     found.push_back(local_ms_of(1899, 12, 30, 0, 0, 0, 0) +
                     static_cast<std::int64_t>(std::llround(next * 86400.0)) * second_ms);
     t = next + 1.0 / 24;  // past the short interval before the instant
   }
-  reset_new_moon_cache();
   return found;
 }
 

@@ -1,0 +1,20 @@
+#include "app/sites_notice.h"
+
+namespace tovalin {
+
+int sites_notice::subscribe(listener on_reloaded) {
+  listeners_.emplace_back(next_key_, std::move(on_reloaded));
+  return next_key_++;
+}
+
+void sites_notice::unsubscribe(int key) {
+  std::erase_if(listeners_, [key](const auto& entry) { return entry.first == key; });
+}
+
+void sites_notice::notify(const std::string& kept) const {
+  // A copy: a listener may subscribe or unsubscribe while the notice runs.
+  const std::vector<std::pair<int, listener>> listeners = listeners_;
+  for (const auto& [key, run] : listeners) run(kept);
+}
+
+}  // namespace tovalin
