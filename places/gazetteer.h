@@ -61,8 +61,9 @@ class gazetteer {
   std::size_t size();
 
   // The places matching query, at most limit: whole names first, then
-  // beginnings, then near misses, each by population, largest first (then
-  // by name). Empty for a query with no letter or digit.
+  // beginnings, each by population, largest first (then by name); when no
+  // name matches either way, near misses (a typing slip or two) by
+  // population. Empty for a query with no letter or digit.
   std::vector<place> search(std::string_view query, std::size_t limit);
 
  private:

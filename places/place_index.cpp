@@ -147,9 +147,9 @@ std::vector<place> place_index::search(const parsed_query& query, std::size_t li
   std::vector<place> found;
   if (query.name.empty() || limit == 0) return found;
   collect(query, false, found);
-  // Near misses rank after every whole name and beginning: only sought when
-  // those leave room.
-  if (found.size() < limit) collect(query, true, found);
+  // A near miss beside a name typed right is noise ("Tamamura" for
+  // "Kamakura"): near misses are sought only when nothing else matched.
+  if (found.empty()) collect(query, true, found);
   const std::size_t kept = std::min(limit, found.size());
   std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(kept), found.end(),
                     ranks_before);

@@ -127,7 +127,7 @@ TEST_F(Gazetteer, ANameItDoesNotHoldFindsNothing) {
   EXPECT_TRUE(unambiguous({}).has_value() == false);
 }
 
-TEST_F(Gazetteer, RanksWholeNamesThenBeginningsThenNearMissesEachByPopulation) {
+TEST_F(Gazetteer, RanksWholeNamesThenBeginningsEachByPopulation) {
   for (const char* query : {"Osaka", "Kawa", "ロンドン", "sendia"}) {
     const std::vector<place> found = english().search(query, 40);
     ASSERT_FALSE(found.empty()) << query;
@@ -139,6 +139,10 @@ TEST_F(Gazetteer, RanksWholeNamesThenBeginningsThenNearMissesEachByPopulation) {
     }
   }
   EXPECT_EQ(english().search("Kawa", 3).size(), 3u);  // the limit holds
+  // Near misses only when no name matches: Tamamura is two slips from
+  // Kamakura, and Kamakura itself is there.
+  EXPECT_EQ(english().search("Kamakura", 10).size(), 1u);
+  for (const place& p : english().search("sendia", 10)) EXPECT_EQ(p.match, match_kind::near);
 }
 
 TEST_F(Gazetteer, HoldsTheDebianDataAndItsJapanesePlaces) {
