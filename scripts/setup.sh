@@ -13,6 +13,7 @@ run_packages=(
   qt6-base-dev libgl-dev             # the window
   fonts-ipafont-mincho fonts-dejavu-core
   libhowardhinnant-date-dev tzdata   # the almanac's time zones (date/tz over /usr/share/zoneinfo)
+  libgeonames-dev libgeonames-common # the gazetteer: GeoNames places and their Japanese names
 )
 test_packages=(
   clang-format
