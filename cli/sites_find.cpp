@@ -9,6 +9,9 @@ namespace tovalin::cli {
 
 namespace {
 
+// places::match_kind in JSON.
+const char* const match_words[] = {"exact", "prefix", "near"};
+
 // Candidates listed when a query names more than one place.
 constexpr std::size_t candidates_listed = 10;
 
@@ -26,7 +29,8 @@ void print_json(const std::vector<places::place>& found, std::ostream& out) {
         << ", \"country_code\": " << json_string(p.country_code)
         << ", \"latitude\": " << shortest_text(p.latitude)
         << ", \"longitude\": " << shortest_text(p.longitude)
-        << ", \"zone\": " << json_string(p.zone) << ", \"population\": " << p.population << "}";
+        << ", \"zone\": " << json_string(p.zone) << ", \"population\": " << p.population
+        << ", \"match\": \"" << match_words[static_cast<int>(p.match)] << "\"}";
     separator = ",\n";
   }
   out << (found.empty() ? "]\n" : "\n]\n");

@@ -19,8 +19,9 @@ struct find_options {
 };
 
 // Lists the places matching o.query: name, prefecture or state, country,
-// latitude, longitude and zone, aligned, or as a JSON array. Status 1 when
-// none matches (err says so).
+// latitude, longitude and zone, aligned, or as a JSON array (with the
+// country's code, the population and how the name matched: "exact",
+// "prefix" or "near"). Status 1 when none matches (err says so).
 int run_find(const find_options& o, std::ostream& out, std::ostream& err);
 
 // "鎌倉市, 神奈川県, 日本 (35.30889, 139.55028, Asia/Tokyo)".

@@ -79,6 +79,9 @@ void place_index::add(const geonames_city& city, const name_catalogues& names) {
       names.shown == &names.japanese ? shown : search_key(translation(names.japanese, city.id));
   std::vector<std::u32string> keys = {search_key(city.name), shown, kanji};
   if (std::optional<std::u32string> bare = without_municipal_suffix(kanji)) keys.push_back(*bare);
+  if (std::optional<std::u32string> bare = without_romanised_suffix(city.name)) {
+    keys.push_back(*bare);
+  }
   e.names_begin = names_.size();
   add_keys(names_, e.names_begin, keys);
   e.names_end = names_.size();

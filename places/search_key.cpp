@@ -151,4 +151,15 @@ std::optional<std::u32string> without_municipal_suffix(std::u32string_view key) 
   return std::u32string(key.substr(0, key.size() - 1));
 }
 
+std::optional<std::u32string> without_romanised_suffix(std::string_view name) {
+  for (const std::string_view suffix :
+       {"-shi", "-ku", "-chō", "-cho", "-machi", "-mura", "-son", "-gun"}) {
+    if (name.size() > suffix.size() && name.ends_with(suffix)) {
+      std::u32string key = search_key(name.substr(0, name.size() - suffix.size()));
+      if (!key.empty()) return key;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace tovalin::places

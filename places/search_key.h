@@ -34,4 +34,10 @@ std::optional<std::u32string> romaji_key(std::u32string_view key);
 // empty.
 std::optional<std::u32string> without_municipal_suffix(std::u32string_view key);
 
+// The key of a romanised Japanese name without its municipality's suffix
+// after a hyphen ("Toyama-shi", "Arai-chō", "Ōta-ku" give "toyama", "arai",
+// "ota"), so that the bare name is the whole name; nullopt for a name
+// without one.
+std::optional<std::u32string> without_romanised_suffix(std::string_view name);
+
 }  // namespace tovalin::places

@@ -48,7 +48,7 @@ TEST_F(SitesFind, ListsThePlacesWithTheirRegionCoordinatesAndZone) {
   EXPECT_EQ(ja.out,
             "[\n  {\"name\": \"鎌倉市\", \"state\": \"神奈川県\", \"country\": \"日本\", "
             "\"country_code\": \"JP\", \"latitude\": 35.30889, \"longitude\": 139.55028, "
-            "\"zone\": \"Asia/Tokyo\", \"population\": 166016}\n]\n");
+            "\"zone\": \"Asia/Tokyo\", \"population\": 166016, \"match\": \"exact\"}\n]\n");
   const std::string three = sites({"find", "Kawa", "--limit", "3"}).out;
   EXPECT_EQ(std::count(three.begin(), three.end(), '\n'), 4);  // the heading and three places
   const tool_result none = sites({"find", "xyzzyq"});

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace tovalin::places {
@@ -63,6 +64,8 @@ TEST_F(Gazetteer, FindsThePlaceHoweverItsNameIsTyped) {
       // catalogue); Fuchū in Tokyo is not among its places.
       {"府中", "府中町", "広島県", 34.5683, 133.2364, match_kind::exact},
       {"ふちゅう", "府中町", "広島県", 34.5683, 133.2364, match_kind::prefix},  // Fuchūchō
+      // No Japanese name in the catalogue: found by its romanised one.
+      {"とやま", "Toyama-shi", "富山県", 36.6959, 137.2137, match_kind::exact},
       {"London, Canada", "ロンドン", "オンタリオ州", 42.9849, -81.2453, match_kind::exact},
       {"ロンドン, 英国", "ロンドン", "イングランド", 51.5072, -0.1276, match_kind::exact},
   };
@@ -145,20 +148,26 @@ TEST_F(Gazetteer, RanksWholeNamesThenBeginningsEachByPopulation) {
   for (const place& p : english().search("sendia", 10)) EXPECT_EQ(p.match, match_kind::near);
 }
 
+// The figures of libgeonames0 0.3.0 as Debian ships it; a new version of
+// the data changes them, and the coverage stated in the README with them.
 TEST_F(Gazetteer, HoldsTheDebianDataAndItsJapanesePlaces) {
-  EXPECT_EQ(english().size(), 24361u);  // libgeonames0 0.3.0
-  std::size_t in_japan = 0;
-  for (const place& p : english().search("Japan", 2000)) in_japan += p.country_code == "JP";
-  EXPECT_EQ(in_japan, 0u);  // a country's name is no place's name
+  EXPECT_EQ(english().size(), 24361u);
+  const std::vector<geonames_city> cities = read_geonames_cities();
+  EXPECT_EQ(std::count_if(cities.begin(), cities.end(),
+                          [](const geonames_city& c) { return c.country_code == "JP"; }),
+            755);
 }
 
 TEST(UserLanguage, FollowsTheLocaleAndGettextsLanguageList) {
   const struct {
     const char *lc_all, *language, *expected;
   } cases[] = {
-      {"ja_JP.UTF-8", "", "ja_JP"},   {"C.UTF-8", "ja", "en"},  // LANGUAGE does not count in the C
-                                                                // locale
-      {"de_DE.UTF-8", "fr:de", "fr"}, {"POSIX", "", "en"},     {"sr_RS@latin", "", "sr_RS"},
+      {"ja_JP.UTF-8", "", "ja_JP"},
+      {"C.UTF-8", "ja", "en"},  // LANGUAGE does not count in the C
+                                // locale
+      {"de_DE.UTF-8", "fr:de", "fr"},
+      {"POSIX", "", "en"},
+      {"sr_RS@latin", "", "sr_RS"},
   };
   const char* saved_all = std::getenv("LC_ALL");
   const std::string kept_all = saved_all != nullptr ? saved_all : "";

@@ -70,6 +70,10 @@ TEST(SearchKey, AMunicipalitysSuffixComesOffButNotTheWholeName) {
   EXPECT_EQ(without_municipal_suffix(U"京都"), std::nullopt);  // 京都 is not 京
   EXPECT_EQ(without_municipal_suffix(U"市"), std::nullopt);
   EXPECT_EQ(without_municipal_suffix(U"仙台"), std::nullopt);
+  EXPECT_EQ(without_romanised_suffix("Toyama-shi"), U"toyama");
+  EXPECT_EQ(without_romanised_suffix("Arai-chō"), U"arai");
+  EXPECT_EQ(without_romanised_suffix("Hashimoto"), std::nullopt);
+  EXPECT_EQ(without_romanised_suffix("-shi"), std::nullopt);
 }
 
 TEST(Utf8, RoundTripsAndRejectsMalformedSequences) {
