@@ -32,8 +32,6 @@ place_search_box::place_search_box(places::gazetteer& gazetteer,
   field_->installEventFilter(this);
   list_->setObjectName(QStringLiteral("PlaceMatches"));
   list_->setFocusPolicy(Qt::NoFocus);  // the keys stay in the field
-  list_->setFixedHeight(list_->sizeHintForRow(0) > 0 ? list_->sizeHintForRow(0) * visible_rows
-                                                     : fontMetrics().height() * visible_rows + 6);
   list_->hide();
 
   auto* row = new QHBoxLayout;
@@ -71,6 +69,8 @@ void place_search_box::show_matches(const QString& text) {
   if (list_->count() == 0)
     list_->addItem(QString::fromUtf8("見つかりません（緯度と経度を入力してください）"));
   list_->setCurrentRow(search_.matches().empty() ? -1 : 0);
+  // Whole rows only, now that a row's height is known.
+  list_->setFixedHeight(list_->sizeHintForRow(0) * visible_rows + 2 * list_->frameWidth());
   list_->show();
 }
 
