@@ -11,6 +11,7 @@ constexpr const char* ideographic_space = "\xE3\x80\x80";
 }  // namespace
 
 const std::vector<places::place>& place_search::find(std::string_view text) {
+  matches_.clear();
   matches_ = gazetteer_.search(text, shown);
   return matches_;
 }

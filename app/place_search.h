@@ -23,7 +23,9 @@ class place_search {
   // letters typed need not wait for it.
   void prepare() { gazetteer_.start_loading(); }
 
-  // The places matching text, best first (places::gazetteer::search).
+  // The places matching text, best first (places::gazetteer::search, which
+  // may throw std::runtime_error when the data cannot be read; the matches
+  // are then none).
   const std::vector<places::place>& find(std::string_view text);
   const std::vector<places::place>& matches() const { return matches_; }
 

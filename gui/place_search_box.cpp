@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <algorithm>
+#include <exception>
 
 namespace tovalin::gui {
 
@@ -63,11 +64,19 @@ void place_search_box::show_matches(const QString& text) {
     list_->hide();
     return;
   }
-  for (const places::place& place : search_.find(text.toStdString())) {
-    list_->addItem(QString::fromStdString(place_search::line(place)));
+  try {
+    for (const places::place& place : search_.find(text.toStdString())) {
+      list_->addItem(QString::fromStdString(place_search::line(place)));
+    }
+    if (list_->count() == 0) {
+      list_->addItem(QString::fromUtf8("見つかりません（緯度と経度を入力してください）"));
+    }
+  } catch (const std::exception& error) {
+    // The gazetteer's data could not be read: said in the list, never thrown
+    // through the event loop; sites are still added by their coordinates.
+    list_->addItem(QString::fromUtf8("地名のデータを読めません: ") +
+                   QString::fromUtf8(error.what()));
   }
-  if (list_->count() == 0)
-    list_->addItem(QString::fromUtf8("見つかりません（緯度と経度を入力してください）"));
   list_->setCurrentRow(search_.matches().empty() ? -1 : 0);
   // Whole rows only, now that a row's height is known.
   list_->setFixedHeight(list_->sizeHintForRow(0) * visible_rows + 2 * list_->frameWidth());
