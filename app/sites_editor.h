@@ -65,6 +65,9 @@ class sites_editor {
   int selected_row() const;
   // Its name as edited; empty when there is none or it was removed.
   std::string selected_site() const;
+  // Makes the site at row the main window's site once saved (the user's own
+  // place, added on first start).
+  void select_for_window(int row) { selected_id_ = at(row).id; }
 
   // Whether the list differs from the file as read.
   bool modified() const;

@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "text/bearing.h"
-#include "text/label_format.h"
 #include "app/TovalinUnit1.h"
 #include "sky/coordinates.h"
 #include "sky/lunation.h"
+#include "text/bearing.h"
+#include "text/label_format.h"
 
 namespace tovalin {
 

@@ -1,16 +1,19 @@
 // The almanac window's costs as the user meets them, on Qt's offscreen
 // platform: from a request (the next month, the chart's tab) to the window
-// painted with it.
+// painted with it; and a keystroke in the sites editor's place search to its
+// matches painted.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <clocale>
 
 #include "gui/almanac_window.h"
 #include "gui/application.h"
+#include "gui/place_search_box.h"
 
 namespace tovalin::gui {
 namespace {
@@ -66,6 +69,25 @@ void BM_AlmanacWindowChartOfAnotherYear(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AlmanacWindowChartOfAnotherYear)->Unit(benchmark::kMillisecond);
+
+// A keystroke in the place search, the gazetteer read already (the editor
+// starts reading it when it opens): the query over every place, the list of
+// matches refilled and the box painted.
+void BM_PlaceSearchKeystroke(benchmark::State& state) {
+  places::gazetteer gazetteer("ja");
+  gazetteer.load();
+  place_search_box box(gazetteer, [](const places::place&) {});
+  box.resize(600, 160);
+  box.show();
+  auto* field = box.findChild<QLineEdit*>(QStringLiteral("PlaceSearch"));
+  bool whole = true;
+  for (auto _ : state) {
+    field->setText(QString::fromUtf8(whole ? "かまくら" : "かまく"));
+    whole = !whole;
+    benchmark::DoNotOptimize(box.grab().size());
+  }
+}
+BENCHMARK(BM_PlaceSearchKeystroke)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tovalin::gui

@@ -1,6 +1,7 @@
 #include "cli/sites_command.h"
 
 #include "cli/options.h"
+#include "cli/sites_find.h"
 #include "cli/tool.h"
 #include "sites/ini_file.h"
 #include "sites/site_check.h"
@@ -17,8 +18,10 @@ const char* const sites_usage_text =
     R"(  tovalin-cli sites list   [--ini FILE] [--json]
   tovalin-cli sites check  [--ini FILE]
   tovalin-cli sites add    NAME --lat X --lon Y [--before NAME] [--ini FILE]
+  tovalin-cli sites add    NAME --find [QUERY] [--lang L] [--before NAME] [--ini FILE]
   tovalin-cli sites remove NAME [--ini FILE]
   tovalin-cli sites select NAME [--ini FILE]
+  tovalin-cli sites find   NAME [--json] [--limit N] [--lang L]
 )";
 
 namespace {
@@ -32,14 +35,14 @@ struct action_name {
 constexpr action_name actions[] = {
     {"list", sites_action::list, false},    {"check", sites_action::check, false},
     {"add", sites_action::add, true},       {"remove", sites_action::remove, true},
-    {"select", sites_action::select, true},
+    {"select", sites_action::select, true}, {"find", sites_action::find, true},
 };
 
 const action_name& action_of(const std::string& word) {
   for (const action_name& a : actions) {
     if (word == a.word) return a;
   }
-  throw usage_error("sites " + word + ": unknown (list, check, add, remove or select)");
+  throw usage_error("sites " + word + ": unknown (list, check, add, remove, select or find)");
 }
 
 double coordinate(const std::string& option, const std::string& text, double limit) {
@@ -106,10 +109,10 @@ void add(const sites_options& o, ini_editor& editor) {
     throw usage_error("sites add: " + o.name + " is in " + editor.file().path() + " already");
   }
   const std::string opening = opening_site(editor.file());
-  editor.add_section(o.name,
-                     {{site_schema::latitude_key, format_decimal(o.latitude)},
-                      {site_schema::longitude_key, format_decimal(o.longitude)}},
-                     o.before.value_or(""));
+  std::vector<ini_entry> entries = {{site_schema::latitude_key, format_decimal(o.latitude)},
+                                    {site_schema::longitude_key, format_decimal(o.longitude)}};
+  if (!o.zone.empty()) entries.push_back({zone_key, o.zone});
+  editor.add_section(o.name, entries, o.before.value_or(""));
   remember_site(editor, opening);
 }
 
@@ -147,11 +150,44 @@ int edit(const sites_options& o, const sites_lookup& lookup, std::ostream& out, 
   return status_ok;
 }
 
+// Adds the place that the query names under the site's name; the file is
+// not touched when it names none or several.
+int add_found(const sites_options& o, const sites_lookup& lookup, std::ostream& out,
+              std::ostream& err) {
+  const std::optional<places::place> found = place_to_add(o.query.value_or(o.name), o.lang, err);
+  if (!found) return status_usage;
+  sites_options with_place = o;
+  with_place.latitude = found->latitude;
+  with_place.longitude = found->longitude;
+  with_place.zone = found->zone;
+  const int status = edit(with_place, lookup, out, err);
+  if (status == status_ok) out << "  " << place_line(*found) << '\n';
+  return status;
+}
+
+std::size_t find_limit(const std::string& text) {
+  const std::optional<double> n = parse_number(text);
+  if (!n || *n < 1 || *n > 1000 || *n != static_cast<double>(static_cast<int>(*n))) {
+    throw usage_error("--limit: expected a whole number from 1 to 1000");
+  }
+  return static_cast<std::size_t>(*n);
+}
+
+// A language code as the catalogues' folders are named: "ja", "de_AT".
+std::string language_code(const std::string& text) {
+  const bool good =
+      text.size() >= 2 && text.size() <= 8 &&
+      text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_") ==
+          std::string::npos;
+  if (!good) throw usage_error("--lang: expected a language code such as ja, en or de_AT");
+  return text;
+}
+
 }  // namespace
 
 sites_options parse_sites_options(const std::vector<std::string>& words) {
   if (words.empty())
-    throw usage_error("sites: what to do is missing (list, check, add, remove or select)");
+    throw usage_error("sites: what to do is missing (list, check, add, remove, select or find)");
   const action_name& action = action_of(words[0]);
   sites_options o;
   o.action = action.action;
@@ -172,8 +208,21 @@ sites_options parse_sites_options(const std::vector<std::string>& words) {
       longitude_given = true;
     } else if (w == "--before" && action.action == sites_action::add) {
       o.before = value();
-    } else if (w == "--json" && action.action == sites_action::list) {
+    } else if (w == "--json" &&
+               (action.action == sites_action::list || action.action == sites_action::find)) {
       o.json = true;
+    } else if (w == "--find" && action.action == sites_action::add) {
+      o.find_place = true;
+      // QUERY follows --find only after NAME: "add --find 鎌倉" names the site.
+      if (!o.name.empty() && i + 1 < words.size() && !words[i + 1].empty() &&
+          words[i + 1][0] != '-') {
+        o.query = words[++i];
+      }
+    } else if (w == "--limit" && action.action == sites_action::find) {
+      o.limit = find_limit(value());
+    } else if (w == "--lang" &&
+               (action.action == sites_action::find || action.action == sites_action::add)) {
+      o.lang = language_code(value());
     } else if (action.takes_name && o.name.empty() && !w.empty() && w[0] != '-') {
       o.name = w;
     } else {
@@ -183,10 +232,13 @@ sites_options parse_sites_options(const std::vector<std::string>& words) {
   if (action.takes_name && trim(o.name).empty()) {
     throw usage_error("sites " + std::string(action.word) + ": the site's NAME is missing");
   }
-  if (same_name(trim(o.name), site_schema::system_section)) {
+  if (action.action != sites_action::find && same_name(trim(o.name), site_schema::system_section)) {
     throw usage_error("sites " + std::string(action.word) + ": SYSTEM is not a site");
   }
-  if (action.action == sites_action::add && !(latitude_given && longitude_given)) {
+  if (o.find_place && (latitude_given || longitude_given)) {
+    throw usage_error("--find: cannot be combined with --lat/--lon");
+  }
+  if (action.action == sites_action::add && !o.find_place && !(latitude_given && longitude_given)) {
     throw usage_error(std::string(latitude_given ? "--lon" : "--lat") +
                       ": missing (sites add needs both)");
   }
@@ -200,7 +252,11 @@ int run_sites(const sites_options& o, const sites_lookup& lookup, std::ostream& 
       return list(find_sites_to_read(o.ini, lookup), o.json, out);
     case sites_action::check:
       return check(find_sites_to_read(o.ini, lookup), out);
+    case sites_action::find:
+      return run_find({o.name, o.limit, o.json, o.lang}, out, err);
     case sites_action::add:
+      if (o.find_place) return add_found(o, lookup, out, err);
+      return edit(o, lookup, out, err);
     case sites_action::remove:
     case sites_action::select:
       return edit(o, lookup, out, err);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWindow>
 #include <chrono>
 #include <clocale>
@@ -17,6 +18,7 @@
 #include "gui/main_window.h"
 #include "gui/sites_editor_dialog.h"
 #include "gui/termination_signals.h"
+#include "places/gazetteer.h"
 
 namespace {
 
@@ -41,6 +43,16 @@ class first_exposure_report : public QObject {
     return false;
   }
 };
+
+// tovalin-launch sets TOVALIN_FIRST_START=1 when it has just copied the
+// sample sites file for the user: the program then offers, over its window,
+// to add the user's own place before the sample cities.
+bool first_start() {
+  const char* flag = std::getenv("TOVALIN_FIRST_START");
+  const bool first = flag != nullptr && std::string(flag) == "1";
+  ::unsetenv("TOVALIN_FIRST_START");  // not for the programs this one starts
+  return first;
+}
 
 void report_first_exposure_if_asked(QWidget& window) {
   const char* flag = std::getenv("TOVALIN_REPORT_SHOWN");
@@ -73,11 +85,17 @@ int main(int argc, char* argv[]) {
       tovalin::gui::main_window window(*form, show_error,
                                        tovalin::gui::text_scale(QApplication::primaryScreen()));
       tovalin::gui::almanac_opener almanac(*form, tovalin::system_platform(), show_error, &window);
-      window.set_actions(
-          {[&almanac] { almanac.open(); },
-           [&form, &window] { tovalin::gui::make_sites_editor(*form, &window)->exec(); }});
+      // Read on the first search only: the window's start does not wait for it.
+      tovalin::places::gazetteer places(tovalin::places::user_language());
+      const auto edit_sites = [&form, &places, &window](bool own_place) {
+        const auto editor = tovalin::gui::make_sites_editor(*form, places, &window);
+        if (own_place) editor->offer_own_place();
+        editor->exec();
+      };
+      window.set_actions({[&almanac] { almanac.open(); }, [&edit_sites] { edit_sites(false); }});
       report_first_exposure_if_asked(window);
       window.show();
+      if (first_start()) QTimer::singleShot(0, &window, [&edit_sites] { edit_sites(true); });
       QApplication::exec();
     }
     // The window is gone: an error writing the sites file shows on its own.

@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "gui/place_search_box.h"
 #include "gui/sites_table.h"
 
 namespace tovalin::gui {
@@ -25,16 +26,20 @@ QString text_of(const std::string& utf8) {
 constexpr int name_column_width = 150;
 constexpr int coordinate_column_width = 95;
 constexpr int dialog_width = 600;
-constexpr int dialog_height = 340;
+constexpr int dialog_height = 440;  // the place search and its matches above
 
 }  // namespace
 
 sites_editor_dialog::sites_editor_dialog(const std::string& path, const std::string& selected_site,
-                                         const sites_notice* saved, QWidget* parent)
+                                         places::gazetteer& gazetteer, const sites_notice* saved,
+                                         QWidget* parent)
     : QDialog(parent),
       editor_(path, selected_site, saved),
       model_(new sites_table_model(editor_, this)),
       table_(new sites_table_view(this)),
+      search_(new place_search_box(
+          gazetteer, [this](const places::place& place) { add_found_place(place); }, this)),
+      offer_(new QLabel(this)),
       problem_(new QLabel(this)),
       status_(new QLabel(this)) {
   setObjectName(QStringLiteral("SitesEditor"));
@@ -82,13 +87,23 @@ sites_editor_dialog::sites_editor_dialog(const std::string& path, const std::str
   buttons->addWidget(
       add_button("閉じる(&C)", "CloseEditor", &sites_editor_dialog::close_from_button));
 
+  offer_->setObjectName(QStringLiteral("OwnPlaceOffer"));
+  offer_->setTextFormat(Qt::PlainText);
+  offer_->setWordWrap(true);
+  offer_->hide();
+
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(offer_);
+  layout->addWidget(search_);
   layout->addWidget(table_);
   layout->addWidget(problem_);
   layout->addWidget(status_);
   layout->addLayout(buttons);
 
   add_shortcuts();
+  // Read while the person looks at the list: the first letters typed into
+  // the search then need not wait for it.
+  gazetteer.start_loading();
   connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this] { show_state(); });
   connect(model_, &QAbstractItemModel::dataChanged, this, [this] { show_state(); });
@@ -127,6 +142,8 @@ void sites_editor_dialog::add_shortcuts() {
           &sites_editor_dialog::move_down);
   connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
           &sites_editor_dialog::save_from_button);
+  connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, search_,
+          &place_search_box::start);
 }
 
 void sites_editor_dialog::select_cell(int row, int column) {
@@ -141,6 +158,30 @@ void sites_editor_dialog::add_site() {
   table_->setFocus();
   table_->edit(table_->currentIndex());
   status_->clear();
+}
+
+void sites_editor_dialog::offer_own_place() {
+  own_place_ = true;
+  offer_->setText(QString::fromUtf8(
+      "ようこそ。お住まいの地点を名前で探して選んでください（例: 鎌倉、かまくら、Kamakura）。"
+      "見本の 8 都市の前に加わり、時計はその地点で始まります。保存は Ctrl+S です。"
+      "見つからない町は「追加」で緯度と経度を入力できます。"));
+  offer_->show();
+  search_->start();
+}
+
+void sites_editor_dialog::add_found_place(const places::place& place) {
+  table_->end_typing();
+  const int row = model_->add_place(place, own_place_ ? 0 : model_->rowCount());
+  if (own_place_) editor_.select_for_window(row);
+  own_place_ = false;
+  offer_->hide();
+  select_cell(row, 0);
+  table_->setFocus();
+  status_->setText(
+      QString::fromUtf8("「") + text_of(place.name) +
+      QString::fromUtf8("」を加えました。直すところがなければ保存してください（Ctrl+S）"));
+  show_state();
 }
 
 void sites_editor_dialog::remove_site() {
@@ -205,11 +246,12 @@ void sites_editor_dialog::show_state() {
   for (QPushButton* button : row_buttons_) button->setEnabled(current.isValid());
 }
 
-std::unique_ptr<sites_editor_dialog> make_sites_editor(TForm1& form, QWidget* parent) {
+std::unique_ptr<sites_editor_dialog> make_sites_editor(TForm1& form, places::gazetteer& gazetteer,
+                                                       QWidget* parent) {
   const int index = form.BashoSelect.item_index();
   const std::string site = index >= 0 ? form.BashoSelect.item(index) : std::string();
-  return std::make_unique<sites_editor_dialog>(form.sites_file_name(), site, &form.sites_saved,
-                                               parent);
+  return std::make_unique<sites_editor_dialog>(form.sites_file_name(), site, gazetteer,
+                                               &form.sites_saved, parent);
 }
 
 }  // namespace tovalin::gui

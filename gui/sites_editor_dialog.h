@@ -4,10 +4,12 @@
 // save; the problem of the current field shown beneath it as it is typed. A
 // thin view of sites_editor: every rule and every text written is there.
 //
-// Keys: Alt+A or Insert adds a site and starts on its name; Tab goes from
-// field to field while typing; Enter ends typing; Delete (or Alt+R) removes
-// the current site; Ctrl+Up and Ctrl+Down (or Alt+U, Alt+D) move it; Ctrl+S
-// or Alt+S saves; Esc or Alt+C closes, asking first about unsaved edits.
+// Keys: Ctrl+F (or Alt+F) searches for a place by name, Down/Up and Enter
+// choose it as a new site; Alt+A or Insert adds a site and starts on its
+// name; Tab goes from field to field while typing; Enter ends typing;
+// Delete (or Alt+R) removes the current site; Ctrl+Up and Ctrl+Down (or
+// Alt+U, Alt+D) move it; Ctrl+S or Alt+S saves; Esc or Alt+C closes, asking
+// first about unsaved edits.
 
 #include <QDialog>
 #include <memory>
@@ -16,22 +18,27 @@
 
 #include "app/TovalinUnit1.h"
 #include "app/sites_editor.h"
+#include "gui/application.h"
+#include "places/gazetteer.h"
 
 class QLabel;
 class QPushButton;
 
 namespace tovalin::gui {
 
+class place_search_box;
 class sites_table_model;
 class sites_table_view;
 
 class sites_editor_dialog : public QDialog {
  public:
   // Edits the sites file at path; selected_site is the main window's site.
+  // The search for a place asks gazetteer, which must outlive the dialog.
   // saved, when given, is notified after every save that wrote the file
   // (see sites_editor::save).
   sites_editor_dialog(const std::string& path, const std::string& selected_site,
-                      const sites_notice* saved, QWidget* parent = nullptr);
+                      places::gazetteer& gazetteer, const sites_notice* saved,
+                      QWidget* parent = nullptr);
   ~sites_editor_dialog() override;
 
   const sites_editor& editor() const { return editor_; }
@@ -41,6 +48,11 @@ class sites_editor_dialog : public QDialog {
 
   // Closing with unsaved edits asks whether to save them first.
   void reject() override;
+
+  // The first start's offer: a note asking for the person's own place, the
+  // focus in the search field; the place chosen goes before every other site
+  // and becomes the main window's site once saved.
+  void offer_own_place();
 
  private:
   QPushButton* add_button(const char* text, const char* name, void (sites_editor_dialog::*run)());
@@ -54,10 +66,14 @@ class sites_editor_dialog : public QDialog {
   void close_from_button() { reject(); }
   void show_state();
   void select_cell(int row, int column);
+  void add_found_place(const places::place& place);
 
   sites_editor editor_;
   sites_table_model* model_;
   sites_table_view* table_;
+  place_search_box* search_;
+  QLabel* offer_;
+  bool own_place_ = false;  // offer_own_place: the next place found goes first
   QLabel* problem_;
   QLabel* status_;
   QPushButton* save_button_ = nullptr;
@@ -66,6 +82,7 @@ class sites_editor_dialog : public QDialog {
 
 // The editor for the main window: keeps the window's selected site, and
 // gives the window's sites_saved notice after every save that wrote the file.
-std::unique_ptr<sites_editor_dialog> make_sites_editor(TForm1& form, QWidget* parent);
+std::unique_ptr<sites_editor_dialog> make_sites_editor(TForm1& form, places::gazetteer& gazetteer,
+                                                       QWidget* parent);
 
 }  // namespace tovalin::gui

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "almanac/zone.h"
+#include "app/place_search.h"
 
 namespace tovalin::gui {
 
@@ -100,6 +101,14 @@ int sites_table_model::add_row() {
   beginInsertRows({}, editor_.size(), editor_.size());
   const int row = editor_.add();
   endInsertRows();
+  return row;
+}
+
+int sites_table_model::add_place(const places::place& place, int at) {
+  beginInsertRows({}, at, at);
+  const int row = tovalin::add_place(editor_, place, at);
+  endInsertRows();
+  emit dataChanged(index(0, 0), index(rowCount() - 1, 0));  // its name may be another's
   return row;
 }
 

@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include "app/sites_editor.h"
+#include "places/gazetteer.h"
 
 namespace tovalin::gui {
 
@@ -28,6 +29,8 @@ class sites_table_model : public QAbstractTableModel {
 
   // The edits of rows, through the model's signals.
   int add_row();
+  // A place found by name as a new site at row `at`; returns its row.
+  int add_place(const places::place& place, int at);
   void remove_row(int row);
   int move_row(int row, int by);
   // After a save: the rows are the file's again.

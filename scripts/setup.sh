@@ -14,6 +14,7 @@ run_packages=(
   fonts-ipafont-mincho fonts-dejavu-core
   libhowardhinnant-date-dev tzdata   # the almanac's time zones (date/tz over /usr/share/zoneinfo)
   liberfa-dev                        # the precise ephemeris of the calendar (ERFA, the IAU's SOFA in C)
+  libgeonames-dev libgeonames-common # the gazetteer: GeoNames places and their Japanese names
 )
 test_packages=(
   clang-format

@@ -53,7 +53,8 @@ TEST(DisplayText, ReadsTheWindowFrameByFrameWithEachCaptionBeforeItsValues) {
 
 TEST(AboutText, NamesTheVersionLicenceConventionsAndAccuracy) {
   const std::string text = about_text();
-  for (const char* part : {"Tovalin 0.", "MIT", "日本標準時", "月の中心", "−7°21′40″", "精度"}) {
+  for (const char* part : {"Tovalin 0.", "GPL-3.0-or-later", "GeoNames", "日本標準時", "月の中心",
+                           "−7°21′40″", "精度"}) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   }
 }

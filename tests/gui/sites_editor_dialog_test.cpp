@@ -1,6 +1,7 @@
 // The sites editor's window over the main window: typing into cells with the
-// problem shown as typed, the keys, zone completion, saving into the file and
-// the main window's list following with the same site selected.
+// problem shown as typed, the keys, zone completion, finding a place by
+// name, saving into the file and the main window's list following with the
+// same site selected.
 
 #include "gui/sites_editor_dialog.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
@@ -37,12 +39,18 @@ class sites_editor_test : public window_test {
   void open_editor() {
     if (!form) open();
     window->show();
-    editor = make_sites_editor(*form, window.get());
+    editor = make_sites_editor(*form, places(), window.get());
     editor->show();
     editor->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
     table = editor->findChild<QTableView*>("SitesTable");
     ASSERT_NE(table, nullptr);
+  }
+
+  // One gazetteer for every test, as the program has one: read once.
+  static places::gazetteer& places() {
+    static places::gazetteer gazetteer("ja");
+    return gazetteer;
   }
 
   template <class W>
@@ -201,6 +209,76 @@ TEST_F(sites_editor_test, ClosingWithUnsavedEditsAsksFirst) {
     EXPECT_EQ(editor->isVisible(), button == QMessageBox::Cancel);
   }
   EXPECT_EQ(file(), two_sites_ini);
+}
+
+// The search by keyboard alone: Ctrl+F, a name in kana, Down to the second
+// of two places, Enter; the place becomes a new last site the person can
+// still edit, and Ctrl+S writes it with its zone.
+TEST_F(sites_editor_test, CtrlFFindsAPlaceByNameAndAddsItAsANewSite) {
+  open_editor();
+  QTest::keyClick(table, Qt::Key_F, Qt::ControlModifier);
+  auto* search = editor_child<QLineEdit>("PlaceSearch");
+  ASSERT_EQ(QApplication::focusWidget(), search);
+  type_text(search, QString::fromUtf8("せんだい"));
+  auto* matches = editor_child<QListWidget>("PlaceMatches");
+  ASSERT_EQ(matches->count(), 2);  // Sendai in Miyagi, and 川内 (Sendai) in Kagoshima
+  EXPECT_TRUE(
+      matches->item(0)->text().startsWith(QString::fromUtf8("仙台　宮城県, 日本　38.26667")))
+      << matches->item(0)->text().toStdString();
+  QTest::keyClick(search, Qt::Key_Down);
+  QTest::keyClick(search, Qt::Key_Return);
+  ASSERT_EQ(table->model()->rowCount(), 3);
+  EXPECT_EQ(cell(2, 0), QString::fromUtf8("川内市"));
+  EXPECT_EQ(cell(2, 3), QStringLiteral("Asia/Tokyo"));
+  EXPECT_EQ(search->text(), QString());
+  EXPECT_TRUE(table->hasFocus());
+  EXPECT_EQ(table->currentIndex().row(), 2);
+
+  QLineEdit* name = type_into(2, 0);  // still the person's to edit
+  ASSERT_NE(name, nullptr);
+  type_text(name, QString::fromUtf8("薩摩川内"));
+  QTest::keyClick(name, Qt::Key_Return);
+  QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(file(), std::string(two_sites_ini)
+                        .insert(std::string(two_sites_ini).find("[SYSTEM]"),
+                                "[薩摩川内]\nIDO=31.81667\nKEIDO=130.3\nTZ=Asia/Tokyo\n"));
+}
+
+TEST_F(sites_editor_test, EscEmptiesTheSearchBeforeItClosesAndANameNotHeldSaysSo) {
+  open_editor();
+  QTest::keyClick(table, Qt::Key_F, Qt::ControlModifier);
+  auto* search = editor_child<QLineEdit>("PlaceSearch");
+  type_text(search, QString::fromUtf8("府中, 東京"));  // Fuchū in Tokyo is not in the data
+  auto* matches = editor_child<QListWidget>("PlaceMatches");
+  ASSERT_EQ(matches->count(), 1);
+  EXPECT_TRUE(matches->item(0)->text().startsWith(QString::fromUtf8("見つかりません")));
+  QTest::keyClick(search, Qt::Key_Return);  // nothing to choose
+  EXPECT_EQ(table->model()->rowCount(), 2);
+  QTest::keyClick(search, Qt::Key_Escape);
+  EXPECT_EQ(search->text(), QString());
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_FALSE(matches->isVisible());
+}
+
+// The first start's offer: the search has the focus at once; the place goes
+// before the sample cities and the main window opens on it after the save.
+TEST_F(sites_editor_test, TheFirstStartsOfferPutsTheOwnPlaceFirstAndOnTheWindow) {
+  open_editor();
+  editor->offer_own_place();
+  EXPECT_TRUE(editor_child<QLabel>("OwnPlaceOffer")->isVisible());
+  auto* search = editor_child<QLineEdit>("PlaceSearch");
+  ASSERT_EQ(QApplication::focusWidget(), search);
+  QTest::keyClicks(search, QStringLiteral("Kamakura"));
+  QTest::keyClick(search, Qt::Key_Return);
+  EXPECT_EQ(cell(0, 0), QString::fromUtf8("鎌倉市"));
+  EXPECT_FALSE(editor_child<QLabel>("OwnPlaceOffer")->isVisible());
+  QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(file(),
+            "[鎌倉市]\nIDO=35.30889\nKEIDO=139.55028\nTZ=Asia/Tokyo\n[大阪]\nIDO=34.6937\n"
+            "KEIDO=135.5023\n[東京]\nIDO=35.6895\nKEIDO=139.6917\n[SYSTEM]\nINDEX=0\n");
+  EXPECT_EQ(form->BashoSelect.text(), "鎌倉市");
+  EXPECT_EQ(form->FLatitude, 35.30889);
+  EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

@@ -179,6 +179,7 @@ check_launcher() {
 #!/bin/sh
 printf 'cwd=%s\n' "$(pwd -P)"
 for arg in "$@"; do printf 'arg=%s\n' "$arg"; done
+if [ -n "${TOVALIN_FIRST_START+set}" ]; then printf 'first_start=%s\n' "$TOVALIN_FIRST_START"; fi
 EOF
   chmod +x "$prefix/bin/tovalin"
 
@@ -190,8 +191,8 @@ EOF
   # First start, with XDG_DATA_HOME unset and from another directory.
   out=$(cd / && env -u XDG_DATA_HOME HOME="$home" "$prefix/bin/tovalin-launch" "two words" x) ||
     fail "tovalin-launch exited $? on first start"
-  [ "$out" = "cwd=$(cd "$data" 2>/dev/null && pwd -P)"$'\n'"arg=two words"$'\n'"arg=x" ] ||
-    fail "first start: the window ran as '$out', expected in $data with the arguments kept"
+  [ "$out" = "cwd=$(cd "$data" 2>/dev/null && pwd -P)"$'\n'"arg=two words"$'\n'"arg=x"$'\n'"first_start=1" ] ||
+    fail "first start: the window ran as '$out', expected in $data with the arguments kept and the offer of the user's place"
   for file in Tovalin.ini Tovalin_sun.ico Tovalin_moon.ico; do
     cmp -s "$share/$file" "$data/$file" || fail "first start: $file not copied to the data directory"
   done
@@ -203,8 +204,10 @@ EOF
   rm "$data/Tovalin_sun.ico" "$data/Tovalin_moon.ico"
   mkdir -p "$scratch/elsewhere"
   ln -s "$scratch/elsewhere/moon.ico" "$data/Tovalin_moon.ico"
-  out=$(env -u XDG_DATA_HOME HOME="$home" "$prefix/bin/tovalin-launch") ||
+  out=$(env -u XDG_DATA_HOME HOME="$home" TOVALIN_FIRST_START=1 "$prefix/bin/tovalin-launch") ||
     fail "tovalin-launch exited $? on a later start"
+  [ "$out" = "cwd=$(cd "$data" && pwd -P)" ] ||
+    fail "a later start ran the window as '$out' (no first-start offer expected)"
   cmp -s "$scratch/edited.ini" "$data/Tovalin.ini" || fail "a later start replaced the user's Tovalin.ini"
   cmp -s "$share/Tovalin_sun.ico" "$data/Tovalin_sun.ico" || fail "a later start did not restore Tovalin_sun.ico"
   [ ! -e "$scratch/elsewhere/moon.ico" ] || fail "a later start wrote through the link Tovalin_moon.ico"
@@ -214,7 +217,7 @@ EOF
   local xdg=$scratch/xdg
   out=$(XDG_DATA_HOME="$xdg" HOME="$home" "$prefix/bin/tovalin-launch") ||
     fail "tovalin-launch exited $? with XDG_DATA_HOME set"
-  [ "$out" = "cwd=$(cd "$xdg/tovalin" 2>/dev/null && pwd -P)" ] ||
+  [ "$out" = "cwd=$(cd "$xdg/tovalin" 2>/dev/null && pwd -P)"$'\n'"first_start=1" ] ||
     fail "with XDG_DATA_HOME=$xdg the window ran as '$out'"
   [ -f "$xdg/tovalin/Tovalin.ini" ] || fail "with XDG_DATA_HOME set: no Tovalin.ini in $xdg/tovalin"
   mkdir -p "$scratch/links"
@@ -256,7 +259,8 @@ check_deb() {
   # Each name as a whole package name, not a prefix of a longer one.
   local depends
   depends=$(dpkg-deb -f "$deb" Depends)
-  local needed=(libc6 libstdc++6 liberfa1 fonts-ipafont-mincho fonts-dejavu-core tzdata)
+  local needed=(libc6 libstdc++6 liberfa1 fonts-ipafont-mincho fonts-dejavu-core tzdata libgeonames0
+    libgeonames-common)
   [ "$gui" = nogui ] || needed+=(libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6)
   local name
   for name in "${needed[@]}"; do
@@ -292,8 +296,9 @@ check_deb() {
   check_lintian "$deb"
 }
 
-# The copyright file in the machine-readable format with the MIT terms of
-# LICENSE, and a changelog whose latest entry is this package's version.
+# The copyright file in the machine-readable format: GPL-3 or later, Debian's
+# copy of the licence referred to, LICENSE that licence's text; and a
+# changelog whose latest entry is this package's version.
 check_deb_documents() {  # doc_dir deb_version
   local copyright=$1/copyright changelog=$1/changelog.Debian.gz
   local licence=$here/../../LICENSE
@@ -301,15 +306,13 @@ check_deb_documents() {  # doc_dir deb_version
   head -n1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "copyright is not in the machine-readable format: $(head -n1 "$copyright")"
   grep -qx 'Files: \*' "$copyright" || fail "copyright has no 'Files: *' paragraph"
-  grep -qx 'License: Expat' "$copyright" || fail "copyright does not name the Expat (MIT) licence"
-  grep -qx "Copyright: $(sed -n 's/^Copyright (c) //p' "$licence")" "$copyright" ||
-    fail "copyright holder differs from LICENSE"
-  # The stand-alone licence paragraph, unindented, is the terms of LICENSE
-  # word for word.
-  diff <(awk 'prev == "" && $0 == "License: Expat" { on = 1; next } on; { prev = $0 }' "$copyright" |
-    sed 's/^ //; s/^\.$//' | grep -v '^$') \
-    <(sed '1,/^Copyright (c)/d' "$licence" | grep -v '^$') >/dev/null ||
-    fail "copyright's licence text differs from LICENSE"
+  [ "$(grep -c '^License: GPL-3+$' "$copyright")" = 2 ] ||
+    fail "copyright does not name GPL-3+ for the files and as a stand-alone licence"
+  grep -q '^ version 3 can be found in "/usr/share/common-licenses/GPL-3"\.$' "$copyright" ||
+    fail "copyright does not refer to Debian's copy of the GPL"
+  grep -q 'either version 3 of the License, or$' "$copyright" || fail "copyright lacks 'or later'"
+  head -n1 "$licence" | grep -qx ' *GNU GENERAL PUBLIC LICENSE' && grep -q '^ *Version 3, 29 June 2007$' "$licence" ||
+    fail "LICENSE is not the GPL, version 3"
 
   # gzip -n: header bytes 3..7, the flags (a stored name sets one) and the
   # time stamp, are all zero.

@@ -55,18 +55,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tovalin-window.XXXXXX")
 # shellcheck source=scripts/private_xvfb.sh
 source "$here/../../scripts/private_xvfb.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "$work/app.log" ]; then
-    echo "--- program output" >&2
-    cat "$work/app.log" >&2
-  fi
-  if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
-    echo "--- Xvfb has ended" >&2
-    cat "$work/xvfb.log" >&2
-  fi
-  exit 1
-}
+# shellcheck source=tests/window/window_driver.sh
+source "$here/window_driver.sh"
 
 # ---------------------------------------------------------------- display
 mkdir -p "$artifacts" || fail "cannot create $artifacts"
@@ -74,59 +64,8 @@ mkdir -p "$artifacts" || fail "cannot create $artifacts"
 start_private_xvfb 1600x1000x24 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 # ---------------------------------------------------------------- helpers
-start_program() {  # working directory [command the program runs under, e.g. env ...]
-  (cd "$1" && exec "${@:2}" "$tovalin") >"$work/app.log" 2>&1 &
-  app_pid=$!
-}
-
-# Prints the id of the first mapped window whose title matches the regular
-# expression; fails after `seconds`, or at once if the program has ended.
-wait_window() {  # regex seconds
-  local deadline=$((SECONDS + $2)) id
-  while ((SECONDS < deadline)); do
-    id=$(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    kill -0 "$app_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-
-visible_window() {  # regex: prints matching mapped windows, if any
-  timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null
-}
-
-# Waits up to 10 s for the program to end and checks it ended with 0.
-expect_clean_exit() {
-  local i status
-  for ((i = 0; i < 100; i++)); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after its window closed"
-  wait "$app_pid"
-  status=$?
-  app_pid=""
-  [ "$status" -eq 0 ] || fail "the program ended with status $status"
-}
-
 icon_of() {  # window: a digest of the icon the window shows
   timeout 5 xprop -id "$1" _NET_WM_ICON | md5sum
-}
-
-press() {  # keys, to the focused window
-  timeout 5 xdotool key --delay 50 "$@" || fail "xdotool key $*"
-}
-
-focus() {  # window
-  timeout 5 xdotool windowfocus --sync "$1" || fail "cannot focus window $1"
-}
-
-title_of() {  # window
-  timeout 5 xdotool getwindowname "$1"
 }
 
 # Fails unless the window's title (its clock) changes within 5 s.
@@ -165,12 +104,6 @@ new_run() {  # name
   printf '[大阪]\nIDO=34.6937\nKEIDO=135.5023\n[東京]\nIDO=35.6895\nKEIDO=139.6917\n[SYSTEM]\nINDEX=0\n' \
     >"$work/$1/Tovalin.ini"
   echo "$work/$1"
-}
-
-screenshot() {  # window file
-  sleep 0.3  # let the last repaint reach the server
-  timeout 10 import -window "$1" "$2" || fail "screenshot of $1 failed"
-  echo "screenshot: $2"
 }
 
 # ---------------------------------------------------------------- 1. a normal run
@@ -312,15 +245,6 @@ expect_clean_exit
 echo "run 5: icon and sites FIFOs: one error box each, the window ticking"
 
 # ---------------------------------------------------------------- 6. the sites editor
-wait_for_file_change() {  # file original seconds
-  local deadline=$((SECONDS + $3))
-  while ((SECONDS < deadline)); do
-    cmp -s "$1" "$2" || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 dir=$(new_run sites-editor)
 # Shift_JIS, CRLF, comments: "; 観測地点", [大阪] with "; 大阪城" after a value, [東京].
 sjis_sites='; \x8a\xcf\x91\xaa\x92\x6e\x93\x5f\r\n[\x91\xe5\x8d\xe3]\r\nIDO=34.6937\r\n'

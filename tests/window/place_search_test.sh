@@ -1,0 +1,77 @@
+#!/bin/bash
+# The sites editor's search for a place by name, in the real program on a
+# private Xvfb display, by keyboard alone.
+#
+#   place_search_test.sh TOVALIN [ARTIFACT_DIR]
+#
+# The first start as tovalin-launch makes it: the sample sites file and
+# TOVALIN_FIRST_START=1. The editor opens over the window with the search
+# field focused; "kamakura" and Enter add 鎌倉市 before the sample cities;
+# Ctrl+F, "kawasaki", Down and Enter add the second of the two Kawasakis,
+# 川崎 in Fukuoka, after them; Ctrl+S saves, Esc closes the editor. Closing the window writes INDEX=0: the window
+# is on 鎌倉市, not on 札幌, the first sample city, which it opened on. The
+# file holds every line it had and the two sites with their coordinates and
+# zone. A screenshot of the editor goes to ARTIFACT_DIR.
+
+set -u
+
+if [ $# -lt 1 ]; then
+  echo "usage: $0 TOVALIN [ARTIFACT_DIR]" >&2
+  exit 2
+fi
+tovalin=$(realpath "$1")
+artifacts=$(realpath -m "${2:-$PWD/artifacts}")
+here=$(cd "$(dirname "$0")" && pwd)
+assets="$here/../../assets"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tovalin-place-search.XXXXXX")
+# shellcheck source=scripts/private_xvfb.sh
+source "$here/../../scripts/private_xvfb.sh"
+# shellcheck source=tests/window/window_driver.sh
+source "$here/window_driver.sh"
+
+mkdir -p "$artifacts" || fail "cannot create $artifacts"
+start_private_xvfb 1280x900x24 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+
+dir="$work/first-start"
+mkdir "$dir"
+cp "$assets/Tovalin.ini" "$assets/Tovalin_sun.ico" "$assets/Tovalin_moon.ico" "$dir/" ||
+  fail "samples missing in $assets"
+cp "$dir/Tovalin.ini" "$work/original.ini"
+
+# Japanese names, whatever the caller's locale.
+start_program "$dir" env LC_ALL=ja_JP.UTF-8 LANGUAGE= TOVALIN_FIRST_START=1
+window=$(wait_window '^Tovalin :' 20) || fail "no window within 20 s"
+editor=$(wait_window '^観測地点の編集$' 20) || fail "the first start did not open the sites editor"
+focus "$editor"
+timeout 10 xdotool type --delay 50 'kamakura' || fail "xdotool type"
+press Return
+press ctrl+f
+timeout 10 xdotool type --delay 50 'kawasaki' || fail "xdotool type"
+press Down Return ctrl+s
+wait_for_file_change "$dir/Tovalin.ini" "$work/original.ini" 10 ||
+  fail "Ctrl+S did not write Tovalin.ini"
+screenshot "$editor" "$artifacts/tovalin-place-search.png"
+press Escape
+for ((i = 0; i < 50; i++)); do
+  visible_window '^観測地点の編集$' | grep -qx "$editor" || break
+  sleep 0.1
+done
+visible_window '^観測地点の編集$' | grep -qx "$editor" && fail "Esc did not close the editor"
+python3 "$here/close_window.py" "$window" || fail "cannot send WM_DELETE_WINDOW"
+expect_clean_exit
+
+file="$dir/Tovalin.ini"
+removed=$(diff "$work/original.ini" "$file" | grep '^<' || true)
+[ -z "$removed" ] || fail "lines of the sample changed or went:
+$removed"
+added=$(diff "$work/original.ini" "$file" | sed -n 's/^> //p')
+# GeoNames' coordinates of the two places (geonameids 1860672 and 1859647).
+expected_added=$'[鎌倉市]\nIDO=35.30889\nKEIDO=139.55028\nTZ=Asia/Tokyo\n[川崎]\nIDO=33.59993\nKEIDO=130.81495\nTZ=Asia/Tokyo'
+[ "$added" = "$expected_added" ] || fail "the lines added are not the two places:
+$added"
+sections=$(sed -n 's/^\[\(.*\)\]$/\1/p' "$file" | tr '\n' ' ')
+[ "$sections" = "SYSTEM 鎌倉市 札幌 仙台 東京 名古屋 大阪 広島 福岡 那覇 川崎 " ] ||
+  fail "not 鎌倉市 before the sample cities and 川崎 after them: $sections"
+grep -qx 'INDEX=0' "$file" || fail "the window did not stay on 鎌倉市: $(grep INDEX "$file")"
+echo "PASS: 鎌倉市 found and put first, the second Kawasaki chosen with Down; the window on 鎌倉市"
