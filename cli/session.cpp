@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "files/file_error.h"
 #include "sites/decimal.h"
-#include "sites/errors.h"
 #include "sites/ini_file.h"
 #include "sites/site_check.h"
 #include "sites/site_schema.h"
