@@ -31,8 +31,9 @@ struct file_read {
 // Reads a whole regular file of at most max_bytes. A FIFO or a device of
 // that name neither blocks the open nor is read (not_a_file); the size is
 // checked before a byte is read, and again while reading a file that grows
-// (too_large, "<size> bytes, larger than the limit of <max_bytes> bytes
-// (1 MiB)"). Never throws for the file.
+// (too_large, "<size> bytes, larger than the limit of <max_bytes> bytes",
+// followed by " (1 MiB)" or " (512 KiB)" for a whole number of either, and
+// by " and growing" for a file that grew). Never throws for the file.
 file_read read_file_bytes(const std::string& path, std::size_t max_bytes);
 
 // The same from a descriptor open for reading.

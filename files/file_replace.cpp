@@ -188,26 +188,29 @@ void replace_transaction::open_temporary(temporary_file& temp) const {
   }
 }
 
+void replace_transaction::keep_owner_and_xattrs(int temp_fd) const {
+  const struct stat& old = current_.info;
+  struct stat now;
+  if (::fstat(temp_fd, &now) != 0) {
+    const int error = errno;
+    refuse(file_reason::io_error, error_text(error), error);
+  }
+  if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+      ::fchown(temp_fd, old.st_uid, old.st_gid) != 0) {
+    const int error = errno;
+    refuse(file_reason::attributes,
+           "cannot keep its owner " + std::to_string(old.st_uid) + " and group " +
+               std::to_string(old.st_gid) + " (" + error_text(error) + ")",
+           error);
+  }
+  const xattr_failure failure = copy_xattrs(file_.get(), temp_fd);
+  if (!failure.why.empty()) refuse(file_reason::attributes, failure.why, failure.error);
+}
+
 void replace_transaction::keep_attributes(int temp_fd) const {
   const struct stat& old = current_.info;
-  if (options_.keep_owner_and_attributes) {
-    struct stat now;
-    if (::fstat(temp_fd, &now) != 0) {
-      const int error = errno;
-      refuse(file_reason::io_error, error_text(error), error);
-    }
-    // Owner first: chown clears set-id bits and file capabilities.
-    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
-        ::fchown(temp_fd, old.st_uid, old.st_gid) != 0) {
-      const int error = errno;
-      refuse(file_reason::attributes,
-             "cannot keep its owner " + std::to_string(old.st_uid) + " and group " +
-                 std::to_string(old.st_gid) + " (" + error_text(error) + ")",
-             error);
-    }
-    const xattr_failure failure = copy_xattrs(file_.get(), temp_fd);
-    if (!failure.why.empty()) refuse(file_reason::attributes, failure.why, failure.error);
-  }
+  // Owner first: chown clears set-id bits and file capabilities.
+  if (options_.keep_owner_and_attributes) keep_owner_and_xattrs(temp_fd);
   if (::fchmod(temp_fd, old.st_mode & 07777) != 0) {
     const int error = errno;
     refuse(file_reason::attributes, "cannot keep its mode (" + error_text(error) + ")", error);

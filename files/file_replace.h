@@ -72,6 +72,7 @@ class replace_transaction {
   void check_replaceable() const;
   void open_temporary(temporary_file& temp) const;
   void keep_attributes(int temp_fd) const;
+  void keep_owner_and_xattrs(int temp_fd) const;
   void write_temporary(temporary_file& temp, std::string_view content) const;
   void rename_temporary(temporary_file& temp) const;
 
