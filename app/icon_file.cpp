@@ -48,7 +48,9 @@ std::vector<unsigned char> read_icon_file(const std::string& file_name) {
   }
   // Anything else that is not a whole regular file within the limit is not an icon.
   if (file.status != read_status::ok) throw not_an_icon(file_name);
-  std::vector<unsigned char> bytes(file.bytes.begin(), file.bytes.end());
+  // As bytes of the same type, copied whole rather than converted one by one.
+  const auto* data = reinterpret_cast<const unsigned char*>(file.bytes.data());
+  std::vector<unsigned char> bytes(data, data + file.bytes.size());
   if (!is_icon_data(bytes)) throw not_an_icon(file_name);
   return bytes;
 }

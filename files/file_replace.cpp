@@ -244,7 +244,7 @@ void replace_transaction::commit(std::string_view content) {
   if (exists_) keep_attributes(temp.fd);
   write_temporary(temp, content);
   rename_temporary(temp);
-  sync_folder(folder_);
+  if (options_.sync_folder) sync_folder(folder_);
 }
 
 void replace_file(const std::string& path, std::string_view content,

@@ -40,6 +40,9 @@ struct replace_options {
   // Refuse a file the user may not write, and one with no write permission
   // at all, which stays alone even for root, as the user marked it.
   bool refuse_read_only = false;
+  // Sync the folder after the rename, so that the replacement itself, not
+  // only the new file's bytes, survives a crash.
+  bool sync_folder = false;
 };
 
 // One file held for a read-modify-write. Construction follows the options
@@ -59,9 +62,9 @@ class replace_transaction {
 
   // Writes content to a temporary file beside the target, gives it the
   // replaced file's mode (and owner, group and extended attributes when
-  // asked), syncs it, renames it over the target and syncs the folder. A new
-  // file gets the mode 0666 less the umask (and the folder's default ACL,
-  // under the lock) like any other.
+  // asked), syncs it and renames it over the target, then syncs the folder
+  // when asked. A new file gets the mode 0666 less the umask (and the
+  // folder's default ACL, under the lock) like any other.
   void commit(std::string_view content);
 
  private:

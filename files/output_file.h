@@ -10,7 +10,8 @@
 namespace tovalin {
 
 // How an output file is replaced: no lock, nothing read; a symbolic link at
-// the path is itself replaced; only the old file's mode is kept.
+// the path is itself replaced; only the old file's mode is kept; the folder
+// is not synced.
 inline constexpr replace_options output_file_options{};
 
 // Writes bytes to a new file beside `path`, then renames it over `path`, so

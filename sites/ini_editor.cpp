@@ -50,8 +50,8 @@ bool decodes_alike(text_encoding before, text_encoding after) {
 }
 
 // The sites file is read and replaced under the writers' lock, through its
-// links, keeping everything about it but its bytes; a file shared by hard
-// links or marked read-only is left alone.
+// links, keeping everything about it but its bytes, durably; a file shared
+// by hard links or marked read-only is left alone.
 replace_options sites_file_options(std::chrono::milliseconds lock_wait) {
   replace_options options;
   options.through_links = true;
@@ -60,6 +60,7 @@ replace_options sites_file_options(std::chrono::milliseconds lock_wait) {
   options.keep_owner_and_attributes = true;
   options.refuse_hard_links = true;
   options.refuse_read_only = true;
+  options.sync_folder = true;
   return options;
 }
 
