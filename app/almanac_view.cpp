@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "almanac/calendar.h"
-#include "app/output_file.h"
 #include "documents/figure_text.h"
 #include "documents/header_lines.h"
 #include "ephemeris/time_argument.h"
+#include "files/output_file.h"
 #include "sites/site_entry.h"
 
 #ifndef TOVALIN_VERSION
@@ -285,7 +285,7 @@ std::string almanac_view::file_bytes(almanac::file_format format, almanac_span s
 std::optional<std::string> almanac_view::export_file(almanac::file_format format, almanac_span span,
                                                      const std::string& path) {
   try {
-    replace_file(path, file_bytes(format, span));
+    write_output_file(path, file_bytes(format, span));
   } catch (const std::exception& e) {
     return std::string("書き出せませんでした: ") + e.what();
   }

@@ -1,15 +1,10 @@
 #include "app/icon_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
-#include "sites/errors.h"
+#include "files/file_bytes.h"
+#include "files/file_error.h"
 
 namespace tovalin {
 
@@ -24,39 +19,8 @@ std::uint32_t little_endian(const std::vector<unsigned char>& b, std::size_t at,
   return value;
 }
 
-// Closes the descriptor when the read ends, however it ends.
-class file_descriptor {
- public:
-  explicit file_descriptor(int fd) : fd_(fd) {}
-  ~file_descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  file_descriptor(const file_descriptor&) = delete;
-  file_descriptor& operator=(const file_descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 platform_error not_an_icon(const std::string& file_name) {
   return platform_error(file_name + " はアイコン ファイルではありません");
-}
-
-// Reads to the end of a regular file, one byte past the limit at most (so a
-// file that grew while being read is still seen as too large). False on a
-// read error.
-bool read_up_to_limit(int fd, std::vector<unsigned char>& bytes) {
-  unsigned char buffer[65536];
-  while (bytes.size() <= largest_icon_file) {
-    const std::size_t wanted = std::min(sizeof buffer, largest_icon_file + 1 - bytes.size());
-    const ssize_t got = ::read(fd, buffer, wanted);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    if (got == 0) break;
-    bytes.insert(bytes.end(), buffer, buffer + got);
-  }
-  return true;
 }
 
 }  // namespace
@@ -78,23 +42,16 @@ bool is_icon_data(const std::vector<unsigned char>& bytes) {
 }
 
 std::vector<unsigned char> read_icon_file(const std::string& file_name) {
-  // O_NONBLOCK: opening a FIFO with no writer returns at once instead of
-  // waiting for one; fstat then refuses it before any read.
-  const file_descriptor fd(::open(file_name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) {
-    throw platform_error(file_name + " を開けません (" + std::strerror(errno) + ")");
+  const file_read file = read_file_bytes(file_name, largest_icon_file);
+  if (file.status == read_status::missing || file.status == read_status::cannot_open) {
+    throw platform_error(file_name + " を開けません (" + std::strerror(file.system_error) + ")");
   }
-  struct stat status {};
-  if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-      static_cast<std::uintmax_t>(status.st_size) > largest_icon_file) {
-    throw not_an_icon(file_name);
-  }
-  std::vector<unsigned char> bytes;
-  bytes.reserve(static_cast<std::size_t>(status.st_size));
-  if (!read_up_to_limit(fd.get(), bytes) || bytes.size() > largest_icon_file ||
-      !is_icon_data(bytes)) {
-    throw not_an_icon(file_name);
-  }
+  // Anything else that is not a whole regular file within the limit is not an icon.
+  if (file.status != read_status::ok) throw not_an_icon(file_name);
+  // As bytes of the same type, copied whole rather than converted one by one.
+  const auto* data = reinterpret_cast<const unsigned char*>(file.bytes.data());
+  std::vector<unsigned char> bytes(data, data + file.bytes.size());
+  if (!is_icon_data(bytes)) throw not_an_icon(file_name);
   return bytes;
 }
 

@@ -11,26 +11,26 @@ namespace tovalin {
 namespace {
 
 struct reason_words {
-  sites_reason reason;
+  file_reason reason;
   const char* words;
 };
 
 // Why a save was refused, in the user's words; the writer's English detail
 // follows on the next line.
 const reason_words refusal_table[] = {
-    {sites_reason::not_a_file, "その名前にあるのはファイルではありません（フォルダーなど）"},
-    {sites_reason::unreadable, "ファイルを読めません"},
-    {sites_reason::too_large, "ファイルが大きすぎます（1 MiB まで）"},
-    {sites_reason::read_only, "ファイルが読み取り専用です（書き込みが許可されていません）"},
-    {sites_reason::folder_unwritable, "フォルダーに書き込めません"},
-    {sites_reason::hard_links, "ファイルにほかの名前（ハードリンク）があります"},
-    {sites_reason::attributes, "ファイルの所有者や属性を保てません"},
-    {sites_reason::encoding, "ファイルの文字コードで書けない文字があります"},
-    {sites_reason::bad_name, "読み戻せない名前か値があります"},
-    {sites_reason::invalid_edit,
+    {file_reason::not_a_file, "その名前にあるのはファイルではありません（フォルダーなど）"},
+    {file_reason::unreadable, "ファイルを読めません"},
+    {file_reason::too_large, "ファイルが大きすぎます（1 MiB まで）"},
+    {file_reason::read_only, "ファイルが読み取り専用です（書き込みが許可されていません）"},
+    {file_reason::folder_unwritable, "フォルダーに書き込めません"},
+    {file_reason::hard_links, "ファイルにほかの名前（ハードリンク）があります"},
+    {file_reason::attributes, "ファイルの所有者や属性を保てません"},
+    {file_reason::encoding, "ファイルの文字コードで書けない文字があります"},
+    {file_reason::bad_name, "読み戻せない名前か値があります"},
+    {file_reason::invalid_edit,
      "ファイルがほかのプログラムで変更されました。編集を閉じて開き直してください"},
-    {sites_reason::lock_timeout, "ほかのプログラムがファイルを書き込み中です"},
-    {sites_reason::io_error, "書き込みに失敗しました（ディスクの空きなど）"},
+    {file_reason::lock_timeout, "ほかのプログラムがファイルを書き込み中です"},
+    {file_reason::io_error, "書き込みに失敗しました（ディスクの空きなど）"},
 };
 
 const char* const field_names[site_field_count] = {"名前", "緯度", "経度", "タイムゾーン"};
@@ -57,7 +57,7 @@ sites_editor::sites_editor(std::string path, std::string selected_site, const si
 void sites_editor::load(std::string_view selected) {
   const ini_file file(path_);
   const auto& problem = file.read_problem();
-  read_problem_ = problem && problem->reason != sites_reason::missing ? problem->detail : "";
+  read_problem_ = problem && problem->reason != file_reason::missing ? problem->detail : "";
   shift_jis_ = file.encoding() == text_encoding::cp932;
   read_names_.clear();
   rows_.clear();

@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "app/clock.h"
-#include "app/output_file.h"
 #include "cli/session.h"
 #include "documents/formats.h"
 #include "ephemeris/time_argument.h"
+#include "files/output_file.h"
 #include "sites/ini_file.h"
 #include "sites/site_entry.h"
 
@@ -150,7 +150,7 @@ int run_almanac(const options& o, const sites_lookup& lookup, std::ostream& out,
   std::ostringstream text;
   almanac::writer_for(o.format)(docs, context, text);
   if (o.output_file) {
-    replace_file(*o.output_file, text.str());
+    write_output_file(*o.output_file, text.str());
   } else {
     out << text.str();
   }

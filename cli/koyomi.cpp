@@ -2,11 +2,11 @@
 
 #include <sstream>
 
-#include "app/output_file.h"
 #include "calendar/koyomi.h"
 #include "cli/almanac_options.h"
 #include "cli/options.h"
 #include "documents/koyomi_writers.h"
+#include "files/output_file.h"
 
 #ifndef TOVALIN_VERSION
 #error "TOVALIN_VERSION must name the project's version"
@@ -63,7 +63,7 @@ int run_koyomi(const koyomi_options& o, std::ostream& out) {
   std::ostringstream text;
   documents::koyomi_writer_for(o.format)(year, context, text);
   if (o.output_file) {
-    replace_file(*o.output_file, text.str());
+    write_output_file(*o.output_file, text.str());
   } else {
     out << text.str();
   }

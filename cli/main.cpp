@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cli/tool.h"
-#include "sites/file_bytes.h"
+#include "files/file_bytes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "sites/errors.h"
+#include "files/file_error.h"
 #include "sites/ini_file.h"
 #include "sites/site_entry.h"
 #include "sites/site_list.h"

@@ -64,7 +64,7 @@ sites_source find_sites_to_read(const std::optional<std::string>& ini, const sit
     if (path->empty()) continue;
     const auto problem = read_problem(*path);
     if (!problem) return {*path, sample, true};
-    if (problem->reason != sites_reason::missing) {
+    if (problem->reason != file_reason::missing) {
       throw usage_error("cannot read the sites file " + problem->detail);
     }
     tried += (tried.empty() ? "" : ", ") + *path;
@@ -79,7 +79,7 @@ sites_source find_sites_to_write(const std::optional<std::string>& ini,
   for (const std::string* path : {&lookup.working_file, &lookup.user_file, &lookup.sample_file}) {
     if (path->empty()) continue;
     const auto problem = read_problem(*path);
-    if (problem && problem->reason == sites_reason::missing) continue;
+    if (problem && problem->reason == file_reason::missing) continue;
     if (path == &lookup.sample_file) {
       throw usage_error("the only sites file is the installed sample " + *path +
                         ", which is never written; name a file with --ini FILE");

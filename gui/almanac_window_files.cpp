@@ -9,8 +9,8 @@
 #include <QTabWidget>
 
 #include "almanac/calendar.h"
-#include "app/output_file.h"
 #include "documents/figure_text.h"
+#include "files/output_file.h"
 #include "gui/almanac_pages.h"
 #include "gui/almanac_window.h"
 
@@ -70,7 +70,7 @@ bool almanac_window::export_to(export_kind kind, const QString& path) {
   if (kind == export_kind::pdf) {
     const QByteArray pdf = almanac_pdf(printed_almanac_of(view_, span()));
     try {
-      replace_file(path.toStdString(), std::string_view(pdf.constData(), pdf.size()));
+      write_output_file(path.toStdString(), std::string_view(pdf.constData(), pdf.size()));
     } catch (const std::exception& e) {
       message = std::string("書き出せませんでした: ") + e.what();
     }

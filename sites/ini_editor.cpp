@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-#include "sites/file_bytes.h"
-#include "sites/file_replace.h"
+#include "files/file_replace.h"
 #include "sites/ini_file.h"
 
 namespace tovalin {
@@ -50,6 +49,21 @@ bool decodes_alike(text_encoding before, text_encoding after) {
   return family(before) == family(after);
 }
 
+// The sites file is read and replaced under the writers' lock, through its
+// links, keeping everything about it but its bytes, durably; a file shared
+// by hard links or marked read-only is left alone.
+replace_options sites_file_options(std::chrono::milliseconds lock_wait) {
+  replace_options options;
+  options.through_links = true;
+  options.lock_wait = lock_wait;
+  options.read_limit = max_sites_file_bytes;
+  options.keep_owner_and_attributes = true;
+  options.refuse_hard_links = true;
+  options.refuse_read_only = true;
+  options.sync_folder = true;
+  return options;
+}
+
 }  // namespace
 
 void ini_file::write_integer(std::string_view section, std::string_view key, int value) const {
@@ -57,7 +71,7 @@ void ini_file::write_integer(std::string_view section, std::string_view key, int
       path_, [&](ini_editor& editor) { editor.set_value(section, key, std::to_string(value)); });
 }
 
-void ini_editor::refuse(sites_reason reason, const std::string& why) const {
+void ini_editor::refuse(file_reason reason, const std::string& why) const {
   throw sites_error(file_.path_, reason, why);
 }
 
@@ -66,14 +80,14 @@ std::string ini_editor::encoded(std::string_view utf8) const {
   if (file_.encoding_ != text_encoding::cp932) return std::string(utf8);
   std::string out;
   if (!to_cp932(utf8, out)) {
-    refuse(sites_reason::encoding, "\"" + std::string(utf8) + "\" cannot be written in Shift_JIS");
+    refuse(file_reason::encoding, "\"" + std::string(utf8) + "\" cannot be written in Shift_JIS");
   }
   return out;
 }
 
 std::string ini_editor::encoded_name(std::string_view section) const {
   const std::string fault = section_name_fault(section);
-  if (!fault.empty()) refuse(sites_reason::bad_name, fault);
+  if (!fault.empty()) refuse(file_reason::bad_name, fault);
   std::string header = "[";
   return header.append(encoded(section)).append("]");
 }
@@ -81,7 +95,7 @@ std::string ini_editor::encoded_name(std::string_view section) const {
 std::string ini_editor::entry_line(std::string_view key, std::string_view value) const {
   std::string fault = key_fault(key);
   if (fault.empty()) fault = value_fault(value);
-  if (!fault.empty()) refuse(sites_reason::bad_name, fault);
+  if (!fault.empty()) refuse(file_reason::bad_name, fault);
   return encoded(key) + "=" + encoded(value);
 }
 
@@ -99,7 +113,7 @@ void ini_editor::insert(std::size_t at, std::string_view lines) {
 const ini_section& ini_editor::existing(std::string_view name, std::string_view what) const {
   const ini_section* section = file_.sections_.find(name);
   if (section == nullptr) {
-    refuse(sites_reason::invalid_edit,
+    refuse(file_reason::invalid_edit,
            "no section [" + std::string(trim(name)) + "] " + std::string(what));
   }
   return *section;
@@ -147,13 +161,13 @@ void ini_editor::add_section(std::string_view name, const std::vector<ini_entry>
   for (std::size_t i = 0; i < entries.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       if (same_name(trim(entries[j].key), trim(entries[i].key))) {
-        refuse(sites_reason::invalid_edit, "the key " + entries[i].key + " is given twice");
+        refuse(file_reason::invalid_edit, "the key " + entries[i].key + " is given twice");
       }
     }
     lines += entry_line(trim(entries[i].key), entries[i].value) + std::string(eol);
   }
   if (file_.sections_.find(name) != nullptr) {
-    refuse(sites_reason::invalid_edit, "a section [" + std::string(name) + "] exists already");
+    refuse(file_reason::invalid_edit, "a section [" + std::string(name) + "] exists already");
   }
   if (before.empty()) return append(lines);
   insert(lead_begin(existing(before, "to add [" + std::string(name) + "] before")), lines);
@@ -205,7 +219,7 @@ void ini_editor::rename_section(std::string_view name, std::string_view new_name
   const ini_section& renamed = existing(name, "to rename");
   const ini_section* other = file_.sections_.find(new_name);
   if (other != nullptr && other != &renamed) {
-    refuse(sites_reason::invalid_edit, "a section [" + std::string(new_name) + "] exists already");
+    refuse(file_reason::invalid_edit, "a section [" + std::string(new_name) + "] exists already");
   }
   const std::string header = encoded_name(new_name);
   std::string text = file_.bytes_;
@@ -252,34 +266,40 @@ void ini_editor::move_section(std::string_view name, std::string_view before) {
 // The new file's bytes, refused when they would not read back as edited.
 std::string ini_editor::checked_disk_bytes() const {
   if (!file_.exact_) {
-    refuse(sites_reason::encoding,
+    refuse(file_reason::encoding,
            "its UTF-16 has unpaired surrogates or an odd byte, which cannot be kept");
   }
   const std::string bytes = file_.disk_bytes();
   if (bytes.size() > max_sites_file_bytes) {
-    refuse(sites_reason::too_large, "the new file would be " + std::to_string(bytes.size()) +
-                                        " bytes, over the limit of " +
-                                        std::to_string(max_sites_file_bytes) + " bytes (1 MiB)");
+    refuse(file_reason::too_large, "the new file would be " + std::to_string(bytes.size()) +
+                                       " bytes, over the limit of " +
+                                       std::to_string(max_sites_file_bytes) + " bytes (1 MiB)");
   }
   // A Shift_JIS file whose only non-UTF-8 bytes were a replaced value (an
   // INDEX typed in full-width digits) or a removed section would read as
   // UTF-8 afterwards, and every name in it would be decoded anew, moving the
   // sites under the INDEX just written.
   if (!decodes_alike(file_.encoding_, detect_encoding(bytes).encoding) && !is_ascii(bytes)) {
-    refuse(sites_reason::encoding, "the edit would change how the rest of the file decodes");
+    refuse(file_reason::encoding, "the edit would change how the rest of the file decodes");
   }
   return bytes;
 }
 
 void update_ini_file(const std::string& path, const std::function<void(ini_editor&)>& change,
                      std::chrono::milliseconds lock_wait) {
-  replace_transaction transaction(path, lock_wait);
-  ini_editor editor(ini_file::from_text(path, transaction.bytes()));
-  change(editor);
-  if (!editor.changed_) return;
-  const std::string bytes = editor.checked_disk_bytes();
-  if (transaction.exists() && bytes == transaction.bytes()) return;
-  transaction.commit(bytes);
+  try {
+    replace_transaction transaction(path, sites_file_options(lock_wait));
+    ini_editor editor(ini_file::from_text(path, transaction.bytes()));
+    change(editor);
+    if (!editor.changed_) return;
+    const std::string bytes = editor.checked_disk_bytes();
+    if (transaction.exists() && bytes == transaction.bytes()) return;
+    transaction.commit(bytes);
+  } catch (const sites_error&) {
+    throw;
+  } catch (const file_error& failure) {
+    throw sites_error(failure);  // the writer's refusals, in the window's words
+  }
 }
 
 }  // namespace tovalin

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "sites/file_bytes.h"
+#include "files/file_bytes.h"
 #include "text/decimal.h"
 
 namespace tovalin {
@@ -38,7 +38,7 @@ std::string number_reading::problem(std::string_view section, std::string_view k
 }
 
 ini_file::ini_file(std::string path) : path_(std::move(path)) {
-  file_read file = read_file_bytes(path_);
+  file_read file = read_file_bytes(path_, max_sites_file_bytes);
   if (file.status == read_status::ok) {
     parse(std::move(file.bytes));
   } else {

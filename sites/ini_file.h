@@ -6,18 +6,23 @@
 // encoding (UTF-8, Shift_JIS, UTF-16 with a byte-order mark).
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "sites/errors.h"
-#include "sites/file_lock.h"
+#include "files/file_lock.h"
 #include "sites/ini_lines.h"
+#include "sites/sites_error.h"
 #include "sites/text_encoding.h"
 
 namespace tovalin {
+
+// The largest sites file read or written: 1 MiB, some ten thousand sites.
+// Anything larger is refused before it is read.
+inline constexpr std::size_t max_sites_file_bytes = std::size_t{1} << 20;
 
 enum class value_status { ok, missing, empty, not_a_number, out_of_range };
 
@@ -181,7 +186,7 @@ class ini_editor {
                               std::chrono::milliseconds lock_wait);
   explicit ini_editor(ini_file file) : file_(std::move(file)) {}
 
-  [[noreturn]] void refuse(sites_reason reason, const std::string& why) const;
+  [[noreturn]] void refuse(file_reason reason, const std::string& why) const;
   std::string encoded(std::string_view utf8) const;
   std::string encoded_name(std::string_view section) const;
   std::string entry_line(std::string_view key, std::string_view value) const;

@@ -151,7 +151,7 @@ void check_index(const ini_file& file, std::size_t site_count, std::vector<site_
 }  // namespace
 
 std::vector<site_issue> check_sites(const ini_file& file) {
-  if (file.read_problem() && file.read_problem()->reason != sites_reason::missing) {
+  if (file.read_problem() && file.read_problem()->reason != file_reason::missing) {
     return {{0, file.read_problem()->detail}};
   }
   line_checker lines(file);

@@ -13,7 +13,7 @@ bool is_system(std::string_view name) {
   return same_name(trim(name), site_schema::system_section);
 }
 
-[[noreturn]] void refuse(const ini_editor& editor, sites_reason reason, const std::string& why) {
+[[noreturn]] void refuse(const ini_editor& editor, file_reason reason, const std::string& why) {
   throw sites_error(editor.file().path(), reason, why);
 }
 
@@ -44,11 +44,11 @@ std::vector<std::size_t> longest_increasing(const std::vector<int>& values) {
 void check_names(const ini_editor& editor, const std::vector<listed_site>& sites) {
   for (std::size_t i = 0; i < sites.size(); ++i) {
     if (is_system(sites[i].name)) {
-      refuse(editor, sites_reason::bad_name, "SYSTEM cannot be a site's name");
+      refuse(editor, file_reason::bad_name, "SYSTEM cannot be a site's name");
     }
     for (std::size_t j = 0; j < i; ++j) {
       if (same_name(trim(sites[j].name), trim(sites[i].name))) {
-        refuse(editor, sites_reason::invalid_edit,
+        refuse(editor, file_reason::invalid_edit,
                "the site [" + sites[i].name + "] is given twice");
       }
     }
@@ -65,7 +65,7 @@ void check_origins(const ini_editor& editor, const std::vector<listed_site>& sit
   const std::vector<std::string> names = site_names(editor.file());
   for (const listed_site& s : sites) {
     if (s.origin && !site_position(names, *s.origin)) {
-      refuse(editor, sites_reason::invalid_edit,
+      refuse(editor, file_reason::invalid_edit,
              "[" + *s.origin + "] is no longer in the file (another program changed it)");
     }
   }

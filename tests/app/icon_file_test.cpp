@@ -14,7 +14,7 @@
 #include <ostream>
 #include <string>
 
-#include "sites/errors.h"
+#include "files/file_error.h"
 #include "support/temp_dir.h"
 
 namespace tovalin {

@@ -30,8 +30,8 @@
 #include <string_view>
 #include <vector>
 
-#include "sites/errors.h"
 #include "sites/ini_file.h"
+#include "sites/sites_error.h"
 #include "text_edits.h"
 
 namespace {
@@ -204,7 +204,7 @@ void check_site_edits(const std::string& path, const reading& sites) {
                       (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
              });
     });
-    if (!(exists && error.reason() == tovalin::sites_reason::invalid_edit)) {
+    if (!(exists && error.reason() == tovalin::file_reason::invalid_edit)) {
       fail(error.detail().c_str(), original, read_bytes(path));
     }
     return;
@@ -272,7 +272,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // the write; malformed UTF-16 cannot be written back as it was.
     const bool kept_from_reencoding = !utf16 && !is_valid_utf8(before) &&
                                       !is_ascii_text(old_index_text) &&
-                                      error.reason() == tovalin::sites_reason::encoding;
+                                      error.reason() == tovalin::file_reason::encoding;
     const bool kept_malformed = utf16 && !well_formed;
     if (!(kept_from_reencoding || kept_malformed) || read_bytes(path) != before) {
       fail(error.detail().c_str(), before, read_bytes(path));

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "sites/errors.h"
-#include "sites_fixture.h"
+#include "sites/sites_error.h"
+#include "support/sites_fixture.h"
 
 namespace tovalin {
 namespace {
@@ -86,22 +86,22 @@ TEST_F(IniEditor, SectionEditsMoveAndRenameLinesAsTheyAre) {
 struct refused_case {
   const char* name;
   std::function<void(ini_editor&)> edit;
-  sites_reason reason;
+  file_reason reason;
 };
 
 TEST_F(IniEditor, SectionEditsOfWhatIsNotThereAreRefused) {
   const std::string sites = "[Tokyo]\nIDO=35\n[Osaka]\nIDO=34\n[SYSTEM]\nINDEX=0\n";
   const std::vector<refused_case> cases = {
       {"moving a site that is not there", [](ini_editor& e) { e.move_section("Nagoya", "Tokyo"); },
-       sites_reason::invalid_edit},
+       file_reason::invalid_edit},
       {"moving before a site that is not there",
-       [](ini_editor& e) { e.move_section("Osaka", "Nagoya"); }, sites_reason::invalid_edit},
+       [](ini_editor& e) { e.move_section("Osaka", "Nagoya"); }, file_reason::invalid_edit},
       {"renaming a site that is not there",
-       [](ini_editor& e) { e.rename_section("Nagoya", "Kyoto"); }, sites_reason::invalid_edit},
+       [](ini_editor& e) { e.rename_section("Nagoya", "Kyoto"); }, file_reason::invalid_edit},
       {"renaming onto another site", [](ini_editor& e) { e.rename_section("Osaka", "TOKYO"); },
-       sites_reason::invalid_edit},
+       file_reason::invalid_edit},
       {"renaming to a name with ']'", [](ini_editor& e) { e.rename_section("Osaka", "a]b"); },
-       sites_reason::bad_name},
+       file_reason::bad_name},
   };
   for (const auto& c : cases) {
     put(path(), sites);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "sites/errors.h"
-#include "sites_fixture.h"
+#include "sites/sites_error.h"
+#include "support/sites_fixture.h"
 
 namespace tovalin {
 namespace {
@@ -278,7 +278,7 @@ struct refused_case {
   const char* name;
   std::string before;
   std::function<void(ini_editor&)> edit;
-  sites_reason reason;
+  file_reason reason;
 };
 
 // Every refusal drops the whole update: the file stays as it was.
@@ -287,35 +287,35 @@ TEST_F(IniFile, EditsThatWouldNotReadBackAreRefused) {
   const std::string sjis = "[\x8B\x9E\x93\x73]\r\nIDO=35\r\n";
   const std::vector<refused_case> cases = {
       {"a site that is there", sites, [](ini_editor& e) { e.add_section("TOKYO", {}); },
-       sites_reason::invalid_edit},
+       file_reason::invalid_edit},
       {"before a site that is not", sites,
-       [](ini_editor& e) { e.add_section("Osaka", {}, "Nagoya"); }, sites_reason::invalid_edit},
+       [](ini_editor& e) { e.add_section("Osaka", {}, "Nagoya"); }, file_reason::invalid_edit},
       {"a key given twice", sites,
        [](ini_editor& e) {
          e.add_section("Osaka", {{"IDO", "1"}, {"ido", "2"}});
        },
-       sites_reason::invalid_edit},
+       file_reason::invalid_edit},
       {"a good edit, then a bad one", sites,
        [](ini_editor& e) {
          e.add_section("Osaka", {{"IDO", "34.7"}});
          e.add_section("Osaka", {});
        },
-       sites_reason::invalid_edit},
+       file_reason::invalid_edit},
       {"a value with a comment", sites, [](ini_editor& e) { e.set_value("Tokyo", "IDO", "35;x"); },
-       sites_reason::bad_name},
+       file_reason::bad_name},
       {"a value with a blank at an end", sites,
-       [](ini_editor& e) { e.set_value("Tokyo", "IDO", " 35"); }, sites_reason::bad_name},
+       [](ini_editor& e) { e.set_value("Tokyo", "IDO", " 35"); }, file_reason::bad_name},
       {"a value with a line break", sites,
-       [](ini_editor& e) { e.set_value("Tokyo", "IDO", "35\n[X]"); }, sites_reason::bad_name},
+       [](ini_editor& e) { e.set_value("Tokyo", "IDO", "35\n[X]"); }, file_reason::bad_name},
       {"a site name with ']'", sites, [](ini_editor& e) { e.add_section("A]B", {}); },
-       sites_reason::bad_name},
+       file_reason::bad_name},
       {"a name that is not UTF-8", sites, [](ini_editor& e) { e.add_section("\xFF", {}); },
-       sites_reason::bad_name},
+       file_reason::bad_name},
       {"Hangul in a Shift_JIS file", sjis,
        [](ini_editor& e) {
          e.add_section("\xED\x95\x9C", {{"IDO", "37.5"}});
        },
-       sites_reason::encoding},
+       file_reason::encoding},
   };
   for (const auto& c : cases) {
     put(path(), c.before);
@@ -324,7 +324,7 @@ TEST_F(IniFile, EditsThatWouldNotReadBackAreRefused) {
       ADD_FAILURE() << c.name << ": not refused";
     } catch (const sites_error& e) {
       EXPECT_EQ(e.reason(), c.reason) << c.name << ": " << e.detail();
-      if (c.reason == sites_reason::encoding) {
+      if (c.reason == file_reason::encoding) {
         EXPECT_NE(e.detail().find("cannot be written in Shift_JIS"), std::string::npos);
       }
     }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "sites_fixture.h"
+#include "support/sites_fixture.h"
 
 namespace tovalin {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "sites/site_check.h"
-#include "sites_fixture.h"
+#include "support/sites_fixture.h"
 
 namespace tovalin {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "sites_fixture.h"
+#include "support/sites_fixture.h"
 
 namespace tovalin {
 namespace {
@@ -100,7 +100,7 @@ TEST_F(TextEncoding, MalformedUtf16IsReadButNotRewritten) {
     ini.write_integer("SYSTEM", "INDEX", 1);
     ADD_FAILURE() << "rewrote malformed UTF-16";
   } catch (const sites_error& e) {
-    EXPECT_EQ(e.reason(), sites_reason::encoding) << e.detail();
+    EXPECT_EQ(e.reason(), file_reason::encoding) << e.detail();
   }
   EXPECT_EQ(get(path()), bytes);
 }

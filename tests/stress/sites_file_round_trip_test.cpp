@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "sites/errors.h"
+#include "files/file_error.h"
 #include "sites/ini_file.h"
 
 namespace tovalin {

@@ -1,4 +1,4 @@
-#include "sites/file_lock.h"
+#include "files/file_lock.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 #include <mutex>
 #include <thread>
 
-#include "sites/errors.h"
+#include "files/file_error.h"
 
 namespace tovalin {
 
@@ -26,14 +26,15 @@ int open_lock_file(const std::string& lock_path, const std::string& shown_path) 
   int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0 && errno == EACCES) fd = ::open(lock_path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
-    throw sites_error(shown_path, sites_reason::folder_unwritable,
-                      "cannot open the lock file " + lock_path + ": " + std::strerror(errno));
+    const int error = errno;
+    throw file_error(shown_path, file_reason::folder_unwritable,
+                     "cannot open the lock file " + lock_path + ": " + std::strerror(error), error);
   }
   struct stat info;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    throw sites_error(shown_path, sites_reason::folder_unwritable,
-                      "the lock file " + lock_path + " is not a regular file");
+    throw file_error(shown_path, file_reason::folder_unwritable,
+                     "the lock file " + lock_path + " is not a regular file");
   }
   return fd;
 }
@@ -85,12 +86,14 @@ writer_lock::writer_lock(const std::string& folder, const std::string& name,
   if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
   const int error = errno == EWOULDBLOCK ? wait_for_lock(fd_, wait) : errno;
   if (error == 0) return;
-  if (error != ETIMEDOUT) ::close(fd_);
-  throw sites_error(shown_path,
-                    error == ETIMEDOUT ? sites_reason::lock_timeout : sites_reason::io_error,
-                    error == ETIMEDOUT ? "another writer has held " + lock_path + " for over " +
-                                             std::to_string(wait.count()) + " ms"
-                                       : "cannot lock " + lock_path + ": " + std::strerror(error));
+  if (error == ETIMEDOUT) {  // fd_ now belongs to the abandoned wait
+    throw file_error(shown_path, file_reason::lock_timeout,
+                     "another writer has held " + lock_path + " for over " +
+                         std::to_string(wait.count()) + " ms");
+  }
+  ::close(fd_);
+  throw file_error(shown_path, file_reason::io_error,
+                   "cannot lock " + lock_path + ": " + std::strerror(error), error);
 }
 
 writer_lock::~writer_lock() {

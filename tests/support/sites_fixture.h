@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "sites/errors.h"
 #include "sites/ini_file.h"
+#include "sites/sites_error.h"
 
 namespace tovalin::testing {
 
@@ -122,7 +122,7 @@ inline int write_outcome(const std::function<void()>& write) {
   }
 }
 
-inline int refused_with(sites_reason reason) {
+inline int refused_with(file_reason reason) {
   return 100 + static_cast<int>(reason);
 }
 

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <string>
 
-#include "sites_fixture.h"
+#include "support/sites_fixture.h"
 
 namespace tovalin {
 namespace {
@@ -51,7 +51,7 @@ class FileReplace : public testing::SitesFileTest {
 
   // Writing INDEX to file must be refused for reason, with the window's
   // message, a detail saying why, and the file as it was.
-  void expect_refused(const std::string& file, sites_reason reason, const std::string& why) {
+  void expect_refused(const std::string& file, file_reason reason, const std::string& why) {
     const std::string before = get(file);
     try {
       ini_file(file).write_integer("SYSTEM", "INDEX", 7);
@@ -143,7 +143,7 @@ TEST_F(FileReplace, SymbolicLinkStaysAndItsTargetIsReplacedWhole) {
 TEST_F(FileReplace, ReadOnlyFileIsRefusedEvenForRoot) {
   put(path(), sites);
   ASSERT_EQ(::chmod(path().c_str(), 0444), 0);
-  expect_refused(path(), sites_reason::read_only, "read-only file");
+  expect_refused(path(), file_reason::read_only, "read-only file");
   EXPECT_EQ(stat_of(path()).st_mode & 07777, 0444u);
 }
 
@@ -151,7 +151,7 @@ TEST_F(FileReplace, HardLinkedFileIsRefusedRatherThanSplit) {
   put(path(), sites);
   const std::string other = dir_ + "/other.ini";
   ASSERT_EQ(::link(path().c_str(), other.c_str()), 0);
-  expect_refused(path(), sites_reason::hard_links, "2 hard links");
+  expect_refused(path(), file_reason::hard_links, "2 hard links");
   EXPECT_EQ(inode_of(path()), inode_of(other));
   EXPECT_EQ(get(other), sites);
 }
@@ -184,15 +184,15 @@ TEST_F(FileReplace, ForeignOwnerIsKeptOrTheWriteRefused) {
   EXPECT_NE(after_root.find("INDEX=1"), std::string::npos);
 
   ASSERT_EQ(::chmod(path().c_str(), 0644), 0);  // others may read only
-  EXPECT_EQ(write_as(stranger), refused_with(sites_reason::read_only));
+  EXPECT_EQ(write_as(stranger), refused_with(file_reason::read_only));
   ASSERT_EQ(::chmod(path().c_str(), 0666), 0);  // others may write, but not own it
-  EXPECT_EQ(write_as(stranger), refused_with(sites_reason::attributes));
+  EXPECT_EQ(write_as(stranger), refused_with(file_reason::attributes));
   EXPECT_EQ(get(path()), after_root);
   EXPECT_EQ(stat_of(path()).st_uid, owner);
 
   ASSERT_EQ(::chown(path().c_str(), stranger, stranger), 0);  // the user's own file ...
   ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);                  // ... in root's folder
-  EXPECT_EQ(write_as(stranger), refused_with(sites_reason::folder_unwritable));
+  EXPECT_EQ(write_as(stranger), refused_with(file_reason::folder_unwritable));
   EXPECT_EQ(get(path()), after_root);
   ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
   EXPECT_EQ(write_as(stranger), 0);
@@ -276,13 +276,13 @@ TEST_F(FileReplace, FifoNeitherBlocksReadingNorWriting) {
       [this] {
         const ini_file read(path());
         if (!read.section_names().empty() || !read.read_problem() ||
-            read.read_problem()->reason != sites_reason::not_a_file) {
+            read.read_problem()->reason != file_reason::not_a_file) {
           return 1;
         }
         return write_outcome([this] { ini_file(path()).write_integer("SYSTEM", "INDEX", 1); });
       },
       std::chrono::seconds(20));
-  EXPECT_EQ(status, refused_with(sites_reason::not_a_file));
+  EXPECT_EQ(status, refused_with(file_reason::not_a_file));
   EXPECT_TRUE(std::filesystem::is_fifo(path()));
 }
 

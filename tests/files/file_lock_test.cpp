@@ -9,7 +9,7 @@
 #include <chrono>
 #include <string>
 
-#include "sites_fixture.h"
+#include "support/sites_fixture.h"
 
 namespace tovalin {
 namespace {
@@ -29,7 +29,7 @@ TEST_F(FileLock, WriterGivesUpOnALockHeldTooLong) {
     update_ini_file(path(), set_index, std::chrono::milliseconds(200));
     ADD_FAILURE() << "wrote under another writer's lock";
   } catch (const sites_error& e) {
-    EXPECT_EQ(e.reason(), sites_reason::lock_timeout) << e.detail();
+    EXPECT_EQ(e.reason(), file_reason::lock_timeout) << e.detail();
   }
   EXPECT_EQ(get(path()), sites);
   ::close(fd);  // lets go: the abandoned wait ends and the next writer goes ahead
