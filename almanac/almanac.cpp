@@ -5,10 +5,23 @@
 
 #include "almanac/body_samples.h"
 #include "almanac/moon_phases.h"
+#include "calendar/calendar_day.h"
 #include "ephemeris/time_argument.h"
 #include "sky/lunation.h"
 
 namespace tovalin::almanac {
+
+namespace {
+
+calendar::instant instant_of(TDateTime clock) {
+  return calendar::instant{std::chrono::milliseconds{unix_ms_from_japan_time(clock)}};
+}
+
+TDateTime clock_of(calendar::instant at) {
+  return japan_time_from_unix_ms(at.time_since_epoch().count());
+}
+
+}  // namespace
 
 bool in_model_range(const local_day& day) {
   const TDateTime last = day.start.clock + static_cast<double>(day.length_ms - 1) / ms_per_day;
@@ -27,6 +40,7 @@ day_request day_request::everything() {
   r.day_length = true;
   r.moon = true;
   r.phase = true;
+  r.calendar = true;
   return r;
 }
 
@@ -44,13 +58,8 @@ struct calculator::state {
   body_samples sun;
   body_samples moon;
   new_moon_cache new_moons;  // the almanac's own: the window's is never touched
-  // The elongation last computed: a day's end is the next day's start.
-  std::optional<std::pair<TDateTime, double>> last_elongation;
-
-  double elongation_of(TDateTime t) {
-    if (!last_elongation || last_elongation->first != t) last_elongation.emplace(t, elongation(t));
-    return last_elongation->second;
-  }
+  phase_list phases;
+  calendar::calendar_days calendar_days;
 
   void find_events(day_record& r) {
     for (const day_event_row& row : day_event_table) {
@@ -65,13 +74,21 @@ struct calculator::state {
   }
 
   void find_phase(day_record& r) {
-    const TDateTime start = r.day.start.clock;
-    const TDateTime end = start + static_cast<double>(r.day.length_ms) / ms_per_day;
-    const double at_start = elongation_of(start);
-    const double at_end = elongation_of(end);
-    if (const auto p = phase_within(start, at_start, end, at_end)) {
-      r.phase = phase_event{p->phase, zone.at(p->clock)};
+    const calendar::instant start = instant_of(r.day.start.clock);
+    const calendar::instant end = start + std::chrono::milliseconds{r.day.length_ms};
+    if (const auto p = phases.within(start, end)) {
+      r.phase = phase_event{static_cast<principal_phase>(p->quarter), zone.at(clock_of(p->at))};
     }
+  }
+
+  // The calendar of the JST date that bears the local date's numbers.
+  void find_calendar(day_record& r) {
+    const calendar::sys_days jst_date{std::chrono::year{r.day.date.year} /
+                                      std::chrono::month{static_cast<unsigned>(r.day.date.month)} /
+                                      std::chrono::day{static_cast<unsigned>(r.day.date.day)}};
+    calendar_of_day c{calendar_days.day(jst_date), std::nullopt};
+    if (c.jst.term) c.term_at = zone.at(clock_of(c.jst.term->at));
+    r.calendar = std::move(c);
   }
 
   day_record day(civil_date date) {
@@ -84,6 +101,7 @@ struct calculator::state {
     if (request.day_length) r.day_length_s = sun.seconds_above(crossing_target::horizon);
     if (request.moon && r.day.length_ms > 0) r.moon = moon_at(r.day.noon.clock, new_moons);
     if (request.phase) find_phase(r);
+    if (request.calendar) find_calendar(r);
     return r;
   }
 };
@@ -114,6 +132,13 @@ day_record calculator::day(civil_date date) {
 std::vector<day_record> calculator::days(const date_span& span) {
   std::vector<day_record> out;
   out.reserve(static_cast<std::size_t>(span.days > 0 ? span.days : 0));
+  if (state_->request.phase && span.days > 0) {
+    // One search of the span's phases instead of one a month.
+    const local_day first = state_->zone.day(span.first);
+    const local_day last = state_->zone.day(last_date(span));
+    state_->phases.cover(instant_of(first.start.clock),
+                         instant_of(last.start.clock) + std::chrono::milliseconds{last.length_ms});
+  }
   for (const civil_date d : dates_of(span)) out.push_back(day(d));
   return out;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "almanac/zone.h"
+#include "calendar/calendar_day.h"
 #include "sky/day_events.h"
 
 namespace tovalin::almanac {
@@ -32,12 +33,22 @@ double phase_elongation(principal_phase phase);
 
 struct phase_event {
   principal_phase phase;
-  // Within one second of the instant at which the model's elongation
-  // reaches the phase's value.
+  // The instant of the precise ephemeris (calendar/lunar_phases.h), to the
+  // millisecond: the one the lunisolar calendar begins its months with.
   zoned_instant at;
 };
 
-// The moon at the day's local noon.
+// The Japanese calendar of a day: that of the JST date equal to the local
+// civil date, whatever the zone (the calendar is Japan's).
+struct calendar_of_day {
+  calendar::calendar_day jst;
+  // The solar term's instant (jst.term) read on the document's zone, whose
+  // local date may be the day before or after the row's.
+  std::optional<zoned_instant> term_at;
+};
+
+// The moon at the day's local noon, on the clock window's model (whose new
+// moons lie within two minutes of the precise ones of phase_event).
 struct moon_at_noon {
   // Days since the last new moon, as the window counts the age (its
   // stepped search, to the second): [0, about 29.8).
@@ -69,6 +80,7 @@ struct day_record {
   // The principal phase that falls within the day; at most one can (they
   // are six days or more apart).
   std::optional<phase_event> phase;
+  std::optional<calendar_of_day> calendar;
 
   const std::optional<found_event>& operator[](day_event e) const {
     return events[static_cast<std::size_t>(e)];
@@ -81,6 +93,7 @@ struct day_request {
   bool day_length = false;
   bool moon = false;
   bool phase = false;
+  bool calendar = false;
 
   // The window's six events; everything.
   static day_request window_panel();

@@ -1,15 +1,17 @@
 #include "almanac/moon_phases.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ephemeris/angles.h"
-#include "sky/crossing.h"
 
 namespace tovalin::almanac {
 
 namespace {
 
 constexpr double degrees_per_phase = 90;
+// A month and a day: the phases a day-by-day caller meets next.
+constexpr std::chrono::days single_day_cover{31};
 
 }  // namespace
 
@@ -27,20 +29,20 @@ moon_at_noon moon_at(TDateTime clock, new_moon_cache& cache) {
   return m;
 }
 
-std::optional<phase_instant> phase_within(TDateTime start, double elongation_at_start,
-                                          TDateTime end, double elongation_at_end) {
-  if (!(end > start)) return std::nullopt;
-  // The elongation only grows; unwrap it across 360 within the span.
-  const double grown =
-      elongation_at_end < elongation_at_start ? elongation_at_end + 360 : elongation_at_end;
-  const double next = std::ceil(elongation_at_start / degrees_per_phase) * degrees_per_phase;
-  if (!(next < grown)) return std::nullopt;
-  const auto phase = static_cast<principal_phase>(static_cast<int>(next / degrees_per_phase) % 4);
-  if (next == elongation_at_start) return phase_instant{phase, start};
-  const double target = phase_elongation(phase);
-  // Degrees past the phase, (-180, 180]: rising through 0 at the phase.
-  auto past = [target](TDateTime t) { return normalize180(elongation(t) - target); };
-  return phase_instant{phase, refine_crossing(start, end, true, past)};
+void phase_list::cover(calendar::instant from, calendar::instant to) {
+  if (from >= covered_from_ && to <= covered_to_) return;
+  phases_ = calendar::principal_phases(from, to);
+  covered_from_ = from;
+  covered_to_ = to;
+}
+
+std::optional<calendar::lunar_phase> phase_list::within(calendar::instant from,
+                                                        calendar::instant to) {
+  cover(from, std::max(to, from + single_day_cover));
+  const auto found = std::find_if(phases_.begin(), phases_.end(),
+                                  [from](const calendar::lunar_phase& p) { return p.at >= from; });
+  if (found == phases_.end() || found->at >= to) return std::nullopt;
+  return *found;
 }
 
 }  // namespace tovalin::almanac

@@ -14,8 +14,8 @@ namespace {
 
 constexpr const char* utf8_bom = "\xEF\xBB\xBF";
 
-// The keys of the document's columns, in order.
-std::vector<std::string> keys_of(const almanac::document& doc) {
+// The JSON keys of the document's columns, in order.
+std::vector<std::string> json_keys_of(const almanac::document& doc) {
   std::vector<std::string> keys;
   for (const almanac::quantity q : doc.columns) {
     for (const char* key : almanac::quantity_info(q).keys) {
@@ -102,14 +102,16 @@ void write_almanac_csv(std::span<const almanac::document> docs, const render_con
   if (context.bom) out << utf8_bom;
   if (docs.empty()) return;
   out << (context.site_column ? "site,date" : "date");
-  for (const std::string& key : keys_of(docs.front())) out << ',' << key;
+  for (const almanac::quantity q : docs.front().columns) {
+    for (const char* key : csv_keys(q)) out << ',' << key;
+  }
   out << '\n';
   for (const almanac::document& doc : docs) {
     const std::string site = context.site_column ? csv_field(doc.where.name) + "," : "";
     for (const almanac::day_record& day : doc.days) {
       out << site << almanac::iso_date(day.day.date);
       for (const almanac::quantity q : doc.columns) {
-        for (const std::string& field : csv_fields(day, q)) out << ',' << field;
+        for (const std::string& field : csv_fields(day, q, doc.lang)) out << ',' << field;
       }
       out << '\n';
     }
@@ -122,7 +124,7 @@ void write_almanac_json(std::span<const almanac::document> docs, const render_co
   out << "{\n";
   write_metadata(docs, context, out);
   out << ",\n  \"days\": [";
-  const std::vector<std::string> keys = keys_of(docs.front());
+  const std::vector<std::string> keys = json_keys_of(docs.front());
   const char* day_separator = "\n";
   for (const almanac::document& doc : docs) {
     const std::string site =
@@ -132,7 +134,7 @@ void write_almanac_json(std::span<const almanac::document> docs, const render_co
           << "\"date\": " << json_string(almanac::iso_date(day.day.date));
       std::size_t k = 0;
       for (const almanac::quantity q : doc.columns) {
-        for (const std::string& value : json_values(day, q)) {
+        for (const std::string& value : json_values(day, q, doc.lang)) {
           out << ", " << json_string(keys[k++]) << ": " << value;
         }
       }

@@ -12,6 +12,7 @@ day_request either(day_request a, const day_request& b) {
   a.day_length = a.day_length || b.day_length;
   a.moon = a.moon || b.moon;
   a.phase = a.phase || b.phase;
+  a.calendar = a.calendar || b.calendar;
   return a;
 }
 
@@ -39,6 +40,9 @@ bool shows_repeated_hour(const document& doc) {
       if (e && e->at.pass != clock_pass::only) return true;
     }
     if (d.phase && d.phase->at.pass != clock_pass::only) return true;
+    if (d.calendar && d.calendar->term_at && d.calendar->term_at->pass != clock_pass::only) {
+      return true;
+    }
   }
   return false;
 }

@@ -13,9 +13,10 @@ namespace {
 
 using enum quantity;
 
+// The holiday shades its row as a Sunday's, as Japanese calendars print it.
 constexpr quantity printed_defaults[] = {
     dawn,       sunrise,  sunrise_bearing, solar_transit, sunset,       sunset_bearing, dusk,
-    day_length, moonrise, moonset,         moon_age,      illumination, phase};
+    day_length, moonrise, moonset,         moon_age,      illumination, phase,          holiday};
 
 // A4 portrait, one month to a page. The fonts are Japanese-capable serifs
 // that Debian packages (fonts-ipafont-mincho is in the run group).
@@ -36,6 +37,7 @@ td.date, td.wd, td.bearing { text-align: left; }
 td.bearing { color: #444; padding-right: 1.6mm; }
 td.none { color: #999; }
 td.phase { text-align: left; font-weight: bold; }
+td.calendar { text-align: left; }
 tr { break-inside: avoid; }
 tr.sat td { background: #e6edfb; }
 tr.sun td { background: #fbe6e3; }

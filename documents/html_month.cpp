@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "documents/calendar_cells.h"
 #include "documents/conventions.h"
 #include "documents/figure_text.h"
 #include "documents/html_parts.h"
@@ -48,6 +49,20 @@ std::string table_font_size(const document& doc) {
         break;
       case quantity_kind::phase:
         ems += 6.5;  // "上弦 12:34:56"
+        break;
+      case quantity_kind::holiday:
+      case quantity_kind::seasonal_days:
+        ems += 6.0;  // "スポーツの日", "彼岸の中日"
+        break;
+      case quantity_kind::solar_term:
+        ems += 6.8;  // "立春 05:02:13"
+        break;
+      case quantity_kind::lunisolar:
+        ems += 4.6;  // "閏12月30日"
+        break;
+      case quantity_kind::rokuyo:
+      case quantity_kind::stem_branch:
+        ems += 2.6;  // "大安"
         break;
       default:
         ems += 4.4;  // "12:34:56"
@@ -97,14 +112,16 @@ std::string value_cell(const quantity_row& row, const day_record& r, const docum
     case quantity_kind::new_moon:
       if (!r.phase || r.phase->phase != principal_phase::new_moon) return "<td></td>";
       return "<td>" + time_html(r.phase->at) + "</td>";
+    default:
+      return "<td class=\"calendar\">" + html_escape(calendar_text(r, row.kind, lang)) + "</td>";
   }
-  return "<td></td>";
 }
 
 std::string row_class(const day_record& r, const std::optional<civil_date>& today) {
   std::string classes;
   const int wd = weekday(r.day.date);
-  if (wd == 0) classes = "sun";
+  // Calendars print a day off as a Sunday.
+  if (wd == 0 || (r.calendar && r.calendar->jst.holiday_of_day)) classes = "sun";
   if (wd == 6) classes = "sat";
   if (today && *today == r.day.date) classes += classes.empty() ? "today" : " today";
   return classes.empty() ? "" : " class=\"" + classes + "\"";

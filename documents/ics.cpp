@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "documents/calendar_events.h"
 #include "documents/conventions.h"
 #include "documents/figure_text.h"
 #include "documents/ical_text.h"
@@ -129,12 +130,35 @@ std::string event_text(const calendar_event& e, const document& doc, const std::
   return out;
 }
 
-std::string document_events(const document& doc, std::span<const quantity> events) {
+// The day's holiday or solar term as an all-day event, unless an earlier
+// document of the calendar wrote it (they are the same at every site).
+std::string all_day_event_of(quantity q, const day_record& r, language lang,
+                             std::set<std::string>& written) {
+  if (!r.calendar) return "";
+  const calendar::calendar_day& c = r.calendar->jst;
+  const quantity_kind kind = quantity_info(q).kind;
+  if (kind == quantity_kind::holiday && c.holiday_of_day &&
+      written.insert(documents::holiday_uid(*c.holiday_of_day)).second) {
+    return documents::holiday_event(*c.holiday_of_day, lang);
+  }
+  if (kind == quantity_kind::solar_term && c.term &&
+      written.insert(documents::term_uid(*c.term)).second) {
+    return documents::term_event(*c.term, lang);
+  }
+  return "";
+}
+
+std::string document_events(const document& doc, std::span<const quantity> events,
+                            std::set<std::string>& all_day_written) {
   const std::string hash = site_hash(doc);
   std::string out;
   for (const day_record& r : doc.days) {
     std::set<std::string> written;  // "phase" and "new_moon" both give new moons
     for (const quantity q : events) {
+      if (is_calendar_column(q)) {
+        out += all_day_event_of(q, r, doc.lang, all_day_written);
+        continue;
+      }
       const std::optional<calendar_event> e = event_of(q, r, doc.lang);
       if (!e || !written.insert(e->key).second) continue;
       out += event_text(*e, doc, hash, r.day.date);
@@ -148,7 +172,8 @@ std::string document_events(const document& doc, std::span<const quantity> event
 bool is_calendar_event(quantity q) {
   const quantity_kind kind = quantity_info(q).kind;
   return kind == quantity_kind::event_time || kind == quantity_kind::phase ||
-         kind == quantity_kind::new_moon;
+         kind == quantity_kind::new_moon || kind == quantity_kind::holiday ||
+         kind == quantity_kind::solar_term;
 }
 
 std::span<const quantity> default_calendar_events() {
@@ -166,7 +191,8 @@ std::string render_ics(std::span<const document> docs, std::span<const quantity>
   out += ical_line("CALSCALE:GREGORIAN");
   out += ical_line("METHOD:PUBLISH");
   out += ical_line("X-WR-CALNAME:" + ical_escape(name));
-  for (const document& doc : docs) out += document_events(doc, events);
+  std::set<std::string> all_day_written;
+  for (const document& doc : docs) out += document_events(doc, events, all_day_written);
   out += ical_line("END:VCALENDAR");
   return out;
 }

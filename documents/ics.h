@@ -8,7 +8,9 @@
 // that a calendar recomputed for the same site updates its events instead
 // of adding copies. DTSTAMP, which RFC 5545 requires, is the event's own
 // DTSTART: the figures are a function of the model, the site and the date,
-// not of the moment they were written.
+// not of the moment they were written. Japan's holidays and solar terms are
+// all-day events of their JST dates, written once for every site, with the
+// year summary's UIDs (documents/calendar_events.h).
 
 #include <ostream>
 #include <span>
@@ -20,8 +22,9 @@
 namespace tovalin::almanac {
 
 // Whether a column can be an event of a calendar: an event's time
-// (quantity_kind::event_time), the principal phases (phase) or the new moon
-// (new_moon). Bearings, altitudes and the day's figures cannot.
+// (quantity_kind::event_time), the principal phases (phase), the new moon
+// (new_moon), the holiday or the solar term. Bearings, altitudes, the
+// day's figures and the other calendar columns cannot.
 bool is_calendar_event(quantity q);
 
 // The default events: the four principal phases.

@@ -13,7 +13,7 @@ using ev = day_event;
 // Definitions follow the model: sun and moon positions are geocentric, and
 // every target altitude carries the body's horizontal parallax, so that it
 // holds as seen from the site.
-constexpr std::array<quantity_row, 24> quantity_table = {{
+constexpr std::array<quantity_row, 30> quantity_table = {{
     {dawn,
      "dawn",
      kind::event_time,
@@ -108,15 +108,19 @@ constexpr std::array<quantity_row, 24> quantity_table = {{
      ev::moonrise,
      {"moon_age_noon", nullptr},
      {"月齢", "Moon age"},
-     {"月齢: 地方時 12 時の正午月齢（直前の朔からの日数）。",
-      "Moon age: days since the last new moon, at 12:00 local time."}},
+     {"月齢: 地方時 12 "
+      "時の正午月齢（直前の朔からの日数。時計の窓のモデルにより、その朔は月相の朔と "
+      "2 分以内で合う）。",
+      "Moon age: days since the last new moon, at 12:00 local time, on the clock window's model "
+      "(its new moons lie within two minutes of the phase column's)."}},
     {new_moon,
      "new_moon",
      kind::new_moon,
      ev::moonrise,
      {"new_moon", nullptr},
      {"新月", "New moon"},
-     {"新月: その日の朔の時刻。", "New moon: the time of the day's new moon."}},
+     {"新月: その日の朔の時刻（月相と同じ精密な朔）。",
+      "New moon: the time of the day's new moon (the phase column's)."}},
     {civil_dawn,
      "civil_dawn",
      kind::event_time,
@@ -229,10 +233,73 @@ constexpr std::array<quantity_row, 24> quantity_table = {{
      ev::moonrise,
      {"phase", "phase_time"},
      {"月相", "Phase"},
-     {"月相: その日の朔・上弦・望・下弦の時刻。離角（月の黄経 − 太陽の黄経）が 0°・90°・180°・270° "
-      "になる時刻を秒まで。",
+     {"月相: その日の朔・上弦・望・下弦の時刻。離角（月の視黄経 − 太陽の視黄経）が "
+      "0°・90°・180°・270° "
+      "になる時刻を秒まで、精密暦（ERFA）で求める。旧暦の月はこの朔の日に始まる。",
       "Phase: the day's new moon, first quarter, full moon or last quarter, when the elongation "
-      "(the moon's ecliptic longitude minus the sun's) is 0°, 90°, 180° or 270°, to the second."}},
+      "(the moon's apparent longitude minus the sun's) is 0°, 90°, 180° or 270°, to the second, "
+      "from the precise ephemeris (ERFA); the lunisolar months begin on the days of these new "
+      "moons."}},
+    {holiday,
+     "holiday",
+     kind::holiday,
+     ev::sunrise,
+     {"holiday", nullptr},
+     {"祝日", "Holiday"},
+     {"祝日: "
+      "日本時間で同じ日付の国民の祝日・休日（振替休日・国民の休日を含む）。その日の祝日法による。",
+      "Holiday: Japan's national holiday or day off (substitute and citizens' holidays included) "
+      "of the same date in Japan time (JST), by the law of that date."}},
+    {solar_term,
+     "solar_term",
+     kind::solar_term,
+     ev::sunrise,
+     {"solar_term", nullptr},
+     {"節気", "Solar term"},
+     {"二十四節気: 日本時間で同じ日付に太陽の視黄経が 15° "
+      "の倍数になる節気と、その時刻（このタイムゾーンの時刻。精密暦による）。",
+      "Solar term: the term whose instant (the sun's apparent longitude a multiple of 15°, from "
+      "the precise ephemeris) falls on the same date in Japan time (JST), with that instant on "
+      "this zone's clock."}},
+    {seasonal_day,
+     "seasonal_day",
+     kind::seasonal_days,
+     ev::sunrise,
+     {"seasonal_days", nullptr},
+     {"雑節", "Seasonal day"},
+     {"雑節: "
+      "日本時間で同じ日付の節分・彼岸・社日・八十八夜・入梅・半夏生・土用・二百十日・二百二十日。",
+      "Seasonal days: setsubun, higan, shanichi, the 88th night, nyūbai, hangeshō, doyō and the "
+      "210th and 220th days falling on the same date in Japan time (JST)."}},
+    {lunisolar,
+     "lunisolar",
+     kind::lunisolar,
+     ev::sunrise,
+     {"lunisolar", nullptr},
+     {"旧暦", "Lunisolar"},
+     {"旧暦: 日本時間で同じ日付の旧暦の月日。月は朔の日（JST）に始まり、冬至を含む月が 11 "
+      "月、中気のない月が閏月。",
+      "Lunisolar date (L marks a leap month) of the same date in Japan time (JST): a month begins "
+      "on the JST date of its new moon; the month holding the winter solstice is the 11th, one "
+      "without a principal term is leap."}},
+    {rokuyo,
+     "rokuyo",
+     kind::rokuyo,
+     ev::sunrise,
+     {"rokuyo", nullptr},
+     {"六曜", "Rokuyō"},
+     {"六曜: 旧暦の月と日の和を 6 で割った余り（0 大安、1 赤口、2 先勝、3 友引、4 先負、5 仏滅）。",
+      "Rokuyō: the lunisolar month plus day, modulo 6 (0 Taian, 1 Shakkō, 2 Senshō, 3 Tomobiki, "
+      "4 Senbu, 5 Butsumetsu)."}},
+    {stem_branch,
+     "stem_branch",
+     kind::stem_branch,
+     ev::sunrise,
+     {"stem_branch", nullptr},
+     {"干支", "Day sign"},
+     {"日の干支: 日本時間で同じ日付の六十干支（2024-01-01 が甲子）。",
+      "Day sign: the sexagenary stem and branch of the same date in Japan time (JST), read in "
+      "Japanese (2024-01-01 is kinoe-ne)."}},
 }};
 
 namespace {
@@ -263,7 +330,13 @@ constexpr quantity data_defaults[] = {dawn,
                                       moon_transit,
                                       day_length,
                                       illumination,
-                                      phase};
+                                      phase,
+                                      holiday,
+                                      solar_term,
+                                      seasonal_day,
+                                      lunisolar,
+                                      rokuyo,
+                                      stem_branch};
 
 }  // namespace
 
@@ -296,6 +369,10 @@ std::span<const quantity> default_data_quantities() {
   return data_defaults;
 }
 
+bool is_calendar_column(quantity q) {
+  return request_for(std::span(&q, 1)).calendar;
+}
+
 day_request request_for(std::span<const quantity> columns) {
   day_request request;
   for (const quantity q : columns) {
@@ -316,6 +393,14 @@ day_request request_for(std::span<const quantity> columns) {
       case kind::phase:
       case kind::new_moon:
         request.phase = true;
+        break;
+      case kind::holiday:
+      case kind::solar_term:
+      case kind::seasonal_days:
+      case kind::lunisolar:
+      case kind::rokuyo:
+      case kind::stem_branch:
+        request.calendar = true;
         break;
     }
   }

@@ -40,6 +40,12 @@ enum class quantity {
   day_length,
   illumination,
   phase,
+  holiday,
+  solar_term,
+  seasonal_day,
+  lunisolar,
+  rokuyo,
+  stem_branch,
 };
 
 // What a column shows of a day_record.
@@ -52,6 +58,13 @@ enum class quantity_kind {
   illumination,      // moon->illuminated_fraction and moon->waxing
   phase,             // the day's principal phase and its time
   new_moon,          // the time of the day's new moon (the phase new_moon)
+  // The Japanese calendar of the day (day_record::calendar):
+  holiday,        // the holiday's name
+  solar_term,     // the term's name, longitude and instant
+  seasonal_days,  // the seasonal days' names
+  lunisolar,      // the lunisolar month, leap mark and day
+  rokuyo,         // the rokuyo's name
+  stem_branch,    // the day's sexagenary sign
 };
 
 enum class language { ja, en };
@@ -70,13 +83,15 @@ struct quantity_row {
   quantity_kind kind;
   day_event event;  // the event behind event_time, bearing and transit_altitude
   // CSV column names and JSON keys, in order; the second is null for a
-  // column of one value (kept as earlier versions named them).
+  // column of one value (kept as earlier versions named them). The
+  // calendar's solar term and lunisolar date are one JSON object each and
+  // several CSV fields (csv_keys in table_cells.h).
   std::array<const char*, 2> keys;
   bilingual heading;     // column heading of text and printed tables
   bilingual definition;  // one or two sentences, as the outputs' headers print them
 };
 
-extern const std::array<quantity_row, 24> quantity_table;
+extern const std::array<quantity_row, 30> quantity_table;
 
 const quantity_row& quantity_info(quantity q);
 
@@ -86,11 +101,15 @@ std::optional<quantity> quantity_named(std::string_view name);
 // Every name, comma-separated in table order: for the error that lists them.
 std::string quantity_names();
 
-// Default columns: a terminal's text table (fits 120 columns) and the
+// Default columns: a terminal's text table (fits 120 columns, with no room
+// left for the calendar's columns, which come on request) and the
 // machine-readable outputs (every quantity but the three twilights, which
 // come on request).
 std::span<const quantity> default_text_quantities();
 std::span<const quantity> default_data_quantities();
+
+// Whether the column shows the Japanese calendar (day_record::calendar).
+bool is_calendar_column(quantity q);
 
 // What the day computation must do to fill these columns.
 day_request request_for(std::span<const quantity> columns);

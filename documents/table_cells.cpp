@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "documents/calendar_cells.h"
 #include "documents/conventions.h"
 #include "documents/figure_text.h"
 #include "text/bearing.h"
@@ -88,11 +89,22 @@ std::string text_cell(const day_record& day, quantity q, almanac::language lang)
              text_time(day.phase->at);
     case quantity_kind::new_moon:
       return new_moon_of(day) ? text_time(new_moon_of(day)->at) : "";
+    default:
+      return calendar_text(day, almanac::quantity_info(q).kind, lang);
   }
-  return "";
 }
 
-std::vector<std::string> csv_fields(const day_record& day, quantity q) {
+std::vector<const char*> csv_keys(quantity q) {
+  const almanac::quantity_row& row = almanac::quantity_info(q);
+  if (almanac::is_calendar_column(q)) return calendar_csv_keys(row.kind);
+  std::vector<const char*> keys;
+  for (const char* key : row.keys) {
+    if (key != nullptr) keys.push_back(key);
+  }
+  return keys;
+}
+
+std::vector<std::string> csv_fields(const day_record& day, quantity q, almanac::language lang) {
   const auto& e = event_of(day, q);
   switch (almanac::quantity_info(q).kind) {
     case quantity_kind::event_time:
@@ -114,11 +126,12 @@ std::vector<std::string> csv_fields(const day_record& day, quantity q) {
       return {almanac::phase_key(day.phase->phase), csv_time(day.phase->at)};
     case quantity_kind::new_moon:
       return {new_moon_of(day) ? csv_time(new_moon_of(day)->at) : ""};
+    default:
+      return calendar_csv(day, almanac::quantity_info(q).kind, lang);
   }
-  return {};
 }
 
-std::vector<std::string> json_values(const day_record& day, quantity q) {
+std::vector<std::string> json_values(const day_record& day, quantity q, almanac::language lang) {
   const auto& e = event_of(day, q);
   const std::string null = "null";
   switch (almanac::quantity_info(q).kind) {
@@ -141,8 +154,9 @@ std::vector<std::string> json_values(const day_record& day, quantity q) {
       return {json_string(almanac::phase_key(day.phase->phase)), json_time(day.phase->at)};
     case quantity_kind::new_moon:
       return {new_moon_of(day) ? json_time(new_moon_of(day)->at) : null};
+    default:
+      return {calendar_json(day, almanac::quantity_info(q).kind, lang)};
   }
-  return {};
 }
 
 }  // namespace tovalin::almanac

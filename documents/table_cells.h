@@ -18,12 +18,20 @@ std::string text_cell(const almanac::day_record& day, almanac::quantity q, alman
 // True for the columns whose cells stand right-aligned (numbers).
 bool right_aligned(almanac::quantity q, almanac::language lang);
 
-// CSV fields, one per key of the column: local "hh:nn:ss", followed by the
-// UTC offset ("01:30:00+01:00") in a repeated hour; empty when missing.
-std::vector<std::string> csv_fields(const almanac::day_record& day, almanac::quantity q);
+// The CSV column names of a column: its keys, or the calendar's fields
+// (calendar_csv_keys).
+std::vector<const char*> csv_keys(almanac::quantity q);
+
+// CSV fields, one per CSV key of the column: local "hh:nn:ss", followed by
+// the UTC offset ("01:30:00+01:00") in a repeated hour; empty when missing;
+// names in `lang`.
+std::vector<std::string> csv_fields(const almanac::day_record& day, almanac::quantity q,
+                                    almanac::language lang);
 
 // JSON values, one per key of the column: times as ISO 8601 strings with
-// their offset, numbers, true/false, or null.
-std::vector<std::string> json_values(const almanac::day_record& day, almanac::quantity q);
+// their offset, numbers, true/false, names in `lang`, objects, lists, or
+// null.
+std::vector<std::string> json_values(const almanac::day_record& day, almanac::quantity q,
+                                     almanac::language lang);
 
 }  // namespace tovalin::almanac
