@@ -49,12 +49,19 @@ void BM_SeparateSearchesYearSixEvents(benchmark::State& state) {
 }
 BENCHMARK(BM_SeparateSearchesYearSixEvents)->Unit(benchmark::kMillisecond);
 
-// Every quantity of the almanac (the fourteen events, day length, the moon
-// at noon, the phases) for a year and for a month.
+// Every astronomical quantity of the almanac (the fourteen events, day
+// length, the moon at noon, the precise phases) for a year and for a month,
+// without the Japanese calendar.
+almanac::day_request astronomy() {
+  almanac::day_request r = almanac::day_request::everything();
+  r.calendar = false;
+  return r;
+}
+
 void BM_AlmanacYearEverything(benchmark::State& state) {
   const almanac::time_zone tokyo("Asia/Tokyo");
   for (auto _ : state) {
-    almanac::calculator calc(osaka, tokyo, almanac::day_request::everything());
+    almanac::calculator calc(osaka, tokyo, astronomy());
     benchmark::DoNotOptimize(calc.days(year_2026));
   }
 }
@@ -63,14 +70,38 @@ BENCHMARK(BM_AlmanacYearEverything)->Unit(benchmark::kMillisecond);
 void BM_AlmanacMonthEverything(benchmark::State& state) {
   const almanac::time_zone tokyo("Asia/Tokyo");
   for (auto _ : state) {
-    almanac::calculator calc(osaka, tokyo, almanac::day_request::everything());
+    almanac::calculator calc(osaka, tokyo, astronomy());
     benchmark::DoNotOptimize(calc.days(almanac::month_span(2026, 3)));
   }
 }
 BENCHMARK(BM_AlmanacMonthEverything)->Unit(benchmark::kMillisecond);
 
-// A year with every column, computed and written in each format the tool
-// has (a new format in almanac::file_formats() is measured here too).
+// The Japanese calendar's columns alone for a year (its terms, seasonal
+// days, holidays and two lunisolar spans), and the same year with them
+// beside every other quantity.
+void BM_AlmanacYearCalendarColumns(benchmark::State& state) {
+  const almanac::time_zone tokyo("Asia/Tokyo");
+  almanac::day_request calendar_only;
+  calendar_only.calendar = true;
+  for (auto _ : state) {
+    almanac::calculator calc(osaka, tokyo, calendar_only);
+    benchmark::DoNotOptimize(calc.days(year_2026));
+  }
+}
+BENCHMARK(BM_AlmanacYearCalendarColumns)->Unit(benchmark::kMillisecond);
+
+void BM_AlmanacYearEverythingWithCalendar(benchmark::State& state) {
+  const almanac::time_zone tokyo("Asia/Tokyo");
+  for (auto _ : state) {
+    almanac::calculator calc(osaka, tokyo, almanac::day_request::everything());
+    benchmark::DoNotOptimize(calc.days(year_2026));
+  }
+}
+BENCHMARK(BM_AlmanacYearEverythingWithCalendar)->Unit(benchmark::kMillisecond);
+
+// A year with every column (the calendar's included), computed and written
+// in each format the tool has (a new format in almanac::file_formats() is
+// measured here too).
 void BM_AlmanacYearWritten(benchmark::State& state) {
   const auto& format = almanac::file_formats()[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(format.name);

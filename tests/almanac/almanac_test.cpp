@@ -7,8 +7,10 @@
 
 #include <cmath>
 
+#include "calendar/instants.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/sun.h"
+#include "precise/positions.h"
 #include "sky/coordinates.h"
 #include "sky/lunation.h"
 #include "text/label_format.h"
@@ -132,8 +134,11 @@ TEST(Almanac, PhasesOfTwoYearsFollowInOrderAtTheirElongations) {
     if (!r.phase) continue;
     phases.push_back(*r.phase);
     EXPECT_EQ(local_date(r.phase->at), r.day.date);
+    // The precise elongation grows 0.00015 degrees a second.
+    const double jd_tt = calendar::jd_tt_of(
+        calendar::instant{std::chrono::milliseconds{unix_ms_from_japan_time(r.phase->at.clock)}});
     EXPECT_LT(
-        std::abs(normalize180(elongation(r.phase->at.clock) - phase_elongation(r.phase->phase))),
+        std::abs(normalize180(precise::moon_elongation(jd_tt) - phase_elongation(r.phase->phase))),
         0.0002);
   }
   ASSERT_GE(phases.size(), 98u);
@@ -152,15 +157,49 @@ TEST(Almanac, PhasesOfTwoYearsFollowInOrderAtTheirElongations) {
   }
 }
 
-TEST(Almanac, NewMoonsAgreeWithTheWindowsSearchToTheSecond) {
+TEST(Almanac, NewMoonsLieWithinTwoAndAHalfMinutesOfTheWindowsSearch) {
+  // The window's model lies within 117 s of PyEphem, the precise phases
+  // within 20 s; the window's own new moons are never touched.
   calculator calc(tokyo, time_zone("Asia/Tokyo"), day_request::everything());
   new_moon_cache window_like;
+  int seen = 0;
   for (const day_record& r : calc.days(year_span(2026))) {
     if (!r.phase || r.phase->phase != principal_phase::new_moon) continue;
-    search_new_moons(window_like, r.day.start.clock);
-    // The window's instant lies within the second before the new moon.
-    EXPECT_NEAR(r.phase->at.clock, window_like.cached_next_new_moon, 2.0 / 86400);
+    search_new_moons(window_like, r.day.start.clock - 0.5);
+    EXPECT_NEAR(r.phase->at.clock, window_like.cached_next_new_moon, 150.0 / 86400);
+    ++seen;
   }
+  EXPECT_EQ(seen, 12);
+}
+
+TEST(Almanac, EveryNewMoonDayBeginsALunisolarMonthAndNoOtherDayDoes) {
+  // Over 2033-2034, whose leap 11th month is the hard case of the rule.
+  day_request asked;
+  asked.phase = true;
+  asked.calendar = true;
+  calculator calc(tokyo, time_zone("Asia/Tokyo"), asked);
+  for (const day_record& r : calc.days({{2033, 1, 1}, 730})) {
+    ASSERT_TRUE(r.calendar);
+    const bool new_moon = r.phase && r.phase->phase == principal_phase::new_moon;
+    EXPECT_EQ(new_moon, r.calendar->jst.lunisolar.day == 1) << iso_date(r.day.date);
+  }
+}
+
+TEST(Almanac, TheCalendarOfALocalDayIsThatOfTheJstDateBearingItsNumbers) {
+  day_request asked;
+  asked.calendar = true;
+  calculator calc(greenwich, time_zone("America/Los_Angeles"), asked);
+  // 旧正月 2026 is 2026-02-17 in Japan; 立春 2026-02-04 05:02 JST is
+  // 2026-02-03 12:02 PST, yet stands on the row of 2026-02-04.
+  const day_record new_year = calc.day({2026, 2, 17});
+  ASSERT_TRUE(new_year.calendar);
+  EXPECT_EQ(new_year.calendar->jst.lunisolar, (calendar::lunisolar_date{2026, 1, false, 1}));
+  const day_record spring = calc.day({2026, 2, 4});
+  ASSERT_TRUE(spring.calendar && spring.calendar->jst.term && spring.calendar->term_at);
+  EXPECT_EQ(spring.calendar->jst.term->longitude, 315);
+  EXPECT_EQ(local_date(*spring.calendar->term_at), (civil_date{2026, 2, 3}));
+  EXPECT_EQ(spring.calendar->term_at->utc_offset_s, -8 * 3600);
+  EXPECT_NEAR(spring.calendar->term_at->local, encode_date_time(2026, 2, 3, 12, 2), 1.0 / 1440);
 }
 
 TEST(Almanac, OnlyWhatIsAskedForIsComputed) {
@@ -172,6 +211,8 @@ TEST(Almanac, OnlyWhatIsAskedForIsComputed) {
   EXPECT_FALSE(d[day_event::sunrise]);
   EXPECT_FALSE(d.day_length_s);
   EXPECT_FALSE(d.moon);
+  EXPECT_FALSE(d.phase);
+  EXPECT_FALSE(d.calendar);
 }
 
 TEST(Almanac, DaysOutsideTheModelsDatesAreRecognisedInEveryZone) {

@@ -1,4 +1,4 @@
-// The principal phase within a span, and the moon at noon.
+// The principal phases a run of days shares, and the moon at noon.
 
 #include "almanac/moon_phases.h"
 
@@ -12,42 +12,51 @@
 namespace tovalin::almanac {
 namespace {
 
-TEST(PhaseWithin, ASpanHoldsTheNextMultipleOfNinetyDegreesOrNothing) {
-  struct span_case {
-    double at_start, at_end;
-    std::optional<principal_phase> expected;
-  };
-  const span_case cases[] = {
-      {80, 92, principal_phase::first_quarter},
-      {355, 7, principal_phase::new_moon},  // across 360
-      {170, 179.9, std::nullopt},
-      {270, 282, principal_phase::last_quarter},  // exactly at the start: this day's
-      {258, 270, std::nullopt},                   // exactly at the end: the next day's
-      {179, 181, principal_phase::full_moon},
-  };
-  for (const span_case& c : cases) {
-    // The instants do not matter for the choice of phase; an exact start
-    // returns the start.
-    const auto p = phase_within(46000, c.at_start, 46001, c.at_end);
-    ASSERT_EQ(p.has_value(), c.expected.has_value()) << c.at_start << " " << c.at_end;
-    if (p) {
-      EXPECT_EQ(p->phase, *c.expected);
-    }
-  }
-  EXPECT_EQ(phase_within(46000, 270, 46001, 282)->clock, 46000);
-  EXPECT_FALSE(phase_within(46000, 80, 46000, 80));  // a skipped date
+using calendar::instant;
+using std::chrono::hours;
+
+instant jst(int year, unsigned month, unsigned day, int hour = 0) {
+  return calendar::jst_midnight(calendar::sys_days{
+             std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}}) +
+         hours{hour};
 }
 
-TEST(PhaseWithin, TheInstantIsWithinASecondOfTheElongation) {
-  // The full moon of 2026-03-03 (11:38 UTC, during a total lunar eclipse).
-  const TDateTime start = encode_date_time(2026, 3, 3);
-  const TDateTime end = start + 1;
-  const auto p = phase_within(start, elongation(start), end, elongation(end));
+TEST(PhaseList, DayByDayItFindsEachPhaseOfOneSearchOnItsOwnDayOnly) {
+  const instant from = jst(2026, 1, 1);
+  const instant to = jst(2026, 4, 1);
+  const std::vector<calendar::lunar_phase> expected = calendar::principal_phases(from, to);
+  ASSERT_EQ(expected.size(), 12u);
+  phase_list fresh;  // covered a month at a time, as single days are asked
+  std::vector<calendar::lunar_phase> found;
+  for (instant day = from; day < to; day += hours{24}) {
+    if (const auto p = fresh.within(day, day + hours{24})) found.push_back(*p);
+  }
+  ASSERT_EQ(found.size(), expected.size());
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    EXPECT_EQ(found[i].quarter, expected[i].quarter);
+    EXPECT_EQ(found[i].at, expected[i].at);
+  }
+}
+
+TEST(PhaseList, ASpanHoldsItsStartAndNotItsEnd) {
+  phase_list phases;
+  phases.cover(jst(2026, 2, 1), jst(2026, 3, 1));
+  // PyEphem 4.1: the new moon of 2026-02-17 12:01:05 UT (21:01:05 JST).
+  const auto p = phases.within(jst(2026, 2, 17), jst(2026, 2, 18));
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->phase, principal_phase::full_moon);
-  // The elongation grows about 12 degrees a day: 0.00015 degrees a second.
-  EXPECT_LT(std::abs(normalize180(elongation(p->clock) - 180)), 0.00015);
-  EXPECT_NEAR(p->clock, encode_date_time(2026, 3, 3, 20, 38), 3.0 / 1440);
+  EXPECT_EQ(p->quarter, 0);
+  EXPECT_LT(std::abs((p->at - (jst(2026, 2, 17, 21) + std::chrono::seconds{65})).count()), 30000);
+  EXPECT_EQ(phases.within(p->at, p->at + hours{1})->at, p->at);
+  EXPECT_FALSE(phases.within(p->at - hours{1}, p->at));
+  EXPECT_FALSE(phases.within(p->at, p->at));  // a date the zone skipped
+  // Outside the covered span: searched afresh. PyEphem: the full moon of
+  // 2026-03-03 11:37:50 UT (20:37:50 JST).
+  const auto full = phases.within(jst(2026, 3, 3), jst(2026, 3, 4));
+  ASSERT_TRUE(full);
+  EXPECT_EQ(full->quarter, 2);
+  EXPECT_LT(
+      std::abs((full->at - (jst(2026, 3, 3, 20) + std::chrono::seconds{37 * 60 + 50})).count()),
+      30000);
 }
 
 TEST(MoonAt, AgeIsTheWindowsAndTheFractionFollowsTheElongation) {

@@ -79,9 +79,11 @@ TEST_F(AlmanacPages, OneSiteGetsItsCalendarAndItsPrintedYear) {
       {"almanac", "--days", "1", "--from", "2026-06-21", "--format", "ics", "--events", "all"});
   ASSERT_EQ(all.status, 0) << all.err;
   // Every kind of event but astronomical twilight (the sun stays above -18
-  // degrees at 51.5 degrees north), and the day's first quarter.
-  EXPECT_EQ(count_of(all.out, "BEGIN:VEVENT"), 14 - 2 + 1);
+  // degrees at 51.5 degrees north), the day's first quarter, and 夏至 as an
+  // all-day event (NAOJ: 2026-06-21 17:24 JST).
+  EXPECT_EQ(count_of(all.out, "BEGIN:VEVENT"), 14 - 2 + 1 + 1);
   EXPECT_NE(all.out.find("UID:first_quarter-20260621-"), std::string::npos);
+  EXPECT_NE(all.out.find("UID:term-90-20260621@tovalin-koyomi"), std::string::npos);
 
   const tool_result page =
       run_tool({"almanac", "--year", "2026", "--format", "html", "-o", "year.html"});

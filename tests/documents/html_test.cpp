@@ -70,8 +70,11 @@ TEST(Html, WeekendsAndTodayAreMarked) {
   // Saturday 14 March in Tromsø: 23:30 UTC on the 13th, Japan time 08:30.
   options.now = encode_date_time(2026, 3, 14, 8, 30);
   const std::string page = render_html(docs, options);
-  // March 2026: Sundays 1, 8, 15, 22, 29; Saturdays 7, 14, 21, 28.
-  EXPECT_EQ(count_of(page, "<tr class=\"sun\">"), 5);
+  // March 2026: Sundays 1, 8, 15, 22, 29, and Friday 20 shaded as one: the
+  // default holiday column holds Japan's 春分の日 (NAOJ: the equinox on the
+  // 20th, 23:46 JST); Saturdays 7, 14, 21, 28.
+  EXPECT_EQ(count_of(page, "<tr class=\"sun\">"), 6);
+  EXPECT_EQ(count_of(page, "<td class=\"calendar\">春分の日</td>"), 1);
   EXPECT_EQ(count_of(page, "<tr class=\"sat\">"), 3);
   EXPECT_EQ(count_of(page, "<tr class=\"sat today\"><td class=\"date\">2026-03-14 "), 1);
   EXPECT_EQ(count_of(page, "class=\"today-mark\""), 1);
