@@ -5,7 +5,9 @@ Every event's instant (DTSTART) must be the instant the JSON output of the
 same almanac gives for that day and kind, to the second, and every JSON
 instant must have its event: at a site in Japan time, one in a zone with
 daylight saving time (the repeated hour included), a polar one with missing
-events, and every site of a sites file in one calendar (--all-sites).
+events, and every site of a sites file in one calendar (--all-sites). Japan's holidays
+and solar terms are all-day events on the JSON's dates, each once whatever
+the number of sites, a term's description giving the JSON's instant.
 
 usage: check_ics.py TOVALIN_CLI WORK_DIR
 """
@@ -21,9 +23,12 @@ import icalendar
 
 EVENTS = ("dawn,sunrise,sunset,dusk,moonrise,moonset,civil_dawn,civil_dusk,"
           "nautical_dawn,nautical_dusk,astronomical_dawn,astronomical_dusk,"
-          "solar_transit,moon_transit,phase")
+          "solar_transit,moon_transit,phase,holiday,solar_term")
+CALENDAR_KEYS = {"seasonal_days", "lunisolar", "rokuyo", "stem_branch"}
 PHASE_KEYS = {"new_moon", "first_quarter", "full_moon", "last_quarter"}
 UID = re.compile(r"^([a-z_]+)-(\d{4})(\d{2})(\d{2})-([0-9a-f]{16})@tovalin$")
+ALL_DAY_UID = re.compile(r"^(holiday|term-\d+)-(\d{4})(\d{2})(\d{2})@tovalin-koyomi$")
+JST_INSTANT = re.compile(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\+09:00")
 
 SITES = [
     ("東京", ["--lat", "35.6895", "--lon", "139.6917"]),
@@ -63,12 +68,33 @@ def json_instants(document):
     for day in document["days"]:
         site = day.get("site")
         for key, value in day.items():
-            if value is None or key in ("date", "site", "phase_time"):
+            if value is None or key in CALENDAR_KEYS or key in ("date", "site", "phase_time"):
                 continue
+            if key == "holiday":  # the same all-day event for every site
+                instants[(None, day["date"], key)] = datetime.date.fromisoformat(day["date"])
+                continue
+            if key == "solar_term":
+                site, key, value = None, f"term-{value['longitude']}", value["time"]
             if key == "phase":
                 key, value = value, day["phase_time"]
             instants[(site, day["date"], key)] = datetime.datetime.fromisoformat(value)
     return instants
+
+
+def all_day_instant(event, uid, label, problems):
+    """The key and value of an all-day event: its date for a holiday, the
+    instant its description gives for a term."""
+    kind, year, month, day = ALL_DAY_UID.match(uid).groups()
+    date = f"{year}-{month}-{day}"
+    if event.decoded("DTSTART") != datetime.date.fromisoformat(date):
+        problems.append(f"{label}: {uid}: DTSTART {event.decoded('DTSTART')} is not {date}")
+    if kind == "holiday":
+        return (None, date, kind), datetime.date.fromisoformat(date)
+    instant = JST_INSTANT.search(str(event.get("DESCRIPTION", "")))
+    if not instant:
+        problems.append(f"{label}: {uid}: no JST instant in the description")
+        return (None, date, kind), None
+    return (None, date, kind), datetime.datetime.fromisoformat(instant.group(0))
 
 
 def check_lines(raw, label):
@@ -97,6 +123,11 @@ def calendar_instants(raw, label, several_sites):
             problems.append(f"{label}: no {component}")
     for event in calendar.walk("VEVENT"):
         uid = str(event["UID"])
+        if ALL_DAY_UID.match(uid) and uid not in uids:
+            uids.add(uid)
+            key, value = all_day_instant(event, uid, label, problems)
+            instants[key] = value
+            continue
         match = UID.match(uid)
         if not match or uid in uids:
             problems.append(f"{label}: bad or repeated UID {uid}")
@@ -117,11 +148,11 @@ def calendar_instants(raw, label, several_sites):
 
 def compare(expected, found, label):
     problems = []
-    for key in sorted(expected.keys() - found.keys()):
+    for key in sorted(expected.keys() - found.keys(), key=str):
         problems.append(f"{label}: no event for {key}")
-    for key in sorted(found.keys() - expected.keys()):
+    for key in sorted(found.keys() - expected.keys(), key=str):
         problems.append(f"{label}: an event the JSON does not hold: {key}")
-    for key in sorted(expected.keys() & found.keys()):
+    for key in sorted(expected.keys() & found.keys(), key=str):
         if expected[key] != found[key]:
             problems.append(f"{label}: {key}: calendar {found[key].isoformat()}, "
                             f"JSON {expected[key].isoformat()}")
