@@ -38,7 +38,7 @@ void phase_list::cover(calendar::instant from, calendar::instant to) {
 
 std::optional<calendar::lunar_phase> phase_list::within(calendar::instant from,
                                                         calendar::instant to) {
-  cover(from, std::max(to, from + single_day_cover));
+  if (from < covered_from_ || to > covered_to_) cover(from, std::max(to, from + single_day_cover));
   const auto found = std::find_if(phases_.begin(), phases_.end(),
                                   [from](const calendar::lunar_phase& p) { return p.at >= from; });
   if (found == phases_.end() || found->at >= to) return std::nullopt;
