@@ -20,7 +20,9 @@ bool in_model_range(const local_day& day);
 // result is the same double a search of its own (find_day_event over the
 // same day) gives. For Asia/Tokyo on days of 24 hours the six events of the
 // window and their azimuths are exactly the window's. Keeps its own new-moon
-// cache, so it never touches the window's.
+// cache, so it never touches the window's. The principal phases come from
+// the precise ephemeris, searched once for the span that days() is given;
+// the calendar of each date from its own calendar::calendar_days.
 class calculator {
  public:
   calculator(site where, time_zone zone, day_request request);

@@ -19,8 +19,8 @@ moon_at_noon moon_at(TDateTime clock, new_moon_cache& cache);
 
 // The principal phases of calendar/lunar_phases.h, searched a span at a
 // time and kept: the same instants as the lunisolar calendar's new moons,
-// so that a month's first day and its 朔 always agree. Each phase costs a
-// search of about half a millisecond; a run of days shares them.
+// so that a month's first day and its 朔 always agree. A run of days
+// shares one search of its span.
 class phase_list {
  public:
   // Searches every phase in [from, to) unless they are known already.
