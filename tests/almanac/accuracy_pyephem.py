@@ -59,7 +59,9 @@ EVENTS = {
     "solar_transit": ("sun", None, True, None, 30, False),
     "moon_transit": ("moon", None, True, None, 30, False),
 }
-PHASE_LIMIT = 120
+# The precise phases lie within 20 s of PyEphem's in TT (docs/calendar.md);
+# the two ΔT models differ by about 5 s in 2025-2026.
+PHASE_LIMIT = 30
 PHASES = {
     "new_moon": ephem.next_new_moon,
     "first_quarter": ephem.next_first_quarter_moon,
