@@ -58,7 +58,11 @@ local_solar local_circumstances(const solar_eclipse& e, const site& s) {
   l.eclipsed = m.separation < m.sun + m.moon;
   if (!l.eclipsed) return l;
   l.maximum = {tmax, m.sun_place};
-  l.magnitude = (m.sun + m.moon - m.separation) / (2 * m.sun);
+  // Where the eclipse is total or annular the magnitude is the ratio of the
+  // diameters, as for greatest eclipse (solar.h).
+  const bool central_here = m.separation < std::abs(m.moon_umbral - m.sun);
+  l.magnitude =
+      central_here ? m.moon_umbral / m.sun : (m.sun + m.moon - m.separation) / (2 * m.sun);
   l.obscuration = obscuration(m.separation, m.sun, m.moon);
   const auto outer = [&](double t) {
     const discs d = at(t);
@@ -66,7 +70,7 @@ local_solar local_circumstances(const solar_eclipse& e, const site& s) {
   };
   l.c1 = contact_at(track, zero_instant(outer, a, tmax), s);
   l.c4 = contact_at(track, zero_instant(outer, tmax, b), s);
-  if (m.separation < std::abs(m.moon_umbral - m.sun)) {
+  if (central_here) {
     const auto inner = [&](double t) {
       const discs d = at(t);
       return d.separation - std::abs(d.moon_umbral - d.sun);

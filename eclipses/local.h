@@ -24,7 +24,9 @@ struct local_solar {
                   // or at maximum
   // c2 and c3 only where the eclipse is total or annular at the site.
   local_contact c1, c2, maximum, c3, c4;
-  double magnitude;    // the fraction of the sun's diameter covered at maximum
+  // At maximum: the fraction of the sun's diameter covered, or where the
+  // eclipse is total or annular the moon's apparent diameter over the sun's.
+  double magnitude;
   double obscuration;  // the fraction of the sun's disc covered, [0, 1]
 };
 

@@ -12,7 +12,9 @@ lunar.h, written again here on PyEphem's apparent geocentric places of date
                    from the geocentric ones); C1/C4 at separation = sum of
                    the semidiameters (moon k = 0.2725076), C2/C3 at
                    |difference| with k = 0.272281; magnitude at the least
-                   separation
+                   separation: the covered fraction of the sun's diameter,
+                   or the ratio of the diameters (k = 0.272281) where the
+                   eclipse is total or annular at the site
   apsis            the least and greatest geocentric distance of the moon
                    (PyEphem's earth_distance), searched from half-day samples
   lunar            the moon's distance from the antisolar direction seen
@@ -169,7 +171,7 @@ def solar_rows(day, sites):
         fmt = lambda x: "" if x is None else "%.7f" % x
         rows.append("solar_local,%s,%s,%.4f,%.4f,%d,%s,%s,%s,%s,%s,%.5f" % (
             day, name, lat, lon, h, fmt(c1), fmt(c2), fmt(tmax), fmt(c3), fmt(c4),
-            (ss + sm - sep) / (2 * ss)))
+            smi / ss if c2 is not None else (ss + sm - sep) / (2 * ss)))
     return rows
 
 

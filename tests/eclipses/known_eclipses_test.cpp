@@ -80,5 +80,37 @@ TEST(KnownEclipses, TotalLunarEclipseOf2022MatchesNasa) {
   EXPECT_GT(l.greatest.place.altitude, 10);
 }
 
+// Seen from the place of greatest eclipse, the local maximum is greatest
+// eclipse and the local magnitude the global one: the global and the local
+// searches must agree on where and when the axis meets the Earth. NASA's
+// types: 2013-11-03 and 2023-04-20 hybrid, 2014-04-29 annular with the axis
+// just missing the Earth (gamma -0.9999).
+TEST(KnownEclipses, ThePlaceOfGreatestEclipseSeesItsMagnitudeAtGreatestEclipse) {
+  const struct {
+    int year, month, day;
+    solar_type type;
+    bool central;
+  } cases[] = {{2013, 11, 3, solar_type::hybrid, true},
+               {2014, 4, 29, solar_type::annular, false},
+               {2017, 8, 21, solar_type::total, true},
+               {2023, 4, 20, solar_type::hybrid, true},
+               {2012, 5, 20, solar_type::annular, true}};
+  for (const auto& c : cases) {
+    const double day = precise::julian_date(c.year, c.month, c.day);
+    const auto found = solar_eclipses(day, day + 2);
+    ASSERT_EQ(found.size(), 1u) << c.year;
+    const solar_eclipse& e = found[0];
+    EXPECT_EQ(e.type, c.type) << c.year;
+    EXPECT_EQ(e.central, c.central) << c.year;
+    const local_solar l = local_circumstances(e, {e.latitude, e.longitude, 0});
+    EXPECT_NEAR((l.maximum.jd_tt - e.greatest_tt) * 86400, 0, 2) << c.year;
+    if (e.central) {
+      EXPECT_NEAR(l.magnitude, e.magnitude, 0.0005) << c.year;
+      EXPECT_TRUE(l.c2.occurs() && l.c3.occurs()) << c.year;
+      EXPECT_GT(l.maximum.place.altitude, 0) << c.year;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tovalin::eclipses
