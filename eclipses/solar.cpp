@@ -122,10 +122,6 @@ bool solar_eclipse_near(double jd_tt, solar_eclipse& e) {
   const axis a = axis_at(b);
   const vec3 foot = nearest_point(a);
   const double gamma = norm(foot);  // stretched: 1 at the ellipsoid
-  const cones plane = cone_radii(b, beyond_moon(b, {0, 0, 0}));
-  const double l1 = plane.penumbra / earth_radius_km;
-  const double l2 = -plane.umbra / earth_radius_km;  // Besselian sign: < 0 total
-  if (gamma >= 1 + l1) return false;
   e.greatest_tt = t;
   e.gamma = std::copysign(true_distance(t), foot[2]);
   e.central = gamma < 1;
@@ -133,15 +129,24 @@ bool solar_eclipse_near(double jd_tt, solar_eclipse& e) {
     classify_central(b, a, e);
     return true;
   }
-  const site place =
-      surface_place(unstretched({foot[0] / gamma, foot[1] / gamma, foot[2] / gamma}), b.gast_deg);
+  // The point of the limb nearest the axis, and its distance from the axis
+  // in the true frame: the cones are circles there, not in the stretch.
+  const vec3 limb = unstretched({foot[0] / gamma, foot[1] / gamma, foot[2] / gamma});
+  const vec3 d = true_axis(b).direction;
+  const vec3 off = minus(limb, b.moon_km);
+  const double along = dot(off, d);
+  const double from_axis =
+      norm({off[0] - along * d[0], off[1] - along * d[1], off[2] - along * d[2]});
+  const cones there = cone_radii(b, along);
+  if (from_axis >= there.penumbra) return false;
+  const site place = surface_place(limb, b.gast_deg);
   e.latitude = place.latitude;
   e.longitude = place.longitude;
-  e.magnitude = (1 + l1 - gamma) / (l1 + l2);
+  e.magnitude = (there.penumbra - from_axis) / (there.penumbra - there.umbra);
   // An umbra or antumbra that grazes the Earth without its axis doing so.
-  e.type = gamma >= 1 + std::abs(l2) ? solar_type::partial
-           : l2 < 0                  ? solar_type::total
-                                     : solar_type::annular;
+  e.type = from_axis >= std::abs(there.umbra) ? solar_type::partial
+           : there.umbra > 0                  ? solar_type::total
+                                              : solar_type::annular;
   return true;
 }
 

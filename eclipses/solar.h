@@ -6,8 +6,10 @@
 //
 // The Earth's flattening is taken in by stretching the frame of date along
 // the polar axis by 1/(1 - f), which turns the ellipsoid into a sphere of the
-// equatorial radius; the shadow cones are measured in the true frame. Radii
-// as in shadow.h.
+// equatorial radius; the shadow cones are measured in the true frame. An
+// eclipse whose axis misses the Earth is judged at the point of the limb
+// nearest the axis, its distance from the axis measured in the true frame.
+// Radii as in shadow.h.
 
 #include <vector>
 

@@ -80,6 +80,20 @@ TEST(KnownEclipses, TotalLunarEclipseOf2022MatchesNasa) {
   EXPECT_GT(l.greatest.place.altitude, 10);
 }
 
+// NASA's faintest partial eclipse of the two centuries: 1935-01-05, gamma
+// -1.5381, magnitude 0.0013, the penumbra grazing the flattened Earth near
+// the south pole. Measured on the sphere of the equatorial radius it would
+// miss.
+TEST(KnownEclipses, GrazingPartialEclipseOf1935IsFound) {
+  const double day = precise::julian_date(1935, 1, 5);
+  const auto found = solar_eclipses(day, day + 1);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].type, solar_type::partial);
+  EXPECT_NEAR(found[0].gamma, -1.5381, 0.001);
+  EXPECT_NEAR(found[0].magnitude, 0.0013, 0.001);
+  EXPECT_LT(found[0].latitude, -60);
+}
+
 // Seen from the place of greatest eclipse, the local maximum is greatest
 // eclipse and the local magnitude the global one: the global and the local
 // searches must agree on where and when the axis meets the Earth. NASA's
