@@ -75,8 +75,11 @@ bool parse_span_option(const std::vector<std::string>& words, std::size_t& i, ec
     o.lunar = v == "lunar";
   } else if (a == "--format") {
     const std::string v = value_of(words, i);
-    if (v != "text" && v != "json") throw usage_error("--format: expected text or json");
-    o.format = v == "json" ? almanac::file_format::json : almanac::file_format::text;
+    const std::optional<almanac::file_format> f = almanac::format_named(v);
+    if (!f || (*f != almanac::file_format::text && *f != almanac::file_format::json &&
+               *f != almanac::file_format::csv))
+      throw usage_error("--format: expected text, csv or json");
+    o.format = *f;
   } else if (a == "--lang") {
     const std::string v = value_of(words, i);
     if (v != "ja" && v != "en") throw usage_error("--lang: expected ja or en");
@@ -185,6 +188,8 @@ int run_eclipses(const eclipses_options& o, const sites_lookup& lookup, TDateTim
   std::ostringstream text;
   if (o.format == almanac::file_format::json) {
     documents::write_eclipses_json(doc, std::string("tovalin-cli ") + TOVALIN_VERSION, text);
+  } else if (o.format == almanac::file_format::csv) {
+    documents::write_eclipses_csv(doc, text);
   } else {
     documents::write_eclipses_text(doc, o.lang, text);
   }

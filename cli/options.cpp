@@ -20,7 +20,7 @@ const std::string usage_text = std::string(R"(Usage:
   tovalin-cli koyomi  --year YYYY [--format text|csv|json|ics|html] [--lang ja|en]
                       [-o FILE]
   tovalin-cli eclipses [--from YYYY-MM-DD] [--years N | --year YYYY]
-                      [--kind solar|lunar] [--format text|json] [--lang ja|en]
+                      [--kind solar|lunar] [--format text|csv|json] [--lang ja|en]
                       [--tz ZONE] [-o FILE] [--global | SITE [--elevation M]]
 )") + sites_usage_text + R"(  tovalin-cli --help | --version
 
@@ -80,8 +80,8 @@ eclipses lists the solar and lunar eclipses of --years years (default 10)
          that occur with the body's altitude and azimuth, whether it is
          above the horizon, and for the sun the magnitude and obscuration.
          Times are read in ZONE (default: the site's TZ=, else Asia/Tokyo);
-         --kind keeps one kind; --format json gives instants with their
-         UTC offset. See docs/eclipses.md for the conventions.
+         --kind keeps one kind; --format csv and json give instants with
+         their UTC offset. See docs/eclipses.md for the conventions.
 
 sites    lists the sites of the sites file, checks it (one line per problem,
          status 1 when there is any), adds a site (before another, or at the

@@ -132,7 +132,46 @@ std::string json_entry(const eclipse_entry& e, bool has_site) {
   return s + "}";
 }
 
+// The instant of the named moment, or an empty field.
+std::string moment_field(const std::vector<eclipse_moment>& moments, const char* name) {
+  for (const eclipse_moment& m : moments)
+    if (m.name == name) return almanac::iso_8601(m.at);
+  return "";
+}
+
+std::vector<std::string> csv_row(const eclipse_entry& e, bool has_site) {
+  std::vector<std::string> row{e.solar ? "solar" : "lunar",
+                               e.type,
+                               almanac::iso_8601(e.greatest),
+                               fixed(e.magnitude, 4),
+                               e.penumbral_magnitude ? fixed(*e.penumbral_magnitude, 4) : "",
+                               fixed(e.gamma, 4),
+                               e.solar ? fixed(e.latitude, 3) : "",
+                               e.solar ? fixed(e.longitude, 3) : ""};
+  for (const char* name : {"P1", "U1", "U2", "U3", "U4", "P4"})
+    row.push_back(moment_field(e.contacts, name));
+  row.push_back(!has_site ? "" : e.local && e.local->visible ? "true" : "false");
+  const std::vector<eclipse_moment> none;
+  const std::vector<eclipse_moment>& local = e.solar && e.local ? e.local->moments : none;
+  for (const char* name : {"C1", "C2", "max", "C3", "C4"}) row.push_back(moment_field(local, name));
+  const bool solar_local = e.solar && e.local;
+  row.push_back(solar_local ? fixed(e.local->magnitude, 4) : "");
+  row.push_back(solar_local ? fixed(e.local->obscuration.value_or(0), 4) : "");
+  return row;
+}
+
 }  // namespace
+
+void write_eclipses_csv(const eclipse_document& doc, std::ostream& out) {
+  out << "kind,type,greatest,magnitude,penumbral_magnitude,gamma,latitude,longitude,P1,U1,U2,U3,"
+         "U4,P4,local_visible,local_C1,local_C2,local_max,local_C3,local_C4,local_magnitude,"
+         "local_obscuration\r\n";
+  for (const eclipse_entry& e : doc.eclipses) {
+    const std::vector<std::string> row = csv_row(e, doc.request.site.has_value());
+    for (std::size_t i = 0; i < row.size(); ++i) out << (i ? "," : "") << csv_field(row[i]);
+    out << "\r\n";
+  }
+}
 
 void write_eclipses_text(const eclipse_document& doc, language lang, std::ostream& out) {
   const eclipse_request& r = doc.request;

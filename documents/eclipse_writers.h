@@ -15,6 +15,13 @@ namespace tovalin::documents {
 // azimuth. Headings and names in the language given.
 void write_eclipses_text(const eclipse_document& doc, almanac::language lang, std::ostream& out);
 
+// One row per eclipse under a header row (RFC 4180, UTF-8): kind, type,
+// greatest, magnitudes, gamma, the place of greatest eclipse (solar), the
+// geocentric contacts P1 to P4 (lunar), then at the site whether it is seen
+// and, for the sun, C1, C2, max, C3, C4, magnitude and obscuration. Empty
+// fields for what does not apply.
+void write_eclipses_csv(const eclipse_document& doc, std::ostream& out);
+
 // {"metadata": {...}, "eclipses": [...]} as docs/eclipses.md lays it out:
 // instants ISO 8601 with the zone's offset, angles in degrees.
 void write_eclipses_json(const eclipse_document& doc, const std::string& generator,

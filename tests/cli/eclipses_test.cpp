@@ -40,10 +40,22 @@ TEST(EclipsesCommand, ZoneAndKindChooseWhatIsListed) {
   EXPECT_EQ(count_of(r.out, "lunar"), 0);
 }
 
+// CSV: a header and one row per eclipse, empty fields for what does not
+// apply (a solar eclipse has no P1, a lunar one no place).
+TEST(EclipsesCommand, CsvHasOneRowPerEclipse) {
+  const testing::tool_result r =
+      run_tool({"eclipses", "--year", "2012", "--global", "--format", "csv"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(count_of(r.out, "\r\n"), 1 + 4);
+  EXPECT_EQ(r.out.rfind("kind,type,greatest,magnitude,", 0), 0u);
+  EXPECT_NE(r.out.find("\r\nsolar,annular,2012-05-21T08:5"), std::string::npos);
+  EXPECT_NE(r.out.find("\r\nlunar,partial,2012-06-04T"), std::string::npos);
+}
+
 TEST(EclipsesCommand, BadArgumentsExitWithTwo) {
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"eclipses", "--kind", "both"},
-                                             {"eclipses", "--format", "csv"},
+                                             {"eclipses", "--format", "ics"},
                                              {"eclipses", "--years", "0"},
                                              {"eclipses", "--year", "2020", "--years", "2"},
                                              {"eclipses", "--lat", "35"},
