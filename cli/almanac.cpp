@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "app/clock.h"
+#include "cli/output.h"
 #include "cli/session.h"
 #include "documents/formats.h"
 #include "ephemeris/time_argument.h"
-#include "files/output_file.h"
 #include "sites/ini_file.h"
 #include "sites/site_entry.h"
 
@@ -149,11 +149,7 @@ int run_almanac(const options& o, const sites_lookup& lookup, std::ostream& out,
   for (const std::string& note : notes) err << "tovalin-cli: " << note << '\n';
   std::ostringstream text;
   almanac::writer_for(o.format)(docs, context, text);
-  if (o.output_file) {
-    write_output_file(*o.output_file, text.str());
-  } else {
-    out << text.str();
-  }
+  deliver(text.str(), o.output_file, out);
   return 0;
 }
 

@@ -6,10 +6,10 @@
 #include "almanac/zone.h"
 #include "cli/almanac_options.h"
 #include "cli/options.h"
+#include "cli/output.h"
 #include "cli/session.h"
 #include "documents/eclipse_writers.h"
 #include "ephemeris/time_argument.h"
-#include "files/output_file.h"
 
 #ifndef TOVALIN_VERSION
 #error "TOVALIN_VERSION must name the project's version"
@@ -193,11 +193,7 @@ int run_eclipses(const eclipses_options& o, const sites_lookup& lookup, TDateTim
   } else {
     documents::write_eclipses_text(doc, o.lang, text);
   }
-  if (o.output_file) {
-    write_output_file(*o.output_file, text.str());
-  } else {
-    out << text.str();
-  }
+  deliver(text.str(), o.output_file, out);
   return 0;
 }
 

@@ -5,8 +5,8 @@
 #include "calendar/koyomi.h"
 #include "cli/almanac_options.h"
 #include "cli/options.h"
+#include "cli/output.h"
 #include "documents/koyomi_writers.h"
-#include "files/output_file.h"
 
 #ifndef TOVALIN_VERSION
 #error "TOVALIN_VERSION must name the project's version"
@@ -62,11 +62,7 @@ int run_koyomi(const koyomi_options& o, std::ostream& out) {
   context.generator = std::string("tovalin-cli ") + TOVALIN_VERSION;
   std::ostringstream text;
   documents::koyomi_writer_for(o.format)(year, context, text);
-  if (o.output_file) {
-    write_output_file(*o.output_file, text.str());
-  } else {
-    out << text.str();
-  }
+  deliver(text.str(), o.output_file, out);
   return 0;
 }
 

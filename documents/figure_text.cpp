@@ -1,5 +1,6 @@
 #include "documents/figure_text.h"
 #include "text/label_format.h"
+#include "text/number_text.h"
 
 #include <array>
 #include <charconv>
@@ -30,16 +31,6 @@ std::string duration_text(double seconds) {
   char text[32];
   std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
   return text;
-}
-
-std::string fixed_text(double value, int decimals) {
-  if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF";
-  char text[352];  // the longest double in fixed notation with 17 decimals
-  const auto result =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-  std::string out(text, result.ptr);
-  if (out.front() == '-' && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
-  return out;
 }
 
 namespace {
@@ -89,9 +80,9 @@ const char* compass_point(double azimuth, language lang) {
   return lang == language::ja ? name.ja : name.en;
 }
 
-std::string coordinates_text(double latitude, double longitude, language lang) {
-  const std::string lat = fixed_text(std::abs(latitude), 4) + "°";
-  const std::string lon = fixed_text(std::abs(longitude), 4) + "°";
+std::string rounded_coordinates_text(double latitude, double longitude, language lang) {
+  const std::string lat = dot_decimals(std::abs(latitude), 4) + "°";
+  const std::string lon = dot_decimals(std::abs(longitude), 4) + "°";
   if (lang == language::ja) {
     return std::string(latitude < 0 ? "南緯 " : "北緯 ") + lat +
            (longitude < 0 ? " 西経 " : " 東経 ") + lon;
@@ -101,7 +92,7 @@ std::string coordinates_text(double latitude, double longitude, language lang) {
 
 std::string site_title(const site& where, language lang) {
   if (!where.name.empty()) return where.name;
-  return coordinates_text(where.latitude, where.longitude, lang);
+  return rounded_coordinates_text(where.latitude, where.longitude, lang);
 }
 
 const char* weekday_name(int weekday, language lang) {

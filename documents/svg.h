@@ -12,10 +12,6 @@
 
 namespace tovalin::almanac {
 
-// A number for SVG attributes: at most three decimals, trailing zeros and
-// a bare "-0" dropped, a full stop whatever the locale.
-std::string svg_number(double value);
-
 // The path data ("M0 -1A1 1 0 0 0 0 1...Z") of an outline, scaled by
 // `scale` and moved by (cx, cy).
 std::string svg_path_data(const std::vector<path_command>& outline, double scale = 1, double cx = 0,

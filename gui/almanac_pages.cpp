@@ -199,7 +199,7 @@ void paint_chart_page(QPainter& p, const QRectF& page, const almanac_chart& char
 
 }  // namespace
 
-printed_almanac printed_almanac_of(almanac_view& view, almanac_span span) {
+printed_almanac printed_almanac_of(almanac_browser& view, almanac_span span) {
   printed_almanac a;
   a.columns = view.table_columns();
   a.pages = view.pages(span);

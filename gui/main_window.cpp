@@ -1,14 +1,12 @@
 #include "gui/main_window.h"
 
-#include <qdrawutil.h>
+#include "gui/design_widgets.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QStyleOptionTabWidgetFrame>
-#include <QStylePainter>
-#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <algorithm>
 #include <cmath>
@@ -20,98 +18,6 @@ namespace {
 QString text_of(const std::string& utf8) {
   return QString::fromStdString(utf8);
 }
-
-// The page border of a tab control, drawn below its tab strip the way the
-// style draws a QTabWidget's pane. The strip overlaps its top edge.
-class tab_pane : public QWidget {
- public:
-  tab_pane(QWidget* parent, const QTabBar* tab_bar) : QWidget(parent), tab_bar_(tab_bar) {}
-
- protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
-    QStylePainter painter(this);
-    QStyleOptionTabWidgetFrame option;
-    option.initFrom(this);
-    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    option.shape = tab_bar_->shape();
-    option.tabBarSize = tab_bar_->size();
-    // In this widget's coordinates: the strip sits above its top edge.
-    option.tabBarRect = tab_bar_->geometry().translated(-pos());
-    option.selectedTabRect =
-        tab_bar_->tabRect(tab_bar_->currentIndex()).translated(tab_bar_->pos() - pos());
-    painter.drawPrimitive(QStyle::PE_FrameTabWidget, option);
-  }
-
- private:
-  const QTabBar* tab_bar_;
-};
-
-// A frame drawn as the design's frames are: the border runs through the
-// middle of the caption's line (whether or not there is a caption) and the
-// caption interrupts it 8 design pixels from the left, instead of the style
-// putting the caption above the border and pushing the border down onto the
-// children's first row.
-class design_group_box : public QGroupBox {
- public:
-  design_group_box(const QString& title, double scale, QWidget* parent)
-      : QGroupBox(title, parent), scale_(scale) {}
-
- protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
-    QStylePainter painter(this);
-    const QFontMetrics metrics(font());
-    const int border_top = std::max(0, metrics.height() / 2 - 1);
-    // An etched line, as the frames of the design's platform; styles would
-    // add their own caption margin above the border.
-    qDrawShadeRect(&painter, rect().adjusted(0, border_top, 0, 0), palette(), true, 1, 0);
-    if (title().isEmpty()) return;
-    const QRect caption(static_cast<int>(std::lround(8 * scale_)), 0,
-                        metrics.horizontalAdvance(title()), metrics.height());
-    painter.fillRect(caption, palette().brush(backgroundRole()));
-    painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
-  }
-
- private:
-  double scale_;
-};
-
-// A tab strip whose tabs are at most 22 px tall at 96 dpi: the first row of
-// labels (top 6, 12 px) then sits within the strip's height and the second
-// (top 26) clear below the pane's border. Some styles pad tabs taller.
-class design_tab_bar : public QTabBar {
- public:
-  design_tab_bar(int max_tab_height, QWidget* parent)
-      : QTabBar(parent), max_tab_height_(max_tab_height) {}
-
- protected:
-  QSize tabSizeHint(int index) const override {
-    QSize size = QTabBar::tabSizeHint(index);
-    size.setHeight(std::min(size.height(), max_tab_height_));
-    return size;
-  }
-  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
-
- private:
-  int max_tab_height_;
-};
-
-// List rows of the site selector have the design's fixed item height.
-class fixed_height_delegate : public QStyledItemDelegate {
- public:
-  fixed_height_delegate(int height, QObject* parent)
-      : QStyledItemDelegate(parent), height_(height) {}
-
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setHeight(height_);
-    return size;
-  }
-
- private:
-  int height_;
-};
 
 constexpr int design_tab_height = 22;  // pixels at 96 dpi
 

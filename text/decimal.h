@@ -25,8 +25,4 @@ bool parse_int32(std::string_view text, int& value);
 // or a magnitude that overflows; an underflow reads as the nearest double.
 bool parse_decimal(std::string_view text, double& value);
 
-// The shortest text, with a full stop, that parse_decimal reads back as
-// exactly value (finite): "35.4878", "-0.5", "1e-07".
-std::string format_decimal(double value);
-
 }  // namespace tovalin

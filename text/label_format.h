@@ -1,5 +1,6 @@
 #pragma once
-// Texts of the window's number and date-time labels.
+// Texts of the window's date-time labels (its numbers: locale_fixed in
+// text/number_text.h).
 
 #include <string>
 #include <string_view>
@@ -7,19 +8,6 @@
 #include "ephemeris/datetime.h"
 
 namespace tovalin {
-
-// Fixed-point text of value rounded to whichever is coarser, `precision`
-// significant digits or `digits` decimals; exact binary ties round away from
-// zero. Exactly `digits` decimals with the locale's decimal separator, at
-// least one digit before it, no grouping, a minus sign only when the written
-// value is not zero. NaN, +inf and -inf give "NAN", "INF" and "-INF". A value
-// with more than `precision` integer digits is written in scientific
-// notation. precision is taken in [1, 18], digits in [0, 18].
-std::string format_fixed(double value, int precision, int digits);
-
-// The same with the decimal separator given, whatever the locale: "." for
-// text read by programs.
-std::string format_fixed(double value, int precision, int digits, std::string_view point);
 
 // "yyyy-mm-dd hh:nn:ss" of a date-time taken to the whole millisecond
 // (milliseconds then dropped, not rounded).

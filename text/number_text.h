@@ -1,20 +1,42 @@
 #pragma once
-// Numbers written for programs and files: a full stop whatever the locale.
+// Every double written as text, one function per contract. The window's
+// labels follow the locale's decimal separator (locale_fixed); everything
+// written for files and programs uses a full stop whatever the locale.
 
 #include <string>
 
 namespace tovalin {
 
-// 17 significant digits with a full stop, whatever the locale: every double
-// round-trips.
-std::string exact_text(double value);
+// Fixed-point text of value rounded to whichever is coarser, `precision`
+// significant digits or `digits` decimals; exact binary ties round away from
+// zero. Exactly `digits` decimals with the locale's decimal separator, at
+// least one digit before it, no grouping, a minus sign only when the written
+// value is not zero. NaN, +inf and -inf give "NAN", "INF" and "-INF". A value
+// with more than `precision` integer digits is written in scientific
+// notation. precision is taken in [1, 18], digits in [0, 18]. The window's
+// labels.
+std::string locale_fixed(double value, int precision, int digits);
 
-// The shortest text that reads back as the same double, with a full stop
-// whatever the locale: 51.4779, not 51.477899999999998.
-std::string shortest_text(double value);
+// The same with a full stop whatever the locale: a label's figure in CSV
+// and JSON.
+std::string dot_fixed(double value, int precision, int digits);
 
-// Three decimals as on the window's labels, but always with a full stop:
-// CSV and JSON are read by programs, not people.
-std::string machine_fixed(double value);
+// The value rounded to `decimals` decimals (0 to 17; correctly rounded, ties
+// to even on the exact binary value), a full stop, no grouping, a minus sign
+// only when the written value is not zero; "NAN", "INF", "-INF". Printed and
+// calendar figures.
+std::string dot_decimals(double value, int decimals);
+
+// dot_decimals with trailing zeros, a bare point and the sign of zero
+// dropped: "12.5", "0", "-3". Coordinates of pictures (SVG) and sizes.
+std::string dot_decimals_trimmed(double value, int max_decimals);
+
+// 17 significant digits with a full stop: every double round-trips, every
+// figure written the same way ("35.689500000000002").
+std::string exact17(double value);
+
+// The shortest text, with a full stop, that reads back as the same double:
+// 51.4779, not 51.477899999999998; "1e-07".
+std::string round_trip_text(double value);
 
 }  // namespace tovalin
