@@ -19,6 +19,9 @@ const std::string usage_text = std::string(R"(Usage:
                       [--all-sites | SITE]
   tovalin-cli koyomi  --year YYYY [--format text|csv|json|ics|html] [--lang ja|en]
                       [-o FILE]
+  tovalin-cli eclipses [--from YYYY-MM-DD] [--years N | --year YYYY]
+                      [--kind solar|lunar] [--format text|csv|json] [--lang ja|en]
+                      [--tz ZONE] [-o FILE] [--global | SITE [--elevation M]]
 )") + sites_usage_text + R"(  tovalin-cli --help | --version
 
 SITE is either --lat X --lon Y (degrees north and east, written with a full
@@ -68,6 +71,18 @@ koyomi   prints the year's calendar summary in the order of the national
          ics writes the holidays and solar terms as all-day events. Years
          1901 to 2099.
 
+eclipses lists the solar and lunar eclipses of --years years (default 10)
+         from --from (default today), or of a --year: type, greatest eclipse
+         with its magnitude and gamma, for a solar eclipse the place of
+         greatest eclipse, for a lunar one the contacts P1, U1, U2, U3, U4
+         and P4; then at the site (by default the one the sites file
+         remembers, as for the almanac; none with --global) the contacts
+         that occur with the body's altitude and azimuth, whether it is
+         above the horizon, and for the sun the magnitude and obscuration.
+         Times are read in ZONE (default: the site's TZ=, else Asia/Tokyo);
+         --kind keeps one kind; --format csv and json give instants with
+         their UTC offset. See docs/eclipses.md for the conventions.
+
 sites    lists the sites of the sites file, checks it (one line per problem,
          status 1 when there is any), adds a site (before another, or at the
          end), removes one, or selects one for the window's next start. Every
@@ -81,7 +96,7 @@ sites    lists the sites of the sites file, checks it (one line per problem,
          of the names (default: the locale's).
 
 Dates and instants must lie from 1900-03-01 to 2100-02-28 (Japan time), the
-dates the model holds for. Only almanac -o, koyomi -o and sites add, remove
+dates the model holds for. Only almanac -o, koyomi -o, eclipses -o and sites add, remove
 and select write a file. Bad arguments exit with 2; a failure to write the
 output, or a write of the sites file that is refused, exits with 1.
 )";
@@ -172,8 +187,9 @@ command command_named(const std::string& verb) {
   if (verb == "raw") return command::raw;
   if (verb == "almanac") return command::almanac;
   if (verb == "koyomi") return command::koyomi;
+  if (verb == "eclipses") return command::eclipses;
   if (verb == "sites") return command::sites;
-  throw usage_error(verb + ": unknown command (panel, raw, almanac, koyomi or sites)");
+  throw usage_error(verb + ": unknown command (panel, raw, almanac, koyomi, eclipses or sites)");
 }
 
 // The options of panel and raw, and the site's; false for any other.
@@ -229,7 +245,7 @@ void check_site(options& o, const given_options& given) {
 options parse_options(const std::vector<std::string>& args) {
   options o;
   if (args.empty())
-    throw usage_error("a command is missing (panel, raw, almanac, koyomi or sites)");
+    throw usage_error("a command is missing (panel, raw, almanac, koyomi, eclipses or sites)");
   const std::string& verb = args[0];
   if (verb == "--help" || verb == "-h" || verb == "help") return o;
   if (verb == "--version") {
@@ -247,6 +263,12 @@ options parse_options(const std::vector<std::string>& args) {
     const std::vector<std::string> words(args.begin() + 1, args.end());
     if (std::find(words.begin(), words.end(), "--help") != words.end()) return options{};
     o.koyomi = parse_koyomi_options(words);
+    return o;
+  }
+  if (o.what == command::eclipses) {
+    const std::vector<std::string> words(args.begin() + 1, args.end());
+    if (std::find(words.begin(), words.end(), "--help") != words.end()) return options{};
+    o.eclipses = parse_eclipses_options(words);
     return o;
   }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/eclipses.h"
 #include "cli/koyomi.h"
 #include "cli/sites_command.h"
 #include "documents/formats.h"
@@ -20,7 +21,7 @@ class usage_error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class command { panel, raw, almanac, koyomi, sites, help, version };
+enum class command { panel, raw, almanac, koyomi, eclipses, sites, help, version };
 // The almanac's output formats (almanac/writers.h).
 using output_format = almanac::file_format;
 
@@ -48,6 +49,7 @@ struct options {
   bool all_sites = false;                                // --all-sites: every site of the file
   sites_options sites;                                   // the sites command
   koyomi_options koyomi;                                 // the koyomi command
+  eclipses_options eclipses;                             // the eclipses command
 };
 
 // Parses argv[1..]; throws usage_error.

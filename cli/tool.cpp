@@ -4,6 +4,7 @@
 
 #include "app/clock.h"
 #include "cli/almanac.h"
+#include "cli/eclipses.h"
 #include "cli/koyomi.h"
 #include "cli/options.h"
 #include "cli/raw.h"
@@ -82,6 +83,8 @@ int run_command(const options& o, const sites_lookup& lookup, std::ostream& out,
       return run_almanac(o, lookup, out, err);
     case command::koyomi:
       return run_koyomi(o.koyomi, out);
+    case command::eclipses:
+      return run_eclipses(o.eclipses, lookup, japan_clock_now(), out, err);
     case command::sites:
       return run_sites(o.sites, lookup, out, err);
   }

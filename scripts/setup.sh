@@ -22,7 +22,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libnova-dev                        # reference figures in tests and benchmarks
   python3                            # the documentation and icon checks
-  python3-ephem                      # the almanac's accuracy check and benchmark yardstick
+  python3-ephem                      # the almanac's accuracy check, benchmark yardstick, eclipse reference data
   python3-icalendar                  # the almanac's calendars read by a real iCalendar parser
   chromium poppler-utils             # the printed almanac in a real browser, its PDF read back
   xvfb xdotool x11-utils imagemagick # the real-window test and its screenshot

@@ -1,0 +1,209 @@
+#include "documents/eclipse_writers.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "almanac/calendar.h"
+#include "text/quoting.h"
+#include "text/terminal_text.h"
+
+namespace tovalin::documents {
+
+namespace {
+
+using almanac::language;
+
+// Fixed decimals with a full stop whatever the locale.
+std::string fixed(double value, int decimals) {
+  char buffer[64];
+  const auto r =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  return std::string(buffer, r.ptr);
+}
+
+std::string degrees_ns(double lat) {
+  return fixed(std::abs(lat), 2) + (lat < 0 ? "S" : "N");
+}
+std::string degrees_ew(double lon) {
+  return fixed(std::abs(lon), 2) + (lon < 0 ? "W" : "E");
+}
+
+const char* pick(language lang, const char* ja, const char* en) {
+  return lang == language::ja ? ja : en;
+}
+
+std::string site_text(const eclipse_document& doc, language lang) {
+  if (!doc.request.site)
+    return pick(lang, "地点なし（全地球の経過のみ）", "no site (global circumstances only)");
+  const eclipse_site& s = *doc.request.site;
+  return (s.name.empty() ? "" : s.name + " ") + degrees_ns(s.latitude) + " " +
+         degrees_ew(s.longitude);
+}
+
+void write_local_text(const local_eclipse& l, bool solar, language lang, std::ostream& out) {
+  std::vector<std::vector<std::string>> rows;
+  for (const eclipse_moment& m : l.moments)
+    rows.push_back({"    " + m.name, almanac::iso_8601(m.at),
+                    pick(lang, "高度 ", "alt ") + fixed(m.altitude, 1),
+                    pick(lang, "方位 ", "az ") + fixed(m.azimuth, 1)});
+  out << aligned_columns(rows, {false, false, true, true});
+  out << "    "
+      << (l.visible ? pick(lang, "見える", "visible")
+                    : pick(lang, "見えない（地平線下）", "not visible (below the horizon)"));
+  if (solar) {
+    out << pick(lang, "  食分 ", "  magnitude ") << fixed(l.magnitude, 3)
+        << pick(lang, "  面積比 ", "  obscuration ") << fixed(l.obscuration.value_or(0), 3);
+  }
+  out << '\n';
+}
+
+void write_entry_text(const eclipse_entry& e, bool has_site, language lang, std::ostream& out) {
+  out << almanac::iso_8601(e.greatest) << "  " << eclipse_title(e, lang);
+  if (e.solar) {
+    out << pick(lang, "  食分 ", "  magnitude ") << fixed(e.magnitude, 4) << "  gamma "
+        << fixed(e.gamma, 4) << pick(lang, "  最大食の地点 ", "  greatest at ")
+        << degrees_ns(e.latitude) << " " << degrees_ew(e.longitude) << '\n';
+  } else {
+    out << pick(lang, "  本影食分 ", "  umbral ") << fixed(e.magnitude, 4)
+        << pick(lang, "  半影食分 ", "  penumbral ") << fixed(e.penumbral_magnitude.value_or(0), 4)
+        << '\n';
+    if (!e.local) {
+      std::vector<std::vector<std::string>> rows;
+      for (const eclipse_moment& m : e.contacts)
+        rows.push_back({"    " + m.name, almanac::iso_8601(m.at)});
+      out << aligned_columns(rows, {false, false});
+    }
+  }
+  if (e.local) {
+    write_local_text(*e.local, e.solar, lang, out);
+  } else if (has_site) {
+    out << pick(lang, "    この地点では起こらない\n", "    none at the site\n");
+  }
+}
+
+std::string json_number(double value, int decimals) {
+  return fixed(value, decimals);
+}
+
+std::string json_moments(const std::vector<eclipse_moment>& moments) {
+  std::string s = "{";
+  for (std::size_t i = 0; i < moments.size(); ++i)
+    s += (i ? ", " : "") + json_string(moments[i].name) + ": " +
+         json_string(almanac::iso_8601(moments[i].at));
+  return s + "}";
+}
+
+std::string json_angles(const std::vector<eclipse_moment>& moments, bool altitude) {
+  std::string s = "{";
+  for (std::size_t i = 0; i < moments.size(); ++i)
+    s += (i ? ", " : "") + json_string(moments[i].name) + ": " +
+         json_number(altitude ? moments[i].altitude : moments[i].azimuth, 2);
+  return s + "}";
+}
+
+std::string json_local(const local_eclipse& l, bool solar) {
+  std::string s = "{\"visible\": " + std::string(l.visible ? "true" : "false") +
+                  ", \"contacts\": " + json_moments(l.moments) +
+                  ", \"magnitude\": " + json_number(l.magnitude, 4);
+  if (solar) s += ", \"obscuration\": " + json_number(l.obscuration.value_or(0), 4);
+  return s + ", \"altitudes\": " + json_angles(l.moments, true) +
+         ", \"azimuths\": " + json_angles(l.moments, false) + "}";
+}
+
+std::string json_entry(const eclipse_entry& e, bool has_site) {
+  std::string s = "{\"kind\": " + json_string(e.solar ? "solar" : "lunar") +
+                  ", \"type\": " + json_string(e.type) +
+                  ", \"greatest\": " + json_string(almanac::iso_8601(e.greatest)) +
+                  ", \"magnitude\": " + json_number(e.magnitude, 4);
+  if (e.solar) {
+    s += ", \"gamma\": " + json_number(e.gamma, 4) +
+         ", \"latitude\": " + json_number(e.latitude, 3) +
+         ", \"longitude\": " + json_number(e.longitude, 3);
+  } else {
+    s += ", \"penumbral_magnitude\": " + json_number(e.penumbral_magnitude.value_or(0), 4) +
+         ", \"gamma\": " + json_number(e.gamma, 4) + ", \"contacts\": " + json_moments(e.contacts);
+  }
+  if (e.local) {
+    s += ", \"local\": " + json_local(*e.local, e.solar);
+  } else if (has_site) {
+    s += ", \"local\": {\"visible\": false}";
+  }
+  return s + "}";
+}
+
+// The instant of the named moment, or an empty field.
+std::string moment_field(const std::vector<eclipse_moment>& moments, const char* name) {
+  for (const eclipse_moment& m : moments)
+    if (m.name == name) return almanac::iso_8601(m.at);
+  return "";
+}
+
+std::vector<std::string> csv_row(const eclipse_entry& e, bool has_site) {
+  std::vector<std::string> row{e.solar ? "solar" : "lunar",
+                               e.type,
+                               almanac::iso_8601(e.greatest),
+                               fixed(e.magnitude, 4),
+                               e.penumbral_magnitude ? fixed(*e.penumbral_magnitude, 4) : "",
+                               fixed(e.gamma, 4),
+                               e.solar ? fixed(e.latitude, 3) : "",
+                               e.solar ? fixed(e.longitude, 3) : ""};
+  for (const char* name : {"P1", "U1", "U2", "U3", "U4", "P4"})
+    row.push_back(moment_field(e.contacts, name));
+  row.push_back(!has_site ? "" : e.local && e.local->visible ? "true" : "false");
+  const std::vector<eclipse_moment> none;
+  const std::vector<eclipse_moment>& local = e.solar && e.local ? e.local->moments : none;
+  for (const char* name : {"C1", "C2", "max", "C3", "C4"}) row.push_back(moment_field(local, name));
+  const bool solar_local = e.solar && e.local;
+  row.push_back(solar_local ? fixed(e.local->magnitude, 4) : "");
+  row.push_back(solar_local ? fixed(e.local->obscuration.value_or(0), 4) : "");
+  return row;
+}
+
+}  // namespace
+
+void write_eclipses_csv(const eclipse_document& doc, std::ostream& out) {
+  out << "kind,type,greatest,magnitude,penumbral_magnitude,gamma,latitude,longitude,P1,U1,U2,U3,"
+         "U4,P4,local_visible,local_C1,local_C2,local_max,local_C3,local_C4,local_magnitude,"
+         "local_obscuration\r\n";
+  for (const eclipse_entry& e : doc.eclipses) {
+    const std::vector<std::string> row = csv_row(e, doc.request.site.has_value());
+    for (std::size_t i = 0; i < row.size(); ++i) out << (i ? "," : "") << csv_field(row[i]);
+    out << "\r\n";
+  }
+}
+
+void write_eclipses_text(const eclipse_document& doc, language lang, std::ostream& out) {
+  const eclipse_request& r = doc.request;
+  out << pick(lang, "# 日食・月食 ", "# Eclipses ") << almanac::iso_date(r.from) << " – "
+      << almanac::iso_date(r.to) << " (" << r.zone.name() << pick(lang, "、", ", ")
+      << site_text(doc, lang) << ")\n";
+  for (const eclipse_entry& e : doc.eclipses) {
+    out << '\n';
+    write_entry_text(e, r.site.has_value(), lang, out);
+  }
+}
+
+void write_eclipses_json(const eclipse_document& doc, const std::string& generator,
+                         std::ostream& out) {
+  const eclipse_request& r = doc.request;
+  out << "{\"metadata\": {\"generator\": " << json_string(generator)
+      << ", \"time_zone\": " << json_string(r.zone.name())
+      << ", \"from\": " << json_string(almanac::iso_date(r.from))
+      << ", \"to\": " << json_string(almanac::iso_date(r.to));
+  if (r.site) {
+    out << ", \"site\": {\"name\": " << json_string_or_null(r.site->name)
+        << ", \"latitude\": " << json_number(r.site->latitude, 6)
+        << ", \"longitude\": " << json_number(r.site->longitude, 6) << "}";
+  }
+  out << ", \"conventions\": {\"time\": \"UT1 taken as UTC; Delta T of precise/delta_t.h\""
+         ", \"lunar_shadow\": \"Danjon: umbra 1.01 pi - s + p, penumbra 1.01 pi + s + p\""
+         ", \"radii\": \"Earth 6378.137 km f 1/298.257223563, moon k 0.2725076 (umbral "
+         "0.272281), sun 696000 km\", \"altitudes\": \"geometric, no refraction\"}},\n"
+         " \"eclipses\": [";
+  for (std::size_t i = 0; i < doc.eclipses.size(); ++i)
+    out << (i ? ",\n  " : "\n  ") << json_entry(doc.eclipses[i], r.site.has_value());
+  out << "\n ]}\n";
+}
+
+}  // namespace tovalin::documents

@@ -1,0 +1,106 @@
+#include "eclipses/local.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "eclipses/search.h"
+
+namespace tovalin::eclipses {
+
+namespace {
+
+// Radians, as seen from the site at one instant.
+struct discs {
+  double separation;
+  double sun;
+  double moon;         // semidiameter for the outer contacts and the magnitude
+  double moon_umbral;  // for the inner contacts
+  horizontal sun_place;
+};
+
+discs discs_at(const sun_and_moon& b, const site& s) {
+  const vec3 p = site_vector(s, b.gast_deg);
+  const vec3 sun = minus(b.sun_km, p);
+  const vec3 moon = minus(b.moon_km, p);
+  return {angle_between(sun, moon), std::asin(sun_radius_km / norm(sun)),
+          std::asin(moon_radius_km / norm(moon)), std::asin(moon_umbral_radius_km / norm(moon)),
+          horizontal_of(sun, s, b.gast_deg)};
+}
+
+local_contact contact_at(const sky_track& track, double jd_tt, const site& s) {
+  if (std::isnan(jd_tt)) return {};
+  return {jd_tt, discs_at(track.at(jd_tt), s).sun_place};
+}
+
+// The fraction of the sun's disc (radius r) covered by the moon's (radius
+// m) with centres d apart: the lens of two circles over pi r^2.
+double obscuration(double d, double r, double m) {
+  if (d >= r + m) return 0;
+  if (d <= std::abs(m - r)) return m >= r ? 1 : (m * m) / (r * r);
+  const double a = std::acos((d * d + r * r - m * m) / (2 * d * r));
+  const double b = std::acos((d * d + m * m - r * r) / (2 * d * m));
+  const double lens = r * r * (a - std::sin(2 * a) / 2) + m * m * (b - std::sin(2 * b) / 2);
+  return lens / (3.14159265358979323846 * r * r);
+}
+
+}  // namespace
+
+local_solar local_circumstances(const solar_eclipse& e, const site& s) {
+  local_solar l{};
+  // A partial phase lasts at most 6 hours anywhere, within 0.3 days of
+  // greatest eclipse.
+  const sky_track track(e.greatest_tt, 0.3);
+  const double a = track.first();
+  const double b = track.last();
+  const auto at = [&](double t) { return discs_at(track.at(t), s); };
+  const double tmax = least_instant([&](double t) { return at(t).separation; }, a, b);
+  const discs m = at(tmax);
+  l.eclipsed = m.separation < m.sun + m.moon;
+  if (!l.eclipsed) return l;
+  l.maximum = {tmax, m.sun_place};
+  // Where the eclipse is total or annular the magnitude is the ratio of the
+  // diameters, as for greatest eclipse (solar.h).
+  const bool central_here = m.separation < std::abs(m.moon_umbral - m.sun);
+  l.magnitude =
+      central_here ? m.moon_umbral / m.sun : (m.sun + m.moon - m.separation) / (2 * m.sun);
+  l.obscuration = obscuration(m.separation, m.sun, m.moon);
+  const auto outer = [&](double t) {
+    const discs d = at(t);
+    return d.separation - (d.sun + d.moon);
+  };
+  l.c1 = contact_at(track, zero_instant(outer, a, tmax), s);
+  l.c4 = contact_at(track, zero_instant(outer, tmax, b), s);
+  if (central_here) {
+    const auto inner = [&](double t) {
+      const discs d = at(t);
+      return d.separation - std::abs(d.moon_umbral - d.sun);
+    };
+    l.c2 = contact_at(track, zero_instant(inner, l.c1.jd_tt, tmax), s);
+    l.c3 = contact_at(track, zero_instant(inner, tmax, l.c4.jd_tt), s);
+  }
+  l.visible = false;
+  for (const local_contact* c : {&l.c1, &l.c2, &l.maximum, &l.c3, &l.c4})
+    if (c->occurs() && c->place.altitude > 0) l.visible = true;
+  return l;
+}
+
+local_lunar local_circumstances(const lunar_eclipse& e, const site& s) {
+  const auto moon_contact = [&](double jd_tt) -> local_contact {
+    if (std::isnan(jd_tt)) return {};
+    const sun_and_moon b = bodies_at(jd_tt);
+    return {jd_tt, horizontal_of(minus(b.moon_km, site_vector(s, b.gast_deg)), s, b.gast_deg)};
+  };
+  local_lunar l{false,
+                moon_contact(e.p1),
+                moon_contact(e.u1),
+                moon_contact(e.u2),
+                moon_contact(e.greatest),
+                moon_contact(e.u3),
+                moon_contact(e.u4),
+                moon_contact(e.p4)};
+  for (const local_contact* c : {&l.p1, &l.u1, &l.u2, &l.greatest, &l.u3, &l.u4, &l.p4})
+    if (c->occurs() && c->place.altitude > 0) l.visible = true;
+  return l;
+}
+
+}  // namespace tovalin::eclipses

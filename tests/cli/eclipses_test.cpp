@@ -1,0 +1,73 @@
+// tovalin-cli eclipses: the eclipses of a span, globally and at a site, and
+// its arguments.
+
+#include <gtest/gtest.h>
+
+#include "support/cli_runner.h"
+#include "support/text_count.h"
+
+namespace tovalin {
+namespace {
+
+using testing::count_of;
+using testing::run_tool;
+
+// 2012 held two solar eclipses (the annular of May 21st and the total of
+// November 13th-14th) and two lunar (partial June 4th, penumbral November
+// 28th); Tokyo saw the annular from 06:19 to 09:02 JST (the national
+// observatory's minutes).
+TEST(EclipsesCommand, JsonListsTheYearsEclipsesWithTokyosCircumstances) {
+  const testing::tool_result r = run_tool(
+      {"eclipses", "--year", "2012", "--lat", "35.6581", "--lon", "139.7414", "--format", "json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(count_of(r.out, "\"kind\": \"solar\""), 2);
+  EXPECT_EQ(count_of(r.out, "\"kind\": \"lunar\""), 2);
+  EXPECT_NE(r.out.find(R"("type": "annular", "greatest": "2012-05-21T08:5)"), std::string::npos);
+  EXPECT_NE(r.out.find(R"("C1": "2012-05-21T06:19:)"), std::string::npos);
+  EXPECT_NE(r.out.find(R"("C4": "2012-05-21T09:02:)"), std::string::npos);
+  EXPECT_NE(r.out.find(R"("type": "partial", "greatest": "2012-06-04T)"), std::string::npos);
+  EXPECT_NE(r.out.find(R"("type": "penumbral", "greatest": "2012-11-28T)"), std::string::npos);
+}
+
+// Times are read in the zone asked for, and --global reads no sites file.
+TEST(EclipsesCommand, ZoneAndKindChooseWhatIsListed) {
+  const testing::tool_result r =
+      run_tool({"eclipses", "--from", "2017-08-01", "--years", "1", "--kind", "solar", "--global",
+                "--tz", "America/Chicago", "--lang", "en"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("2017-08-21T13:2"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("-05:00  Total solar eclipse"), std::string::npos) << r.out;
+  EXPECT_EQ(count_of(r.out, "lunar"), 0);
+}
+
+// CSV: a header and one row per eclipse, empty fields for what does not
+// apply (a solar eclipse has no P1, a lunar one no place).
+TEST(EclipsesCommand, CsvHasOneRowPerEclipse) {
+  const testing::tool_result r =
+      run_tool({"eclipses", "--year", "2012", "--global", "--format", "csv"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(count_of(r.out, "\r\n"), 1 + 4);
+  EXPECT_EQ(r.out.rfind("kind,type,greatest,magnitude,", 0), 0u);
+  EXPECT_NE(r.out.find("\r\nsolar,annular,2012-05-21T08:5"), std::string::npos);
+  EXPECT_NE(r.out.find("\r\nlunar,partial,2012-06-04T"), std::string::npos);
+}
+
+TEST(EclipsesCommand, BadArgumentsExitWithTwo) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"eclipses", "--kind", "both"},
+                                             {"eclipses", "--format", "ics"},
+                                             {"eclipses", "--years", "0"},
+                                             {"eclipses", "--year", "2020", "--years", "2"},
+                                             {"eclipses", "--lat", "35"},
+                                             {"eclipses", "--global", "--lat", "1", "--lon", "2"},
+                                             {"eclipses", "--global", "--tz", "Mars/Olympus"},
+                                             {"eclipses", "--year", "1899", "--global"},
+                                             {"eclipses", "--bogus"}}) {
+    const testing::tool_result r = run_tool(args);
+    EXPECT_EQ(r.status, 2) << args.back() << r.out;
+    EXPECT_NE(r.err.find("tovalin-cli: "), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace tovalin
