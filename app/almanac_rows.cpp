@@ -45,6 +45,28 @@ constexpr std::array<day_column, 4> day_columns = {{
     {quantity::phase, almanac_cell::phase},
 }};
 
+constexpr std::array<calendar_column_choice, 4> calendar_choices = {{
+    {calendar_column::lunisolar, "旧暦", "lunisolar"},
+    {calendar_column::rokuyo, "六曜", "rokuyo"},
+    {calendar_column::holiday, "祝日", "holiday"},
+    {calendar_column::day_note, "節気・雑節", "day_note"},
+}};
+
+// The cell of each calendar column, in calendar_choices' order.
+constexpr std::array<almanac_cell, 4> calendar_cells = {
+    almanac_cell::lunisolar, almanac_cell::rokuyo, almanac_cell::holiday, almanac_cell::day_note};
+
+// The shown calendar columns among [first, last) of calendar_choices.
+void add_calendar_columns(std::vector<almanac_column>& columns,
+                          std::span<const calendar_column> shown, std::size_t first,
+                          std::size_t last) {
+  for (std::size_t i = first; i < last; ++i) {
+    if (std::find(shown.begin(), shown.end(), calendar_choices[i].column) != shown.end()) {
+      columns.push_back({calendar_cells[i], calendar_choices[i].heading});
+    }
+  }
+}
+
 std::string heading_of(quantity q) {
   return quantity_info(q).heading(almanac::language::ja);
 }
@@ -87,6 +109,20 @@ const almanac_event_choice& almanac_event_choice_of(day_event event) {
                        [event](const almanac_event_choice& c) { return c.event == event; });
 }
 
+bool red_day(const almanac_row& row) {
+  return row.weekday == 0 || !row.holiday.empty();
+}
+
+std::span<const calendar_column_choice> calendar_column_choices() {
+  return calendar_choices;
+}
+
+std::vector<calendar_column> default_calendar_columns() {
+  std::vector<calendar_column> columns;
+  for (const calendar_column_choice& c : calendar_choices) columns.push_back(c.column);
+  return columns;
+}
+
 std::vector<day_event> default_almanac_events() {
   std::vector<day_event> events;
   for (const day_event_row& row : window_events()) events.push_back(row.event);
@@ -114,10 +150,12 @@ std::vector<quantity> almanac_columns(std::span<const day_event> events) {
   return columns;
 }
 
-std::vector<almanac_column> almanac_table_columns(std::span<const day_event> events) {
+std::vector<almanac_column> almanac_table_columns(std::span<const day_event> events,
+                                                  std::span<const calendar_column> calendar) {
   std::vector<almanac_column> columns = {
       {almanac_cell::date, almanac::date_heading(almanac::language::ja)},
       {almanac_cell::weekday, "曜"}};
+  add_calendar_columns(columns, calendar, 0, 2);
   const std::vector<day_event> shown = in_column_order(events);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const almanac_event_choice& c = almanac_event_choice_of(shown[i]);
@@ -125,6 +163,7 @@ std::vector<almanac_column> almanac_table_columns(std::span<const day_event> eve
     if (c.bearing) columns.push_back({almanac_cell::bearing, heading_of(*c.bearing), i});
   }
   for (const day_column& d : day_columns) columns.push_back({d.cell, heading_of(d.column)});
+  add_calendar_columns(columns, calendar, 2, calendar_choices.size());
   return columns;
 }
 
@@ -144,6 +183,14 @@ const std::string& cell_text(const almanac_row& row, const almanac_column& colum
       return row.moon_age;
     case almanac_cell::moon:
       return row.illumination;
+    case almanac_cell::lunisolar:
+      return row.lunisolar;
+    case almanac_cell::rokuyo:
+      return row.rokuyo;
+    case almanac_cell::holiday:
+      return row.holiday;
+    case almanac_cell::day_note:
+      return row.day_note;
     case almanac_cell::phase:
       break;
   }

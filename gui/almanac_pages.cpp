@@ -131,9 +131,8 @@ void paint_cell(QPainter& p, const QRectF& cell, const almanac_row& row,
                row.illuminated_fraction, row.bright_side);
     text_room.setLeft(text_room.left() + side + picture_gap);
   }
-  const bool coloured = column.cell == almanac_cell::date || column.cell == almanac_cell::weekday;
   const QColor colour = weekday_ink(row);
-  p.setPen(coloured && colour.isValid() ? colour : ink);
+  p.setPen(takes_weekday_ink(column.cell) && colour.isValid() ? colour : ink);
   p.drawText(text_room, cell_alignment(column.cell), text_of(printed_cell_text(row, column)));
 }
 
