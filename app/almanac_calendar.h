@@ -16,7 +16,7 @@ namespace tovalin {
 std::string lunisolar_text(const calendar::lunisolar_date& date);
 
 // The term's name and the seasonal days' names in their order, joined by
-// "・" ("大寒・土用の丑"); empty on a day with none.
+// "・" ("大寒・土用の丑の日"); empty on a day with none.
 std::string day_note_text(const calendar::calendar_day& day);
 
 // Fills the calendar texts of each row (holiday, day_note, lunisolar,

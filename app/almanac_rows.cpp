@@ -46,26 +46,11 @@ constexpr std::array<day_column, 4> day_columns = {{
 }};
 
 constexpr std::array<calendar_column_choice, 4> calendar_choices = {{
-    {calendar_column::lunisolar, "旧暦", "lunisolar"},
-    {calendar_column::rokuyo, "六曜", "rokuyo"},
-    {calendar_column::holiday, "祝日", "holiday"},
-    {calendar_column::day_note, "節気・雑節", "day_note"},
+    {calendar_column::lunisolar, almanac_cell::lunisolar, "旧暦", "lunisolar"},
+    {calendar_column::rokuyo, almanac_cell::rokuyo, "六曜", "rokuyo"},
+    {calendar_column::holiday, almanac_cell::holiday, "祝日", "holiday"},
+    {calendar_column::day_note, almanac_cell::day_note, "節気・雑節", "day_note"},
 }};
-
-// The cell of each calendar column, in calendar_choices' order.
-constexpr std::array<almanac_cell, 4> calendar_cells = {
-    almanac_cell::lunisolar, almanac_cell::rokuyo, almanac_cell::holiday, almanac_cell::day_note};
-
-// The shown calendar columns among [first, last) of calendar_choices.
-void add_calendar_columns(std::vector<almanac_column>& columns,
-                          std::span<const calendar_column> shown, std::size_t first,
-                          std::size_t last) {
-  for (std::size_t i = first; i < last; ++i) {
-    if (std::find(shown.begin(), shown.end(), calendar_choices[i].column) != shown.end()) {
-      columns.push_back({calendar_cells[i], calendar_choices[i].heading});
-    }
-  }
-}
 
 std::string heading_of(quantity q) {
   return quantity_info(q).heading(almanac::language::ja);
@@ -155,7 +140,11 @@ std::vector<almanac_column> almanac_table_columns(std::span<const day_event> eve
   std::vector<almanac_column> columns = {
       {almanac_cell::date, almanac::date_heading(almanac::language::ja)},
       {almanac_cell::weekday, "曜"}};
-  add_calendar_columns(columns, calendar, 0, 2);
+  for (const calendar_column_choice& c : calendar_choices) {
+    if (std::find(calendar.begin(), calendar.end(), c.column) != calendar.end()) {
+      columns.push_back({c.cell, c.heading});
+    }
+  }
   const std::vector<day_event> shown = in_column_order(events);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const almanac_event_choice& c = almanac_event_choice_of(shown[i]);
@@ -163,7 +152,6 @@ std::vector<almanac_column> almanac_table_columns(std::span<const day_event> eve
     if (c.bearing) columns.push_back({almanac_cell::bearing, heading_of(*c.bearing), i});
   }
   for (const day_column& d : day_columns) columns.push_back({d.cell, heading_of(d.column)});
-  add_calendar_columns(columns, calendar, 2, calendar_choices.size());
   return columns;
 }
 

@@ -78,7 +78,7 @@ struct almanac_row {
   std::string phase_text;
   // The Japanese calendar of the date, read as a JST date (add_calendar in
   // app/almanac_calendar.h): the holiday's name ("元日", "振替休日"), the
-  // solar term and the seasonal days joined by "・" ("大寒・土用の丑"), the
+  // solar term and the seasonal days joined by "・" ("大寒・土用の丑の日"), the
   // lunisolar month/day ("12/2", "閏11/3") and the rokuyo ("先勝"); empty
   // where the date has none or the rows were built without the calendar.
   std::string holiday;
@@ -89,21 +89,6 @@ struct almanac_row {
 
 // A Sunday or a holiday: the days calendars print in red.
 bool red_day(const almanac_row& row);
-
-// The calendar's columns the window can show, in their order among the
-// table's columns: 旧暦 and 六曜 after the weekday, the holiday's name and
-// the day's solar term or seasonal days after the phase.
-enum class calendar_column { lunisolar, rokuyo, holiday, day_note };
-
-struct calendar_column_choice {
-  calendar_column column;
-  const char* heading;  // "旧暦", "六曜", "祝日", "節気・雑節"
-  const char* key;      // "lunisolar", ...: for object names
-};
-
-std::span<const calendar_column_choice> calendar_column_choices();
-// Every calendar column: shown until the user hides some.
-std::vector<calendar_column> default_calendar_columns();
 
 // What a column of the window's table shows of a row.
 enum class almanac_cell {
@@ -121,6 +106,22 @@ enum class almanac_cell {
   day_note,
 };
 
+// The calendar's columns the window can show, in their order after the
+// weekday: 旧暦, 六曜, the holiday's name and the day's solar term or
+// seasonal days.
+enum class calendar_column { lunisolar, rokuyo, holiday, day_note };
+
+struct calendar_column_choice {
+  calendar_column column;
+  almanac_cell cell;
+  const char* heading;  // "旧暦", "六曜", "祝日", "節気・雑節"
+  const char* key;      // "lunisolar", ...: for object names
+};
+
+std::span<const calendar_column_choice> calendar_column_choices();
+// Every calendar column: shown until the user hides some.
+std::vector<calendar_column> default_calendar_columns();
+
 struct almanac_column {
   almanac_cell cell;
   std::string heading;
@@ -128,10 +129,9 @@ struct almanac_column {
 };
 
 // The window's table and printed pages: the date, the weekday, the shown
-// calendar columns 旧暦 and 六曜, then one column per column of
-// almanac_columns(events), headed as the printed almanac heads them, then
-// the shown calendar columns 祝日 and 節気・雑節. The moon's column holds
-// the picture and its fraction.
+// calendar columns, then one column per column of almanac_columns(events),
+// headed as the printed almanac heads them. The moon's column holds the
+// picture and its fraction.
 std::vector<almanac_column> almanac_table_columns(std::span<const day_event> events,
                                                   std::span<const calendar_column> calendar = {});
 

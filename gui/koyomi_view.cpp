@@ -1,5 +1,6 @@
 #include "gui/koyomi_view.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -76,11 +77,19 @@ void koyomi_view::set_koyomi(const almanac_koyomi& koyomi) {
   auto* title = heading(koyomi.title, 1.3, sections_);
   title->setObjectName(QStringLiteral("KoyomiTitle"));
   layout_->addWidget(title);
+  // The sections side by side, each under its title, as wide as the window
+  // allows before the area scrolls.
+  auto* columns = new QHBoxLayout;
   for (const documents::koyomi_section& section : koyomi.sections) {
-    layout_->addSpacing(8);
-    layout_->addWidget(heading(section.title, 1.1, sections_));
-    layout_->addWidget(section_table(section, sections_));
+    auto* column = new QVBoxLayout;
+    column->addWidget(heading(section.title, 1.1, sections_));
+    column->addWidget(section_table(section, sections_));
+    column->addStretch(1);
+    columns->addLayout(column);
+    columns->addSpacing(12);
   }
+  columns->addStretch(1);
+  layout_->addLayout(columns);
   QString notes;
   for (const std::string& note : koyomi.notes)
     notes += (notes.isEmpty() ? "" : "\n") + text_of(note);

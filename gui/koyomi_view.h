@@ -1,7 +1,7 @@
 #pragma once
 // The almanac window's 暦要項 tab: the year's summary as the command line's
-// koyomi sections give it, one table per section under its title (holidays
-// and Sundays in red), the notes below. A view only: the texts come from
+// koyomi sections give it, one table per section under its title, side by
+// side (holidays and Sundays in red), the notes below. A view only: the texts come from
 // almanac_view::koyomi.
 
 #include <QScrollArea>

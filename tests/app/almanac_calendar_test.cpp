@@ -97,11 +97,9 @@ TEST(AlmanacCalendar, CalendarColumnsCanBeHiddenAndShownInTheirPlaces) {
     return h;
   };
   const std::vector<std::string> all = headings();
-  ASSERT_GE(all.size(), 6u);
-  EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 4),
-            (std::vector<std::string>{"日付", "曜", "旧暦", "六曜"}));
-  EXPECT_EQ(std::vector<std::string>(all.end() - 3, all.end()),
-            (std::vector<std::string>{"月相", "祝日", "節気・雑節"}));
+  ASSERT_GE(all.size(), 7u);
+  EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 6),
+            (std::vector<std::string>{"日付", "曜", "旧暦", "六曜", "祝日", "節気・雑節"}));
   view.set_shown(calendar_column::rokuyo, false);
   view.set_shown(calendar_column::day_note, false);
   EXPECT_FALSE(view.shows(calendar_column::rokuyo));

@@ -258,13 +258,13 @@ TEST_F(almanac_window_test, ExportWritesEachKindOfFileForTheMonthOrTheChartsYear
 TEST_F(almanac_window_test, ZoneFieldTakesAZoneAndPutsItBackAfterAWrongName) {
   window->show();
   auto* field = child<QComboBox>("AlmanacZone")->lineEdit();
-  // An event's column, after the date, the weekday, 旧暦 and 六曜.
-  const QString tokyo_sunrise = rows()->index(0, 5).data().toString();
+  // An event's column, after the date, the weekday and the calendar's four.
+  const QString tokyo_sunrise = rows()->index(0, 7).data().toString();
   field->selectAll();
   QTest::keyClicks(field, QStringLiteral("Europe/London"));
   QTest::keyClick(field, Qt::Key_Return);
   EXPECT_EQ(window->view().zone().name(), "Europe/London");
-  EXPECT_NE(rows()->index(0, 5).data().toString(), tokyo_sunrise);
+  EXPECT_NE(rows()->index(0, 7).data().toString(), tokyo_sunrise);
   field->selectAll();
   QTest::keyClicks(field, QStringLiteral("Asia/Tokio"));
   QTest::keyClick(field, Qt::Key_Return);
@@ -278,8 +278,8 @@ TEST_F(almanac_window_test, EventsMenuAddsAndRemovesColumns) {
   const int before = rows()->columnCount();
   window->findChild<QAction*>(QStringLiteral("Event_civil_dawn"))->trigger();
   EXPECT_EQ(rows()->columnCount(), before + 1);
-  // After the date, the weekday, 旧暦 and 六曜.
-  EXPECT_EQ(rows()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("市民薄明始"));
+  // After the date, the weekday and the calendar's four columns.
+  EXPECT_EQ(rows()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("市民薄明始"));
   window->findChild<QAction*>(QStringLiteral("Event_sunrise"))->trigger();
   EXPECT_EQ(rows()->columnCount(), before - 1);  // its time and its bearing
   EXPECT_FALSE(window->view().shows(day_event::sunrise));
