@@ -9,6 +9,7 @@
 #include "calendar/koyomi.h"
 #include "documents/figure_text.h"
 #include "documents/header_lines.h"
+#include "documents/koyomi_writers.h"
 #include "ephemeris/time_argument.h"
 #include "files/output_file.h"
 #include "sites/site_entry.h"
@@ -89,9 +90,9 @@ almanac_koyomi koyomi_of(int year) {
               std::to_string(calendar::koyomi_last_year) + "年まで）";
     return k;
   }
-  const calendar::koyomi_year summary = calendar::make_koyomi(year);
-  k.title = documents::koyomi_title(summary, ja);
-  k.sections = documents::koyomi_sections(summary, ja);
+  k.summary = calendar::make_koyomi(year);
+  k.title = documents::koyomi_title(*k.summary, ja);
+  k.sections = documents::koyomi_sections(*k.summary, ja);
   k.notes = documents::koyomi_notes(ja);
   return k;
 }
@@ -354,6 +355,24 @@ std::optional<std::string> almanac_view::export_file(almanac::file_format format
                                                      const std::string& path) {
   try {
     write_output_file(path, file_bytes(format, span));
+  } catch (const std::exception& e) {
+    return std::string("書き出せませんでした: ") + e.what();
+  }
+  return std::nullopt;
+}
+
+std::string almanac_view::koyomi_bytes(almanac::file_format format) {
+  const almanac_koyomi& k = koyomi();
+  if (!k.summary) throw std::runtime_error(k.title);
+  std::ostringstream out;
+  documents::koyomi_writer_for(format)(*k.summary, {ja, generator}, out);
+  return out.str();
+}
+
+std::optional<std::string> almanac_view::export_koyomi(almanac::file_format format,
+                                                       const std::string& path) {
+  try {
+    write_output_file(path, koyomi_bytes(format));
   } catch (const std::exception& e) {
     return std::string("書き出せませんでした: ") + e.what();
   }

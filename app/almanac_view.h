@@ -15,6 +15,7 @@
 
 #include "app/almanac_rows.h"
 #include "calendar/calendar_day.h"
+#include "calendar/koyomi.h"
 #include "documents/formats.h"
 #include "documents/koyomi_sections.h"
 #include "documents/year_chart.h"
@@ -92,6 +93,7 @@ struct almanac_koyomi {
   std::string title;  // "2026年（丙午）暦要項", or why there is none
   std::vector<documents::koyomi_section> sections;
   std::vector<std::string> notes;
+  std::optional<calendar::koyomi_year> summary;  // what the sections show
 };
 
 class almanac_view {
@@ -174,6 +176,12 @@ class almanac_view {
   // file_bytes written atomically to path; the message when it cannot be.
   std::optional<std::string> export_file(almanac::file_format format, almanac_span span,
                                          const std::string& path);
+  // What `tovalin-cli koyomi --year` writes for the month's year in Japanese
+  // (text, csv, json, ics, html); throws std::runtime_error with the
+  // message for a year the summary does not cover.
+  std::string koyomi_bytes(almanac::file_format format);
+  // koyomi_bytes written atomically to path; the message when it cannot be.
+  std::optional<std::string> export_koyomi(almanac::file_format format, const std::string& path);
 
  private:
   almanac::date_span dates_of(almanac_span span) const;

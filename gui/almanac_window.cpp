@@ -395,6 +395,10 @@ void almanac_window::revert_zone_text() {
   zone_->setEditText(name);
 }
 
+bool almanac_window::summary_shown() const {
+  return tabs_->currentWidget() == koyomi_;
+}
+
 almanac_span almanac_window::span() const {
   return tabs_->currentWidget() == chart_ ? almanac_span::year : almanac_span::month;
 }

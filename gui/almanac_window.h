@@ -56,7 +56,13 @@ class almanac_window : public QWidget {
   // while the chart is shown.
   almanac_span span() const;
 
-  // Writes the file for span() to path; false after showing why not.
+  // Whether the 暦要項 tab is shown: its HTML, CSV and ICS files are then
+  // the year's summary (`tovalin-cli koyomi`); a PDF or a printout stays
+  // the month's.
+  bool summary_shown() const;
+
+  // Writes the file for span() (or the summary) to path; false after
+  // showing why not.
   bool export_to(export_kind kind, const QString& path);
   // Asks for the file's name, then export_to.
   void export_with_dialog(export_kind kind);

@@ -57,6 +57,10 @@ QString first_folder() {
 
 QString almanac_window::suggested_file(export_kind kind) const {
   const calendar_month m = view_.month();
+  if (summary_shown() && kind != export_kind::pdf) {
+    return QDir(folder_.isEmpty() ? first_folder() : folder_)
+        .filePath(QStringLiteral("暦要項_%1.").arg(m.year) + export_info(kind).extension);
+  }
   std::string dates = std::to_string(m.year);
   if (span() == almanac_span::month) dates = almanac::iso_date({m.year, m.month, 1}).substr(0, 7);
   QString name = QString::fromStdString(almanac::site_title(view_.site(), almanac::language::ja) +
@@ -75,7 +79,8 @@ bool almanac_window::export_to(export_kind kind, const QString& path) {
       message = std::string("書き出せませんでした: ") + e.what();
     }
   } else {
-    message = view_.export_file(format_of(kind), span(), path.toStdString());
+    message = summary_shown() ? view_.export_koyomi(format_of(kind), path.toStdString())
+                              : view_.export_file(format_of(kind), span(), path.toStdString());
   }
   if (message) {
     status_->clear();

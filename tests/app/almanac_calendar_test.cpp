@@ -24,6 +24,7 @@
 
 #include "app/almanac_calendar.h"
 #include "app/almanac_view.h"
+#include "support/cli_runner.h"
 
 namespace tovalin {
 namespace {
@@ -148,10 +149,19 @@ TEST(AlmanacCalendar, TheYearsSummaryHasItsSectionsOrNoneOutsideItsYears) {
                                   [](const auto& s) { return s.key == "solar_terms"; });
   ASSERT_NE(terms, k.sections.end());
   EXPECT_EQ(terms->rows.size(), 24u);
+  // Its files are the command line's bytes.
+  for (const auto& [format, name] :
+       {std::pair{almanac::file_format::csv, "csv"}, std::pair{almanac::file_format::ics, "ics"}}) {
+    const testing::tool_result cli =
+        testing::run_tool({"koyomi", "--year", "2026", "--format", name});
+    ASSERT_EQ(cli.status, 0) << cli.err;
+    EXPECT_EQ(view.koyomi_bytes(format), cli.out) << name;
+  }
   view.show_month({1900, 5});
   EXPECT_EQ(view.koyomi().year, 1900);
   EXPECT_TRUE(view.koyomi().sections.empty());
   EXPECT_FALSE(view.koyomi().title.empty());
+  EXPECT_THROW(view.koyomi_bytes(almanac::file_format::csv), std::runtime_error);
 }
 
 }  // namespace

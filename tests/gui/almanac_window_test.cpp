@@ -339,6 +339,13 @@ TEST_F(almanac_window_test, SummaryTabShowsTheYearsTablesWhenChosen) {
   window->refresh();
   EXPECT_TRUE(child<QLabel>("KoyomiTitle")->text().contains(QStringLiteral("2027")));
   EXPECT_EQ(window->findChildren<QTableWidget*>(QStringLiteral("Koyomi_solar_terms")).size(), 1);
+  // From this tab the CSV is the summary's, the PDF still the month's page.
+  QTemporaryDir dir;
+  ASSERT_TRUE(window->export_to(export_kind::csv, dir.filePath(QStringLiteral("k.csv"))));
+  QFile csv(dir.filePath(QStringLiteral("k.csv")));
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  EXPECT_EQ(csv.readAll().toStdString(), window->view().koyomi_bytes(almanac::file_format::csv));
+  EXPECT_EQ(page_count(printed_almanac_of(window->view(), window->span())), 1);
 }
 
 using almanac_opener_test = window_test;
