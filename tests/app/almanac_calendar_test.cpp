@@ -90,6 +90,25 @@ TEST(AlmanacCalendar, ALeapMonthIsMarked) {
   EXPECT_EQ(lunisolar_text({2033, 11, true, 3}), "閏11/3");
 }
 
+TEST(AlmanacCalendar, TheModelsFirstAndLastMonthsHaveTheirCalendar) {
+  almanac_view view = make_view();  // Asia/Tokyo: both months lie in the range
+  // 1900: before the holidays law; 2100-02: 建国記念の日 on Thursday the 11th,
+  // 天皇誕生日 on Tuesday the 23rd.
+  for (const auto& [m, holidays] :
+       {std::pair{calendar_month{1900, 3}, ""}, std::pair{calendar_month{2100, 2}, "11 23 "}}) {
+    view.show_month(m);
+    ASSERT_EQ(view.month(), m);
+    std::string found;
+    for (const almanac_row& row : view.rows()) {
+      EXPECT_FALSE(row.lunisolar.empty()) << m.year;
+      EXPECT_FALSE(row.rokuyo.empty()) << m.year;
+      if (!row.holiday.empty()) found += std::to_string(row.date.day) + " ";
+    }
+    EXPECT_EQ(found, holidays);
+    EXPECT_FALSE(view.chart().terms.empty());
+  }
+}
+
 TEST(AlmanacCalendar, CalendarColumnsCanBeHiddenAndShownInTheirPlaces) {
   almanac_view view = make_view();
   auto headings = [&view] {
