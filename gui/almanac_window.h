@@ -56,9 +56,9 @@ class almanac_window : public QWidget {
   // while the chart is shown.
   almanac_span span() const;
 
-  // Whether the 暦要項 tab is shown: its HTML, CSV and ICS files are then
-  // the year's summary (`tovalin-cli koyomi`); a PDF or a printout stays
-  // the month's.
+  // Whether the 暦要項 tab is shown: its files and printouts are then the
+  // year's summary (HTML, CSV and ICS as `tovalin-cli koyomi` writes them,
+  // PDF and paper as paint_koyomi).
   bool summary_shown() const;
 
   // Writes the file for span() (or the summary) to path; false after

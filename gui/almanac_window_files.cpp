@@ -57,7 +57,7 @@ QString first_folder() {
 
 QString almanac_window::suggested_file(export_kind kind) const {
   const calendar_month m = view_.month();
-  if (summary_shown() && kind != export_kind::pdf) {
+  if (summary_shown()) {
     return QDir(folder_.isEmpty() ? first_folder() : folder_)
         .filePath(QStringLiteral("暦要項_%1.").arg(m.year) + export_info(kind).extension);
   }
@@ -72,7 +72,8 @@ QString almanac_window::suggested_file(export_kind kind) const {
 bool almanac_window::export_to(export_kind kind, const QString& path) {
   std::optional<std::string> message;
   if (kind == export_kind::pdf) {
-    const QByteArray pdf = almanac_pdf(printed_almanac_of(view_, span()));
+    const QByteArray pdf = summary_shown() ? koyomi_pdf(view_.koyomi())
+                                           : almanac_pdf(printed_almanac_of(view_, span()));
     try {
       write_output_file(path.toStdString(), std::string_view(pdf.constData(), pdf.size()));
     } catch (const std::exception& e) {
@@ -108,7 +109,11 @@ void almanac_window::print_with_dialog() {
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(QStringLiteral("印刷"));
   if (dialog.exec() != QDialog::Accepted) return;
-  paint_almanac(printer, printed_almanac_of(view_, span()));
+  if (summary_shown()) {
+    paint_koyomi(printer, view_.koyomi());
+  } else {
+    paint_almanac(printer, printed_almanac_of(view_, span()));
+  }
 }
 
 almanac_opener::almanac_opener(TForm1& form, platform_services services, error_display show_error,

@@ -339,13 +339,20 @@ TEST_F(almanac_window_test, SummaryTabShowsTheYearsTablesWhenChosen) {
   window->refresh();
   EXPECT_TRUE(child<QLabel>("KoyomiTitle")->text().contains(QStringLiteral("2027")));
   EXPECT_EQ(window->findChildren<QTableWidget*>(QStringLiteral("Koyomi_solar_terms")).size(), 1);
-  // From this tab the CSV is the summary's, the PDF still the month's page.
+  // From this tab the files are the summary's.
   QTemporaryDir dir;
   ASSERT_TRUE(window->export_to(export_kind::csv, dir.filePath(QStringLiteral("k.csv"))));
   QFile csv(dir.filePath(QStringLiteral("k.csv")));
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
   EXPECT_EQ(csv.readAll().toStdString(), window->view().koyomi_bytes(almanac::file_format::csv));
-  EXPECT_EQ(page_count(printed_almanac_of(window->view(), window->span())), 1);
+  ASSERT_TRUE(window->export_to(export_kind::pdf, dir.filePath(QStringLiteral("k.pdf"))));
+  QFile pdf(dir.filePath(QStringLiteral("k.pdf")));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  // Five sections of 17 to 50 rows: more than one column, within two pages.
+  EXPECT_GE(pdf_pages(bytes), 1);
+  EXPECT_LE(pdf_pages(bytes), 2);
+  EXPECT_TRUE(bytes.contains("/Title"));
 }
 
 using almanac_opener_test = window_test;
