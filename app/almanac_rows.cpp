@@ -8,6 +8,7 @@
 #include "documents/figure_text.h"
 #include "documents/table_cells.h"
 #include "text/bearing.h"
+#include "text/number_text.h"
 
 namespace tovalin {
 
@@ -64,13 +65,13 @@ almanac_event_cell event_cell(const almanac::day_record& r, const almanac_event_
   std::string time = almanac::text_cell(r, c.time, ja);
   if (!e || !c.bearing) return {std::move(time), "", ""};
   return {std::move(time), almanac::text_cell(r, *c.bearing, ja),
-          almanac::fixed_text(e->azimuth, 1) + "° " + almanac::compass_point(e->azimuth, ja)};
+          dot_decimals(e->azimuth, 1) + "° " + almanac::compass_point(e->azimuth, ja)};
 }
 
 void fill_moon(const almanac::day_record& r, double latitude, almanac_row& row) {
   if (r.moon) {
     row.moon_age = almanac::text_cell(r, quantity::moon_age, almanac::language::ja);
-    row.illumination = almanac::fixed_text(r.moon->illuminated_fraction, 2);
+    row.illumination = dot_decimals(r.moon->illuminated_fraction, 2);
     row.illuminated_fraction = r.moon->illuminated_fraction;
     row.waxing = r.moon->waxing;
     row.bright_side = almanac::bright_limb_side(r.moon->waxing, latitude);

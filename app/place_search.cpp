@@ -1,6 +1,7 @@
 #include "app/place_search.h"
 
 #include "text/decimal.h"
+#include "text/number_text.h"
 
 namespace tovalin {
 
@@ -19,15 +20,15 @@ const std::vector<places::place>& place_search::find(std::string_view text) {
 std::string place_search::line(const places::place& place) {
   std::string text = place.name + ideographic_space;
   if (!place.state.empty()) text += place.state + ", ";
-  return text + place.country + ideographic_space + format_decimal(place.latitude) + ", " +
-         format_decimal(place.longitude) + ideographic_space + place.zone;
+  return text + place.country + ideographic_space + round_trip_text(place.latitude) + ", " +
+         round_trip_text(place.longitude) + ideographic_space + place.zone;
 }
 
 int add_place(sites_editor& editor, const places::place& place, int at) {
   const int row = editor.add();
   editor.set_text(row, site_field::name, place.name);
-  editor.set_text(row, site_field::latitude, format_decimal(place.latitude));
-  editor.set_text(row, site_field::longitude, format_decimal(place.longitude));
+  editor.set_text(row, site_field::latitude, round_trip_text(place.latitude));
+  editor.set_text(row, site_field::longitude, round_trip_text(place.longitude));
   editor.set_text(row, site_field::zone, place.zone);
   return at < 0 ? row : editor.move(row, at - row);
 }

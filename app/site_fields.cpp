@@ -5,6 +5,7 @@
 #include "sites/site_schema.h"
 #include "sites/text_encoding.h"
 #include "text/decimal.h"
+#include "text/number_text.h"
 
 namespace tovalin {
 
@@ -84,7 +85,7 @@ field_problem coordinate_problem(site_field field, std::string_view text) {
 std::string coordinate_file_text(std::string_view text) {
   double value = 0;
   parse_decimal(text, value);
-  return format_decimal(value);
+  return round_trip_text(value);
 }
 
 field_problem zone_problem(std::string_view zone) {

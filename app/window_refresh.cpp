@@ -8,6 +8,7 @@
 #include "sky/lunation.h"
 #include "text/bearing.h"
 #include "text/label_format.h"
+#include "text/number_text.h"
 
 namespace tovalin {
 
@@ -25,7 +26,7 @@ constexpr int moon_decimals = 3;
 constexpr double turns_per_degree = 0.002777777777777778;  // 1 / 360
 
 std::string angle_text(double degrees) {
-  return format_fixed(degrees, angle_precision, angle_decimals);
+  return locale_fixed(degrees, angle_precision, angle_decimals);
 }
 
 }  // namespace
@@ -43,8 +44,8 @@ void TForm1::UpdateDisplay() {
     if (tab == 1) load_icon(moon_icon_file);
   }
 
-  C_Gessou.set_caption(format_fixed(moon_phase(now), moon_precision, moon_decimals));
-  C_Getsurei.set_caption(format_fixed(moon_age(new_moons_, now), moon_precision, moon_decimals));
+  C_Gessou.set_caption(locale_fixed(moon_phase(now), moon_precision, moon_decimals));
+  C_Getsurei.set_caption(locale_fixed(moon_age(new_moons_, now), moon_precision, moon_decimals));
 
   update_position_panel(now);
 

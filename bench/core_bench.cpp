@@ -10,6 +10,7 @@
 #include "sky/lunation.h"
 #include "text/bearing.h"
 #include "text/label_format.h"
+#include "text/number_text.h"
 
 #ifdef TOVALIN_HAVE_LIBNOVA
 #include <libnova/lunar.h>
@@ -77,7 +78,7 @@ BENCHMARK(BM_NewMoonSearchFromEmptyCache);
 
 void BM_FormatLabels(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(format_fixed(123.4567, 6, 3));
+    benchmark::DoNotOptimize(locale_fixed(123.4567, 6, 3));
     benchmark::DoNotOptimize(bearing_text(123.4567));
     benchmark::DoNotOptimize(format_date_time(tick_time));
   }

@@ -24,7 +24,7 @@ void BM_AlmanacWindowOpen(benchmark::State& state) {
   const TDateTime now = encode_date_time(2026, 3, 10, 21, 0, 5);
   for (auto _ : state) {
     almanac_window window(
-        almanac_view({{{"大阪", 34.6937, 135.5023}, ""}}, 0, {}, [&now] { return now; }),
+        almanac_browser({{{"大阪", 34.6937, 135.5023}, ""}}, 0, {}, [&now] { return now; }),
         [](const std::string&) {});
     window.show();
     benchmark::DoNotOptimize(window.grab().size());
@@ -37,7 +37,7 @@ BENCHMARK(BM_AlmanacWindowOpen)->Unit(benchmark::kMillisecond);
 void BM_AlmanacWindowNextMonth(benchmark::State& state) {
   const TDateTime now = encode_date_time(2026, 3, 10, 21, 0, 5);
   almanac_window window(
-      almanac_view({{{"大阪", 34.6937, 135.5023}, ""}}, 0, {}, [&now] { return now; }),
+      almanac_browser({{{"大阪", 34.6937, 135.5023}, ""}}, 0, {}, [&now] { return now; }),
       [](const std::string&) {});
   window.show();
   auto* next = window.findChild<QPushButton*>(QStringLiteral("NextMonth"));
@@ -55,7 +55,7 @@ BENCHMARK(BM_AlmanacWindowNextMonth)->Unit(benchmark::kMillisecond);
 void BM_AlmanacWindowChartOfAnotherYear(benchmark::State& state) {
   const TDateTime now = encode_date_time(2026, 3, 10, 21, 0, 5);
   almanac_window window(
-      almanac_view({{{"大阪", 34.6937, 135.5023}, ""}}, 0, {}, [&now] { return now; }),
+      almanac_browser({{{"大阪", 34.6937, 135.5023}, ""}}, 0, {}, [&now] { return now; }),
       [](const std::string&) {});
   window.show();
   window.findChild<QTabWidget*>(QStringLiteral("AlmanacTabs"))->setCurrentIndex(1);

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "app/TovalinUnit1.h"
-#include "app/almanac_view.h"
+#include "app/almanac_browser.h"
 #include "app/icon_file.h"
 
 namespace tovalin {
@@ -73,8 +73,8 @@ void BM_StartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
 
-almanac_view osaka_almanac(const TDateTime* now) {
-  return almanac_view({{{"大阪", 34.6937, 135.5023}, ""}}, 0, {}, [now] { return *now; });
+almanac_browser osaka_almanac(const TDateTime* now) {
+  return almanac_browser({{{"大阪", 34.6937, 135.5023}, ""}}, 0, {}, [now] { return *now; });
 }
 
 // The almanac window's month from the request: the month next to the one
@@ -82,7 +82,7 @@ almanac_view osaka_almanac(const TDateTime* now) {
 // the day length, the moon at noon, the phases) and made rows.
 void BM_AlmanacMonth(benchmark::State& state) {
   const TDateTime now = encode_date_time(2026, 3, 10, 21, 0, 5);
-  almanac_view view = osaka_almanac(&now);
+  almanac_browser view = osaka_almanac(&now);
   int step = 1;
   for (auto _ : state) {
     view.move_months(step);
@@ -100,7 +100,7 @@ void BM_AlmanacMonthNewYear(benchmark::State& state) {
   int year = 1950;
   for (auto _ : state) {
     state.PauseTiming();
-    almanac_view view = osaka_almanac(&now);
+    almanac_browser view = osaka_almanac(&now);
     view.show_month({year, 6});
     year = year == 2050 ? 1950 : year + 1;
     state.ResumeTiming();
@@ -113,7 +113,7 @@ BENCHMARK(BM_AlmanacMonthNewYear)->Unit(benchmark::kMillisecond);
 // transits, day lengths and phases, and the chart's regions.
 void BM_AlmanacYearChart(benchmark::State& state) {
   const TDateTime now = encode_date_time(2026, 3, 10, 21, 0, 5);
-  almanac_view view = osaka_almanac(&now);
+  almanac_browser view = osaka_almanac(&now);
   int step = 1;
   for (auto _ : state) {
     view.move_years(step);

@@ -8,6 +8,7 @@
 #include "sites/site_list.h"
 #include "sites/site_schema.h"
 #include "text/decimal.h"
+#include "text/number_text.h"
 
 namespace tovalin::cli {
 
@@ -16,8 +17,8 @@ namespace {
 // A sites file of one site holding the given coordinates, written so that
 // the model's reader gets back exactly the doubles given.
 std::string one_site_file(const std::string& name, double latitude, double longitude) {
-  return "[" + name + "]\n" + site_schema::latitude_key + "=" + format_decimal(latitude) + "\n" +
-         site_schema::longitude_key + "=" + format_decimal(longitude) + "\n";
+  return "[" + name + "]\n" + site_schema::latitude_key + "=" + round_trip_text(latitude) + "\n" +
+         site_schema::longitude_key + "=" + round_trip_text(longitude) + "\n";
 }
 
 // The sites of the one-site file of --lat and --lon, or of the sites file.
@@ -54,7 +55,8 @@ std::vector<std::string> coordinate_warnings(const site_entry& site, const std::
   for (const coordinate& c : coordinates) {
     const std::string problem = c.reading->problem(site.name, c.key);
     if (problem.empty()) continue;
-    warnings.push_back("warning: " + problem + " in " + path + "; using " + format_decimal(c.used));
+    warnings.push_back("warning: " + problem + " in " + path + "; using " +
+                       round_trip_text(c.used));
   }
   return warnings;
 }

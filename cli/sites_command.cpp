@@ -48,8 +48,8 @@ const action_name& action_of(const std::string& word) {
 double coordinate(const std::string& option, const std::string& text, double limit) {
   const std::optional<double> value = parse_number(text);
   if (!value || *value < -limit || *value > limit) {
-    throw usage_error(option + ": expected a decimal number from " + format_decimal(-limit) +
-                      " to " + format_decimal(limit));
+    throw usage_error(option + ": expected a decimal number from " + round_trip_text(-limit) +
+                      " to " + round_trip_text(limit));
   }
   return *value;
 }
@@ -69,8 +69,8 @@ int list(const sites_source& source, bool json, std::ostream& out) {
     const char* separator = "\n";
     for (const site_entry& s : sites) {
       out << separator << "  {\"name\": " << json_string(s.name)
-          << ", \"latitude\": " << exact_text(s.latitude_used())
-          << ", \"longitude\": " << exact_text(s.longitude_used())
+          << ", \"latitude\": " << exact17(s.latitude_used())
+          << ", \"longitude\": " << exact17(s.longitude_used())
           << ", \"zone\": " << json_string_or_null(s.zone)
           << ", \"problem\": " << json_string_or_null(problems_of(s)) << "}";
       separator = ",\n";
@@ -81,7 +81,7 @@ int list(const sites_source& source, bool json, std::ostream& out) {
   std::vector<std::vector<std::string>> rows = {
       {"site", "latitude", "longitude", "zone", "problem"}};
   for (const site_entry& s : sites) {
-    rows.push_back({s.name, format_decimal(s.latitude_used()), format_decimal(s.longitude_used()),
+    rows.push_back({s.name, round_trip_text(s.latitude_used()), round_trip_text(s.longitude_used()),
                     s.zone, problems_of(s)});
   }
   out << aligned_columns(rows, {false, true, true, false, false});
@@ -109,8 +109,8 @@ void add(const sites_options& o, ini_editor& editor) {
     throw usage_error("sites add: " + o.name + " is in " + editor.file().path() + " already");
   }
   const std::string opening = opening_site(editor.file());
-  std::vector<ini_entry> entries = {{site_schema::latitude_key, format_decimal(o.latitude)},
-                                    {site_schema::longitude_key, format_decimal(o.longitude)}};
+  std::vector<ini_entry> entries = {{site_schema::latitude_key, round_trip_text(o.latitude)},
+                                    {site_schema::longitude_key, round_trip_text(o.longitude)}};
   if (!o.zone.empty()) entries.push_back({zone_key, o.zone});
   editor.add_section(o.name, entries, o.before.value_or(""));
   remember_site(editor, opening);

@@ -29,8 +29,8 @@ void print_json(const std::vector<places::place>& found, std::ostream& out) {
         << ", \"state\": " << json_string_or_null(p.state)
         << ", \"country\": " << json_string(p.country)
         << ", \"country_code\": " << json_string(p.country_code)
-        << ", \"latitude\": " << shortest_text(p.latitude)
-        << ", \"longitude\": " << shortest_text(p.longitude)
+        << ", \"latitude\": " << round_trip_text(p.latitude)
+        << ", \"longitude\": " << round_trip_text(p.longitude)
         << ", \"zone\": " << json_string(p.zone) << ", \"population\": " << p.population
         << ", \"match\": \"" << match_words[static_cast<int>(p.match)] << "\"}";
     separator = ",\n";
@@ -43,8 +43,8 @@ void print_json(const std::vector<places::place>& found, std::ostream& out) {
 std::string place_line(const places::place& p) {
   std::string line = p.name;
   if (!p.state.empty()) line += ", " + p.state;
-  return line + ", " + p.country + " (" + shortest_text(p.latitude) + ", " +
-         shortest_text(p.longitude) + ", " + p.zone + ")";
+  return line + ", " + p.country + " (" + round_trip_text(p.latitude) + ", " +
+         round_trip_text(p.longitude) + ", " + p.zone + ")";
 }
 
 int run_find(const find_options& o, std::ostream& out, std::ostream& err) {
@@ -56,8 +56,8 @@ int run_find(const find_options& o, std::ostream& out, std::ostream& err) {
     std::vector<std::vector<std::string>> rows = {
         {"place", "state", "country", "latitude", "longitude", "zone"}};
     for (const places::place& p : found) {
-      rows.push_back({p.name, p.state, p.country, shortest_text(p.latitude),
-                      shortest_text(p.longitude), p.zone});
+      rows.push_back({p.name, p.state, p.country, round_trip_text(p.latitude),
+                      round_trip_text(p.longitude), p.zone});
     }
     out << aligned_columns(rows, {false, false, false, true, true, false});
   }

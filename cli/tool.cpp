@@ -59,7 +59,7 @@ int run_raw(const options& o, const sites_lookup& lookup, std::ostream& out, std
   text_pairs lines;
   for (const auto& [name, value] :
        raw_figures(now, chosen.site.latitude_used(), chosen.site.longitude_used())) {
-    lines.emplace_back(name, exact_text(value));
+    lines.emplace_back(name, exact17(value));
   }
   print_pairs(lines, o.json, out);
   return status_ok;

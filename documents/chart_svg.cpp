@@ -2,6 +2,7 @@
 
 #include "documents/conventions.h"
 #include "documents/svg.h"
+#include "text/number_text.h"
 
 namespace tovalin::almanac {
 
@@ -44,7 +45,7 @@ struct scale {
 };
 
 std::string num(double v) {
-  return svg_number(v);
+  return dot_decimals_trimmed(v, 3);
 }
 
 std::string line(double x1, double y1, double x2, double y2, const std::string& style) {

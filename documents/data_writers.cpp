@@ -40,8 +40,8 @@ void write_json_list(const std::vector<std::string>& texts, std::ostream& out) {
 void write_site(const almanac::document& doc, const char* indent, const char* separator,
                 std::ostream& out) {
   out << indent << "\"site\": " << json_string_or_null(doc.where.name) << separator << indent
-      << "\"latitude\": " << shortest_text(doc.where.latitude) << separator << indent
-      << "\"longitude\": " << shortest_text(doc.where.longitude) << separator << indent
+      << "\"latitude\": " << round_trip_text(doc.where.latitude) << separator << indent
+      << "\"longitude\": " << round_trip_text(doc.where.longitude) << separator << indent
       << "\"zone\": " << json_string(doc.zone.name());
 }
 

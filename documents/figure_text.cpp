@@ -1,5 +1,6 @@
 #include "documents/figure_text.h"
 #include "text/label_format.h"
+#include "text/number_text.h"
 
 #include <array>
 #include <charconv>
@@ -32,7 +33,7 @@ std::string duration_text(double seconds) {
   return text;
 }
 
-std::string fixed_text(double value, int decimals) {
+std::string dot_decimals(double value, int decimals) {
   if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF";
   char text[352];  // the longest double in fixed notation with 17 decimals
   const auto result =
@@ -89,9 +90,9 @@ const char* compass_point(double azimuth, language lang) {
   return lang == language::ja ? name.ja : name.en;
 }
 
-std::string coordinates_text(double latitude, double longitude, language lang) {
-  const std::string lat = fixed_text(std::abs(latitude), 4) + "°";
-  const std::string lon = fixed_text(std::abs(longitude), 4) + "°";
+std::string rounded_coordinates_text(double latitude, double longitude, language lang) {
+  const std::string lat = dot_decimals(std::abs(latitude), 4) + "°";
+  const std::string lon = dot_decimals(std::abs(longitude), 4) + "°";
   if (lang == language::ja) {
     return std::string(latitude < 0 ? "南緯 " : "北緯 ") + lat +
            (longitude < 0 ? " 西経 " : " 東経 ") + lon;
@@ -101,7 +102,7 @@ std::string coordinates_text(double latitude, double longitude, language lang) {
 
 std::string site_title(const site& where, language lang) {
   if (!where.name.empty()) return where.name;
-  return coordinates_text(where.latitude, where.longitude, lang);
+  return rounded_coordinates_text(where.latitude, where.longitude, lang);
 }
 
 const char* weekday_name(int weekday, language lang) {

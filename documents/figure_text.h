@@ -10,6 +10,7 @@
 #include "almanac/day.h"
 #include "almanac/zone.h"
 #include "documents/quantities.h"
+#include "text/number_text.h"
 
 namespace tovalin::almanac {
 
@@ -30,7 +31,7 @@ std::string duration_text(double seconds);
 // The value rounded to `decimals` decimals (0 to 17; correctly rounded, ties
 // to even on the exact binary value), no grouping, a minus sign only when the
 // written value is not zero.
-std::string fixed_text(double value, int decimals);
+std::string dot_decimals(double value, int decimals);
 
 // The 16-point compass name of an azimuth, degrees from north through east
 // (any finite value; reduced to [0, 360)): "東北東" / "ENE".
@@ -38,7 +39,7 @@ const char* compass_point(double azimuth, language lang);
 
 // "北緯 35.6895° 東経 139.6917°" / "35.6895° N 139.6917° E": degrees with
 // four decimals, as the sites file keeps them to about ten metres.
-std::string coordinates_text(double latitude, double longitude, language lang);
+std::string rounded_coordinates_text(double latitude, double longitude, language lang);
 
 // The name a page or a calendar gives the site: its own, or its
 // coordinates (coordinates_text) when it has none (a site given on the

@@ -11,9 +11,9 @@ namespace tovalin::almanac {
 
 namespace {
 
-std::string coordinates_text(const site& s, language lang) {
-  const std::string lat = shortest_text(std::abs(s.latitude)) + "°";
-  const std::string lon = shortest_text(std::abs(s.longitude)) + "°";
+std::string given_coordinates_text(const site& s, language lang) {
+  const std::string lat = round_trip_text(std::abs(s.latitude)) + "°";
+  const std::string lon = round_trip_text(std::abs(s.longitude)) + "°";
   if (lang == language::ja) {
     return std::string(s.latitude < 0 ? "南緯 " : "北緯 ") + lat + "、" +
            (s.longitude < 0 ? "西経 " : "東経 ") + lon;
@@ -40,10 +40,10 @@ bool is_window_zone(const std::string& zone) {
 
 }  // namespace
 
-std::vector<std::string> site_lines(const document& doc) {
+std::vector<std::string> site_header_lines(const document& doc) {
   const language lang = doc.lang;
   // A site given by its coordinates has no name of its own.
-  const std::string coordinates = coordinates_text(doc.where, lang);
+  const std::string coordinates = given_coordinates_text(doc.where, lang);
   const std::string last = iso_date(last_date(doc.dates));
   const std::string first = iso_date(doc.dates.first);
   const std::string days = std::to_string(doc.dates.days);

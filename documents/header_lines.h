@@ -11,7 +11,7 @@ namespace tovalin::almanac {
 
 // The header's lines about the site, the zone and the dates, shared by the
 // human-readable outputs: "地点: 大阪（北緯 34.6937°、東経 135.5023°）" ...
-std::vector<std::string> site_lines(const document& doc);
+std::vector<std::string> site_header_lines(const document& doc);
 // The conventions and the definitions of the document's columns, each once.
 std::vector<std::string> convention_lines(const document& doc);
 std::vector<std::string> definition_lines(const document& doc);

@@ -110,7 +110,7 @@ std::string html_escape(std::string_view text) {
   return out;
 }
 
-std::string site_line(const document& doc, std::size_t first, std::size_t last) {
+std::string page_site_line(const document& doc, std::size_t first, std::size_t last) {
   std::string offsets;
   std::int32_t previous = 0;
   for (std::size_t i = first; i <= last && i < doc.days.size(); ++i) {
@@ -122,7 +122,7 @@ std::string site_line(const document& doc, std::size_t first, std::size_t last) 
     if (offsets.find(item) == std::string::npos) offsets += (offsets.empty() ? "" : ", ") + item;
   }
   const std::string coordinates =
-      coordinates_text(doc.where.latitude, doc.where.longitude, doc.lang);
+      rounded_coordinates_text(doc.where.latitude, doc.where.longitude, doc.lang);
   return (doc.where.name.empty() ? coordinates
                                  : html_escape(doc.where.name) + " · " + coordinates) +
          " · " + html_escape(doc.zone.name()) + " (" + html_escape(offsets) + ")";
@@ -143,7 +143,7 @@ std::string chart_page(const document& doc) {
       std::to_string(doc.dates.first.year) + (lang == language::ja ? "年" : "");
   return "<section class=\"page chart\">\n<header><h1>" + html_escape(site_title(doc.where, lang)) +
          " — " + year + " " + chart_title(lang) + "</h1>\n<p class=\"site\">" +
-         site_line(doc, 0, doc.days.size() - 1) + "</p>\n<p>" + html_escape(chart_note(lang)) +
+         page_site_line(doc, 0, doc.days.size() - 1) + "</p>\n<p>" + html_escape(chart_note(lang)) +
          "</p></header>\n" + year_chart_svg(*doc.chart, doc.where.latitude, lang) + "\n" +
          chart_notes(lang) + "</section>\n";
 }

@@ -6,6 +6,7 @@
 #include "documents/html_parts.h"
 #include "documents/phase_picture.h"
 #include "documents/svg.h"
+#include "text/number_text.h"
 
 namespace tovalin::almanac {
 
@@ -53,7 +54,7 @@ std::string table_font_size(const document& doc) {
         ems += 4.4;  // "12:34:56"
     }
   }
-  return svg_number(std::min(full_size, full_size * widths_at_full_size / ems)) + "pt";
+  return dot_decimals_trimmed(std::min(full_size, full_size * widths_at_full_size / ems), 3) + "pt";
 }
 
 std::string time_html(const zoned_instant& at) {
@@ -76,20 +77,20 @@ std::string value_cell(const quantity_row& row, const day_record& r, const docum
       return event_cell(e);
     case quantity_kind::bearing:
       if (!e) return "<td></td>";
-      return "<td class=\"bearing\">" + fixed_text(e->azimuth, 1) + "° " +
+      return "<td class=\"bearing\">" + dot_decimals(e->azimuth, 1) + "° " +
              compass_point(e->azimuth, lang) + "</td>";
     case quantity_kind::transit_altitude:
-      return e ? "<td>" + fixed_text(e->altitude, 1) + "°</td>" : "<td></td>";
+      return e ? "<td>" + dot_decimals(e->altitude, 1) + "°</td>" : "<td></td>";
     case quantity_kind::day_length:
       return r.day_length_s ? "<td>" + duration_text(*r.day_length_s) + "</td>" : "<td></td>";
     case quantity_kind::moon_age:
-      return r.moon ? "<td>" + fixed_text(r.moon->age_days, 1) + "</td>" : "<td></td>";
+      return r.moon ? "<td>" + dot_decimals(r.moon->age_days, 1) + "</td>" : "<td></td>";
     case quantity_kind::illumination:
       if (!r.moon) return "<td></td>";
       return "<td class=\"illum\">" +
              phase_svg(r.moon->illuminated_fraction,
                        bright_limb_side(r.moon->waxing, doc.where.latitude), phase_picture_size) +
-             " " + fixed_text(r.moon->illuminated_fraction, 2) + "</td>";
+             " " + dot_decimals(r.moon->illuminated_fraction, 2) + "</td>";
     case quantity_kind::phase:
       if (!r.phase) return "<td></td>";
       return std::string("<td class=\"phase\">") + phase_short_name(r.phase->phase, lang) + " " +
@@ -182,7 +183,7 @@ std::string month_page(const document& doc, std::size_t first, std::size_t last,
   std::string page = "<section class=\"page month\">\n<header><h1>" +
                      html_escape(site_title(doc.where, doc.lang)) + " — " +
                      month_title(d.year, d.month, doc.lang) + "</h1>\n<p class=\"site\">" +
-                     site_line(doc, first, last) + "</p>\n";
+                     page_site_line(doc, first, last) + "</p>\n";
   page += phases_line(doc, first, last) + "</header>\n";
   page += "<table style=\"font-size: " + table_font_size(doc) + "\">\n<thead>" + head_row(doc) +
           "</thead>\n<tbody>\n";

@@ -16,7 +16,7 @@ std::string html_escape(std::string_view text);
 // "東京 · 北緯 35.6895° 東経 139.6917° · Asia/Tokyo (JST +09:00)": the
 // site, its coordinates and the zone with the abbreviations and offsets in
 // force over the days [first, last] of the document.
-std::string site_line(const document& doc, std::size_t first, std::size_t last);
+std::string page_site_line(const document& doc, std::size_t first, std::size_t last);
 
 // The page of the document's days [first, last], one month or part of one.
 std::string month_page(const document& doc, std::size_t first, std::size_t last,

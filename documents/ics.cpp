@@ -9,6 +9,7 @@
 #include "documents/conventions.h"
 #include "documents/figure_text.h"
 #include "documents/ical_text.h"
+#include "text/number_text.h"
 
 namespace tovalin::almanac {
 
@@ -83,10 +84,10 @@ std::optional<calendar_event> timed_event_of(const quantity_row& row, const day_
   if (!e) return std::nullopt;
   std::string detail;
   if (day_event_info(row.event).has_bearing) {
-    detail = std::string(bearing_word(lang)) + " " + fixed_text(e->azimuth, 1) + "° " +
+    detail = std::string(bearing_word(lang)) + " " + dot_decimals(e->azimuth, 1) + "° " +
              compass_point(e->azimuth, lang);
   } else if (row.event == day_event::solar_transit || row.event == day_event::moon_transit) {
-    detail = std::string(altitude_word(lang)) + " " + fixed_text(e->altitude, 1) + "°";
+    detail = std::string(altitude_word(lang)) + " " + dot_decimals(e->altitude, 1) + "°";
   }
   return calendar_event{row.name, row.heading(lang), e->at, detail, row.definition(lang)};
 }
@@ -109,7 +110,8 @@ std::string event_text(const calendar_event& e, const document& doc, const std::
                        civil_date date) {
   const language lang = doc.lang;
   const std::string stamp = ical_utc(e.at);
-  const std::string coordinates = coordinates_text(doc.where.latitude, doc.where.longitude, lang);
+  const std::string coordinates =
+      rounded_coordinates_text(doc.where.latitude, doc.where.longitude, lang);
   const std::string site_name = site_title(doc.where, lang);
   std::string description =
       e.summary + "  " + iso_8601(e.at) + " (" + doc.zone.name() + ")\n" +

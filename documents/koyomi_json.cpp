@@ -36,8 +36,8 @@ void metadata(std::ostream& out, const calendar::koyomi_year& year, const koyomi
       << ", \"stem_branch\": " << json_string(calendar::stem_branch_name(year.stem_branch))
       << ", \"language\": " << json_string(context.lang == almanac::language::ja ? "ja" : "en")
       << ", \"time_zone\": \"Asia/Tokyo\", \"utc_offset\": \"+09:00\""
-      << ", \"tokyo\": {\"latitude\": " << shortest_text(calendar::tokyo_latitude)
-      << ", \"longitude\": " << shortest_text(calendar::tokyo_longitude) << "}"
+      << ", \"tokyo\": {\"latitude\": " << round_trip_text(calendar::tokyo_latitude)
+      << ", \"longitude\": " << round_trip_text(calendar::tokyo_longitude) << "}"
       << ", \"notes\": [";
   const char* separator = "";
   for (const std::string& note : koyomi_notes(context.lang)) {

@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "documents/figure_text.h"
+#include "text/number_text.h"
 
 namespace tovalin::almanac {
 
-std::string svg_number(double value) {
-  std::string text = fixed_text(value, 3);
+std::string dot_decimals_trimmed(double value, 3) {
+  std::string text = dot_decimals(value, 3);
   const std::size_t dot = text.find('.');
   if (dot != std::string::npos) {
     text.erase(text.find_last_not_of('0') + 1);
@@ -29,7 +30,7 @@ std::string svg_path_data(const std::vector<path_command>& outline, double scale
                           double cy) {
   std::string d;
   auto point = [&](double x, double y) {
-    return svg_number(cx + scale * x) + " " + svg_number(cy + scale * y);
+    return dot_decimals_trimmed(cx + scale * x, 3) + " " + dot_decimals_trimmed(cy + scale * y, 3);
   };
   for (const path_command& c : outline) {
     switch (c.kind) {
@@ -45,8 +46,8 @@ std::string svg_path_data(const std::vector<path_command>& outline, double scale
         // SVG's sweep flag 1 turns clockwise on the page: the negative sweep
         // of the page's counter-clockwise angles.
         d += 'A';
-        d += svg_number(scale * c.rx) + " " + svg_number(scale * c.ry) + " 0 " +
-             (std::abs(c.sweep_deg) > 180 ? "1 " : "0 ") + (c.sweep_deg < 0 ? "1 " : "0 ") +
+        d += dot_decimals_trimmed(scale * c.rx, 3) + " " + dot_decimals_trimmed(scale * c.ry, 3) +
+             " 0 " + (std::abs(c.sweep_deg) > 180 ? "1 " : "0 ") + (c.sweep_deg < 0 ? "1 " : "0 ") +
              point(c.x, c.y);
         break;
       }

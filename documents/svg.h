@@ -9,12 +9,13 @@
 #include "documents/phase_picture.h"
 #include "documents/quantities.h"
 #include "documents/year_chart.h"
+#include "text/number_text.h"
 
 namespace tovalin::almanac {
 
 // A number for SVG attributes: at most three decimals, trailing zeros and
 // a bare "-0" dropped, a full stop whatever the locale.
-std::string svg_number(double value);
+std::string dot_decimals_trimmed(double value, 3);
 
 // The path data ("M0 -1A1 1 0 0 0 0 1...Z") of an outline, scaled by
 // `scale` and moved by (cx, cy).

@@ -47,7 +47,7 @@ std::string text_time(const zoned_instant& at) {
 
 // Three decimals, as the window's angle labels.
 std::string text_number(double value) {
-  return format_fixed(value, 6, 3);
+  return locale_fixed(value, 6, 3);
 }
 
 }  // namespace
@@ -73,13 +73,13 @@ std::string text_cell(const day_record& day, quantity q, almanac::language lang)
     case quantity_kind::bearing:
       if (!e) return "";
       return lang == almanac::language::ja ? bearing_text(e->azimuth)
-                                           : format_fixed(e->azimuth, 4, 1);
+                                           : locale_fixed(e->azimuth, 4, 1);
     case quantity_kind::transit_altitude:
       return e ? text_number(e->altitude) : "";
     case quantity_kind::day_length:
       return day.day_length_s ? duration_text(*day.day_length_s) : "";
     case quantity_kind::moon_age:
-      return day.moon ? format_fixed(day.moon->age_days, 5, 3) : "";
+      return day.moon ? locale_fixed(day.moon->age_days, 5, 3) : "";
     case quantity_kind::illumination:
       return day.moon ? text_number(day.moon->illuminated_fraction) : "";
     case quantity_kind::phase:
@@ -99,16 +99,16 @@ std::vector<std::string> csv_fields(const day_record& day, quantity q) {
       return {e ? csv_time(e->at) : ""};
     case quantity_kind::bearing:
       if (!e) return {"", ""};
-      return {csv_field(bearing_text(e->azimuth)), machine_fixed(e->azimuth)};
+      return {csv_field(bearing_text(e->azimuth)), dot_fixed(e->azimuth, 6, 3)};
     case quantity_kind::transit_altitude:
-      return {e ? machine_fixed(e->altitude) : ""};
+      return {e ? dot_fixed(e->altitude, 6, 3) : ""};
     case quantity_kind::day_length:
       return {day.day_length_s ? duration_text(*day.day_length_s) : ""};
     case quantity_kind::moon_age:
-      return {day.moon ? machine_fixed(day.moon->age_days) : ""};
+      return {day.moon ? dot_fixed(day.moon->age_days, 6, 3) : ""};
     case quantity_kind::illumination:
       if (!day.moon) return {"", ""};
-      return {machine_fixed(day.moon->illuminated_fraction), day.moon->waxing ? "true" : "false"};
+      return {dot_fixed(day.moon->illuminated_fraction, 6, 3), day.moon->waxing ? "true" : "false"};
     case quantity_kind::phase:
       if (!day.phase) return {"", ""};
       return {almanac::phase_key(day.phase->phase), csv_time(day.phase->at)};
@@ -126,16 +126,16 @@ std::vector<std::string> json_values(const day_record& day, quantity q) {
       return {e ? json_time(e->at) : null};
     case quantity_kind::bearing:
       if (!e) return {null, null};
-      return {json_string(bearing_text(e->azimuth)), exact_text(e->azimuth)};
+      return {json_string(bearing_text(e->azimuth)), exact17(e->azimuth)};
     case quantity_kind::transit_altitude:
-      return {e ? exact_text(e->altitude) : null};
+      return {e ? exact17(e->altitude) : null};
     case quantity_kind::day_length:
       return {day.day_length_s ? json_string(duration_text(*day.day_length_s)) : null};
     case quantity_kind::moon_age:
-      return {day.moon ? machine_fixed(day.moon->age_days) : null};
+      return {day.moon ? dot_fixed(day.moon->age_days, 6, 3) : null};
     case quantity_kind::illumination:
       if (!day.moon) return {null, null};
-      return {exact_text(day.moon->illuminated_fraction), day.moon->waxing ? "true" : "false"};
+      return {exact17(day.moon->illuminated_fraction), day.moon->waxing ? "true" : "false"};
     case quantity_kind::phase:
       if (!day.phase) return {null, null};
       return {json_string(almanac::phase_key(day.phase->phase)), json_time(day.phase->at)};

@@ -13,7 +13,7 @@ namespace {
 constexpr int line_width = 120;  // what a terminal shows without wrapping
 
 void write_header(const almanac::document& doc, std::ostream& out) {
-  for (const std::string& line : site_lines(doc)) out << line << '\n';
+  for (const std::string& line : site_header_lines(doc)) out << line << '\n';
   const std::string bullet = doc.lang == almanac::language::ja ? "・" : "- ";
   const std::string indent = doc.lang == almanac::language::ja ? "　" : "  ";
   for (const auto& group : {convention_lines(doc), definition_lines(doc)}) {

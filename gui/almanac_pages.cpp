@@ -355,7 +355,7 @@ QByteArray koyomi_pdf(const almanac_koyomi& koyomi) {
   return bytes;
 }
 
-printed_almanac printed_almanac_of(almanac_view& view, almanac_span span) {
+printed_almanac printed_almanac_of(almanac_browser& view, almanac_span span) {
   printed_almanac a;
   a.columns = view.table_columns();
   a.pages = view.pages(span);

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/almanac_view.h"
+#include "app/almanac_browser.h"
 
 class QPagedPaintDevice;
 
@@ -23,7 +23,7 @@ struct printed_almanac {
 // What the window prints: the month shown, or (from the chart) each month
 // of the chart's year in the model's range followed by the chart, so 1 page
 // for a month and 13 for a whole year (11 in 1900, 3 in 2100).
-printed_almanac printed_almanac_of(almanac_view& view, almanac_span span);
+printed_almanac printed_almanac_of(almanac_browser& view, almanac_span span);
 
 // The number of pages printed_almanac makes.
 int page_count(const printed_almanac& almanac);

@@ -43,7 +43,7 @@ constexpr int today_check_ms = 60 * 1000;
 
 }  // namespace
 
-almanac_window::almanac_window(almanac_view view, error_display show_error, QWidget* parent)
+almanac_window::almanac_window(almanac_browser view, error_display show_error, QWidget* parent)
     : QWidget(parent, Qt::Window), view_(std::move(view)), show_error_(std::move(show_error)) {
   setObjectName(QStringLiteral("AlmanacWindow"));
   auto* layout = new QVBoxLayout(this);

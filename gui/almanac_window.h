@@ -1,6 +1,6 @@
 #pragma once
 // The almanac window: one site's month at a glance and its year chart,
-// printed or written to files. A thin Qt view of almanac_view: every
+// printed or written to files. A thin Qt view of almanac_browser: every
 // figure and text comes from the model; the widgets show them and hand the
 // user's choices back.
 //
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/TovalinUnit1.h"
-#include "app/almanac_view.h"
+#include "app/almanac_browser.h"
 #include "gui/application.h"
 
 class QAction;
@@ -40,16 +40,16 @@ enum class export_kind { pdf, html, csv, ics };
 
 class almanac_window : public QWidget {
  public:
-  almanac_window(almanac_view view, error_display show_error, QWidget* parent = nullptr);
+  almanac_window(almanac_browser view, error_display show_error, QWidget* parent = nullptr);
   ~almanac_window() override;
   almanac_window(const almanac_window&) = delete;
   almanac_window& operator=(const almanac_window&) = delete;
 
-  almanac_view& view() { return view_; }
+  almanac_browser& view() { return view_; }
 
   // The main window's sites and its selected site.
   void show_sites(std::vector<almanac_site> sites, int index);
-  // The main window's sites read afresh after a save (almanac_view::reload_sites).
+  // The main window's sites read afresh after a save (almanac_browser::reload_sites).
   void reload_sites(std::vector<almanac_site> sites, int index);
 
   // What files and printouts cover: the month shown, or the chart's year
@@ -90,7 +90,7 @@ class almanac_window : public QWidget {
   void after(const std::function<void()>& change);
   QString suggested_file(export_kind kind) const;
 
-  almanac_view view_;
+  almanac_browser view_;
   error_display show_error_;
   QComboBox* site_ = nullptr;
   QComboBox* zone_ = nullptr;

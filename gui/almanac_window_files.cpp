@@ -146,8 +146,8 @@ void almanac_opener::open_or_raise() {
   std::vector<almanac_site> sites = read_sites();
   const int index = form_.BashoSelect.item_index();
   if (window_ == nullptr) {
-    almanac_view view(std::move(sites), index, {"", form_.FLatitude, form_.FLongitude},
-                      services_.clock);
+    almanac_browser view(std::move(sites), index, {"", form_.FLatitude, form_.FLongitude},
+                         services_.clock);
     // Computes nothing yet: the message about a site's TZ= key, if any.
     const std::optional<std::string> message = view.select_site(index);
     window_ = new almanac_window(std::move(view), show_error_, parent_);

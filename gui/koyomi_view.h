@@ -2,11 +2,11 @@
 // The almanac window's 暦要項 tab: the year's summary as the command line's
 // koyomi sections give it, one table per section under its title, side by
 // side (holidays and Sundays in red), the notes below. A view only: the texts come from
-// almanac_view::koyomi.
+// almanac_browser::koyomi.
 
 #include <QScrollArea>
 
-#include "app/almanac_view.h"
+#include "app/almanac_browser.h"
 
 class QLabel;
 class QVBoxLayout;

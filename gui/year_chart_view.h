@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "app/almanac_view.h"
+#include "app/almanac_browser.h"
 
 class QPainter;
 

@@ -4,6 +4,7 @@
 
 #include "files/file_bytes.h"
 #include "text/decimal.h"
+#include "text/number_text.h"
 
 namespace tovalin {
 
@@ -31,7 +32,7 @@ std::string number_reading::problem(std::string_view section, std::string_view k
     case value_status::not_a_number:
       return where + "not a number: " + quoted(text);
     case value_status::out_of_range:
-      return where + "out of range [" + format_decimal(min) + ", " + format_decimal(max) +
+      return where + "out of range [" + round_trip_text(min) + ", " + round_trip_text(max) +
              "]: " + quoted(text);
   }
   return where;

@@ -7,6 +7,7 @@
 
 #include "sites/site_schema.h"
 #include "text/decimal.h"
+#include "text/number_text.h"
 
 namespace tovalin {
 
@@ -130,7 +131,7 @@ void check_site(const site_entry& site, std::vector<site_issue>& issues) {
         coordinate{site_schema::longitude_key, site.longitude, site.longitude_used()}}) {
     const std::string problem = c.reading.problem(site.name, c.key);
     if (!problem.empty()) {
-      issues.push_back({0, problem + "; the window uses " + format_decimal(c.used)});
+      issues.push_back({0, problem + "; the window uses " + round_trip_text(c.used)});
     }
   }
 }

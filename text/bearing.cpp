@@ -4,6 +4,7 @@
 
 #include "ephemeris/angles.h"
 #include "text/label_format.h"
+#include "text/number_text.h"
 
 namespace tovalin {
 
@@ -34,7 +35,7 @@ std::string direction_text(double az) {
   if (rem <= snap) return row.start_text;
   if (rem >= sector_width - snap) return row.end_text;
   const double angle = row.from_end ? sector_width - rem : rem;
-  return std::string(row.from_text) + arrow + format_fixed(angle, 4, 1) + degrees_arrow +
+  return std::string(row.from_text) + arrow + locale_fixed(angle, 4, 1) + degrees_arrow +
          row.toward_text;
 }
 
@@ -42,9 +43,9 @@ std::string direction_text(double az) {
 
 std::string bearing_text(double az) {
   std::string text = ideographic_space;
-  if (!std::isfinite(az)) return text + "[" + format_fixed(az, 4, 1) + "]";
+  if (!std::isfinite(az)) return text + "[" + locale_fixed(az, 4, 1) + "]";
   text += direction_text(az >= 0 && az < 405 ? az : normalize360(az));
-  return text + " [" + format_fixed(az, 4, 1) + "]";
+  return text + " [" + locale_fixed(az, 4, 1) + "]";
 }
 
 }  // namespace tovalin

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "text/names.h"
+#include "text/number_text.h"
 
 namespace tovalin {
 
@@ -140,7 +141,7 @@ bool parse_decimal(std::string_view text, double& value) {
   return true;
 }
 
-std::string format_decimal(double value) {
+std::string round_trip_text(double value) {
   char buffer[32];  // the longest shortest double, "-2.2250738585072014e-308", fits
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);

@@ -27,6 +27,6 @@ bool parse_decimal(std::string_view text, double& value);
 
 // The shortest text, with a full stop, that parse_decimal reads back as
 // exactly value (finite): "35.4878", "-0.5", "1e-07".
-std::string format_decimal(double value);
+std::string round_trip_text(double value);
 
 }  // namespace tovalin

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "text/decimal.h"
+#include "text/number_text.h"
 
 namespace tovalin {
 
@@ -85,11 +86,11 @@ std::string general_text(double magnitude, int precision, bool negative, std::st
 
 }  // namespace
 
-std::string format_fixed(double value, int precision, int digits) {
-  return format_fixed(value, precision, digits, locale_decimal_point());
+std::string locale_fixed(double value, int precision, int digits) {
+  return locale_fixed(value, precision, digits, locale_decimal_point());
 }
 
-std::string format_fixed(double value, int precision, int digits, std::string_view point) {
+std::string locale_fixed(double value, int precision, int digits, std::string_view point) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
   precision = std::clamp(precision, 1, 18);
@@ -121,7 +122,7 @@ std::string format_fixed(double value, int precision, int digits, std::string_vi
 }
 
 std::string format_date_time(TDateTime t) {
-  if (!std::isfinite(t)) return format_fixed(t, 1, 0);
+  if (!std::isfinite(t)) return locale_fixed(t, 1, 0);
   const civil_date_time c = decode_date_time(t);
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day,
@@ -130,7 +131,7 @@ std::string format_date_time(TDateTime t) {
 }
 
 std::string format_clock_time(TDateTime t) {
-  if (!std::isfinite(t)) return format_fixed(t, 1, 0);
+  if (!std::isfinite(t)) return locale_fixed(t, 1, 0);
   const civil_date_time c = decode_date_time(t);
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", c.hour, c.minute, c.second);

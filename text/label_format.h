@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ephemeris/datetime.h"
+#include "text/number_text.h"
 
 namespace tovalin {
 
@@ -15,11 +16,11 @@ namespace tovalin {
 // value is not zero. NaN, +inf and -inf give "NAN", "INF" and "-INF". A value
 // with more than `precision` integer digits is written in scientific
 // notation. precision is taken in [1, 18], digits in [0, 18].
-std::string format_fixed(double value, int precision, int digits);
+std::string locale_fixed(double value, int precision, int digits);
 
 // The same with the decimal separator given, whatever the locale: "." for
 // text read by programs.
-std::string format_fixed(double value, int precision, int digits, std::string_view point);
+std::string locale_fixed(double value, int precision, int digits, std::string_view point);
 
 // "yyyy-mm-dd hh:nn:ss" of a date-time taken to the whole millisecond
 // (milliseconds then dropped, not rounded).

@@ -22,8 +22,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/almanac_browser.h"
 #include "app/almanac_calendar.h"
-#include "app/almanac_view.h"
 #include "support/cli_runner.h"
 
 namespace tovalin {
@@ -32,9 +32,9 @@ namespace {
 const almanac::site osaka{"大阪", 34.6937, 135.5023};
 const almanac::site london{"ロンドン", 51.4779, -0.0015};
 
-almanac_view make_view(int index = 0) {
-  return almanac_view({{osaka, ""}, {london, "Europe/London"}}, index, {},
-                      [] { return encode_date_time(2026, 1, 10, 12, 0, 0); });
+almanac_browser make_view(int index = 0) {
+  return almanac_browser({{osaka, ""}, {london, "Europe/London"}}, index, {},
+                         [] { return encode_date_time(2026, 1, 10, 12, 0, 0); });
 }
 
 struct calendar_case {
@@ -56,7 +56,7 @@ TEST(AlmanacCalendar, JanuaryRowsCarryHolidaysTermsSeasonalDaysAndTheLunisolarDa
       {20, "", "大寒", "12/2", "先勝"},
       {27, "", "土用の丑の日", "12/9", "友引"},
   };
-  almanac_view view = make_view();
+  almanac_browser view = make_view();
   view.show_month({2026, 1});
   const std::vector<almanac_row>& rows = view.rows();
   ASSERT_EQ(rows.size(), 31u);
@@ -81,7 +81,7 @@ TEST(AlmanacCalendar, JanuaryRowsCarryHolidaysTermsSeasonalDaysAndTheLunisolarDa
 }
 
 TEST(AlmanacCalendar, ALeapMonthIsMarked) {
-  almanac_view view = make_view();
+  almanac_browser view = make_view();
   view.show_month({2025, 7});
   const std::vector<almanac_row>& rows = view.rows();
   EXPECT_EQ(rows[23].lunisolar, "6/30");
@@ -91,7 +91,7 @@ TEST(AlmanacCalendar, ALeapMonthIsMarked) {
 }
 
 TEST(AlmanacCalendar, TheModelsFirstAndLastMonthsHaveTheirCalendar) {
-  almanac_view view = make_view();  // Asia/Tokyo: both months lie in the range
+  almanac_browser view = make_view();  // Asia/Tokyo: both months lie in the range
   // 1900: before the holidays law; 2100-02: 建国記念の日 on Thursday the 11th,
   // 天皇誕生日 on Tuesday the 23rd.
   for (const auto& [m, holidays] :
@@ -110,7 +110,7 @@ TEST(AlmanacCalendar, TheModelsFirstAndLastMonthsHaveTheirCalendar) {
 }
 
 TEST(AlmanacCalendar, CalendarColumnsCanBeHiddenAndShownInTheirPlaces) {
-  almanac_view view = make_view();
+  almanac_browser view = make_view();
   auto headings = [&view] {
     std::vector<std::string> h;
     for (const almanac_column& c : view.table_columns()) h.push_back(c.heading);
@@ -144,7 +144,7 @@ TEST(AlmanacCalendar, CalendarColumnsCanBeHiddenAndShownInTheirPlaces) {
 
 TEST(AlmanacCalendar, YearChartMarksTheSolarTermsAtTheZonesHour) {
   for (const auto& [index, hours] : {std::pair{0, 17 + 22.9 / 60}, std::pair{1, 8 + 22.9 / 60}}) {
-    almanac_view view = make_view(index);
+    almanac_browser view = make_view(index);
     view.show_month({2026, 1});
     const almanac_chart& chart = view.chart();
     ASSERT_EQ(chart.terms.size(), 24u);
@@ -159,7 +159,7 @@ TEST(AlmanacCalendar, YearChartMarksTheSolarTermsAtTheZonesHour) {
 }
 
 TEST(AlmanacCalendar, TheYearsSummaryHasItsSectionsOrNoneOutsideItsYears) {
-  almanac_view view = make_view();
+  almanac_browser view = make_view();
   view.show_month({2026, 1});
   const almanac_koyomi& k = view.koyomi();
   EXPECT_EQ(k.year, 2026);

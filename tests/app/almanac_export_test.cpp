@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "almanac/calendar.h"
-#include "app/almanac_view.h"
+#include "app/almanac_browser.h"
 #include "app/clock.h"
 #include "support/cli_runner.h"
 #include "support/temp_dir.h"
@@ -24,9 +24,9 @@ const char* const sites_file =
 
 // The view the main window would open on the sites file, on the real clock
 // as the command line's (a printed page marks today).
-almanac_view view_of(int site) {
-  return almanac_view(almanac_sites({"大阪", "ロンドン"}, ini_file("sites.ini")), site, {},
-                      japan_clock_now);
+almanac_browser view_of(int site) {
+  return almanac_browser(almanac_sites({"大阪", "ロンドン"}, ini_file("sites.ini")), site, {},
+                         japan_clock_now);
 }
 
 std::string events_option(const std::vector<almanac::quantity>& columns) {
@@ -61,7 +61,7 @@ TEST_F(AlmanacExport, FilesAreTheCommandLinesBytesForTheSameOptions) {
       {0, "America/New_York", almanac_span::year, true},
   };
   for (const export_case& c : cases) {
-    almanac_view view = view_of(c.site);
+    almanac_browser view = view_of(c.site);
     if (c.zone != nullptr) {
       ASSERT_EQ(view.set_zone(c.zone), std::nullopt);
     }
@@ -102,7 +102,7 @@ TEST_F(AlmanacExport, FilesAreTheCommandLinesBytesForTheSameOptions) {
 }
 
 TEST_F(AlmanacExport, AFileThatCannotBeWrittenGivesAMessageAndLeavesNothing) {
-  almanac_view view = view_of(0);
+  almanac_browser view = view_of(0);
   std::filesystem::create_directory("folder");
   for (const char* path : {"missing/out.csv", "folder"}) {
     const std::optional<std::string> message =

@@ -14,6 +14,7 @@
 #include "support/cli_runner.h"
 #include "support/temp_dir.h"
 #include "text/label_format.h"
+#include "text/number_text.h"
 
 namespace tovalin {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(Tool, PanelPrintsEveryTextOfTheWindowForAKnownInstant) {
   EXPECT_EQ(f["MainTab"], "Sun");
   EXPECT_EQ(f["KEIDO"], "135.502");
   EXPECT_EQ(f["IDO"], "34.694");
-  EXPECT_EQ(f["Koukei"], format_fixed(sun(instant).ecliptic().lambda, 6, 3));
+  EXPECT_EQ(f["Koukei"], locale_fixed(sun(instant).ecliptic().lambda, 6, 3));
   EXPECT_EQ(f["Koui"], "0.000");
   // New moons of 2010-02-14 02:51 UT and 2010-03-15 21:01 UT.
   EXPECT_EQ(f["C_NewMoon_Last"].substr(0, 22), "Last: 2010-02-14 11:50");

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "text/label_format.h"
+#include "text/number_text.h"
 
 namespace tovalin::almanac {
 namespace {
@@ -63,7 +64,7 @@ TEST(FigureText, FixedDecimalsUseAFullStopInEveryLocaleAndNoNegativeZero) {
       {2.25, 1, "2.2"},                          // an exact tie: to even
       {-0.04, 1, "0.0"},    {-0.06, 1, "-0.1"}, {15, 0, "15"}, {-0.0, 3, "0.000"},
   };
-  for (const fixed_case& c : cases) EXPECT_EQ(fixed_text(c.value, c.decimals), c.text) << c.value;
+  for (const fixed_case& c : cases) EXPECT_EQ(dot_decimals(c.value, c.decimals), c.text) << c.value;
   std::setlocale(LC_ALL, "C");
   if (!comma_locale) GTEST_SKIP() << "de_DE.UTF-8 not installed; checked in the C locale only";
 }
@@ -87,9 +88,10 @@ TEST(FigureText, CompassPointsSplitTheCircleIntoSixteenCentredSectors) {
 }
 
 TEST(FigureText, CoordinatesNameTheHemispheres) {
-  EXPECT_EQ(coordinates_text(35.6895, 139.6917, language::ja), "北緯 35.6895° 東経 139.6917°");
-  EXPECT_EQ(coordinates_text(-33.8688, -70.5, language::ja), "南緯 33.8688° 西経 70.5000°");
-  EXPECT_EQ(coordinates_text(51.4779, -0.0015, language::en), "51.4779° N 0.0015° W");
+  EXPECT_EQ(rounded_coordinates_text(35.6895, 139.6917, language::ja),
+            "北緯 35.6895° 東経 139.6917°");
+  EXPECT_EQ(rounded_coordinates_text(-33.8688, -70.5, language::ja), "南緯 33.8688° 西経 70.5000°");
+  EXPECT_EQ(rounded_coordinates_text(51.4779, -0.0015, language::en), "51.4779° N 0.0015° W");
   EXPECT_EQ(month_title(2026, 1, language::ja), "2026年1月");
   EXPECT_EQ(month_title(2026, 12, language::en), "December 2026");
   EXPECT_STREQ(weekday_name(6, language::ja), "土");

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "documents/svg.h"
+#include "text/number_text.h"
 
 namespace tovalin::almanac {
 namespace {
@@ -94,11 +95,11 @@ TEST(PhasePicture, BrightLimbTurnsWithHemisphereAndPhase) {
 }
 
 TEST(PhasePicture, SvgNumbersAreShortAndLocaleFree) {
-  EXPECT_EQ(svg_number(0.5), "0.5");
-  EXPECT_EQ(svg_number(2), "2");
-  EXPECT_EQ(svg_number(1.23456), "1.235");
-  EXPECT_EQ(svg_number(-0.0001), "0");
-  EXPECT_EQ(svg_number(-12.5), "-12.5");
+  EXPECT_EQ(dot_decimals_trimmed(0.5, 3), "0.5");
+  EXPECT_EQ(dot_decimals_trimmed(2, 3), "2");
+  EXPECT_EQ(dot_decimals_trimmed(1.23456, 3), "1.235");
+  EXPECT_EQ(dot_decimals_trimmed(-0.0001, 3), "0");
+  EXPECT_EQ(dot_decimals_trimmed(-12.5, 3), "-12.5");
   const std::string svg = phase_svg(0, limb_side::right, "4mm");
   EXPECT_EQ(svg.find("<path"), std::string::npos) << "a new moon has no lit part";
   EXPECT_NE(phase_svg(0.5, limb_side::right, "4mm").find("d=\"M0 -1A1 1 0 0 1 0 1L0 -1Z\""),

@@ -38,7 +38,7 @@ class almanac_window_test : public ::testing::Test {
  protected:
   void SetUp() override {
     window = std::make_unique<almanac_window>(
-        almanac_view({{osaka, ""}, {tokyo, ""}}, 0, {}, [this] { return now; }),
+        almanac_browser({{osaka, ""}, {tokyo, ""}}, 0, {}, [this] { return now; }),
         [this](const std::string& e) { errors.push_back(e); });
   }
 

@@ -26,6 +26,7 @@
 #include "sky/lunation.h"
 #include "stress/model_checks.h"
 #include "text/label_format.h"
+#include "text/number_text.h"
 
 namespace tovalin::stress {
 namespace {
@@ -169,8 +170,8 @@ TEST(SimulatedYear, EveryRefreshShowsTheClockTheNewMoonsAndTheDailyPanelOfTheDay
     const double latitude = latitude_of(index);
     const double longitude = longitude_of(index);
     if (f.FLatitude != latitude || f.FLongitude != longitude ||
-        f.IDO.caption() != format_fixed(latitude, 6, 3) ||
-        f.KEIDO.caption() != format_fixed(longitude, 6, 3)) {
+        f.IDO.caption() != locale_fixed(latitude, 6, 3) ||
+        f.KEIDO.caption() != locale_fixed(longitude, 6, 3)) {
       return failed(std::string("coordinates shown for ") + sites[index].name + ": " +
                     f.IDO.caption() + ", " + f.KEIDO.caption());
     }
@@ -203,8 +204,8 @@ TEST(SimulatedYear, EveryRefreshShowsTheClockTheNewMoonsAndTheDailyPanelOfTheDay
       const sun s(now);
       const moon m(now);
       const astro& body = moon_tab ? static_cast<const astro&>(m) : s;
-      if (f.Koukei.caption() != format_fixed(body.ecliptic().lambda, 6, 3) ||
-          f.Koudo.caption() != format_fixed(altitude(body, latitude, longitude), 6, 3)) {
+      if (f.Koukei.caption() != locale_fixed(body.ecliptic().lambda, 6, 3) ||
+          f.Koudo.caption() != locale_fixed(altitude(body, latitude, longitude), 6, 3)) {
         return failed("body panel is not the " + std::string(moon_tab ? "moon" : "sun") + "'s at " +
                       expected_date_time(now_ms));
       }

@@ -22,6 +22,7 @@
 
 #include "stress/model_checks.h"
 #include "text/label_format.h"
+#include "text/number_text.h"
 
 namespace tovalin::stress {
 namespace {
@@ -129,8 +130,8 @@ class SiteSweep : public ::testing::Test {
     if (!run_.errors().empty()) {
       failure = "error shown: " + run_.errors().front();
     } else if (f.BashoSelect.text() != site_name(s) ||
-               f.IDO.caption() != format_fixed(s.latitude, 6, 3) ||
-               f.KEIDO.caption() != format_fixed(s.longitude, 6, 3)) {
+               f.IDO.caption() != locale_fixed(s.latitude, 6, 3) ||
+               f.KEIDO.caption() != locale_fixed(s.longitude, 6, 3)) {
       failure =
           "site shown: " + f.BashoSelect.text() + " " + f.IDO.caption() + " " + f.KEIDO.caption();
     } else {

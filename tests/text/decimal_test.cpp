@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "text/decimal.h"
+#include "text/number_text.h"
 
 namespace tovalin {
 namespace {
@@ -129,7 +130,7 @@ TEST(Decimal, SitesNumbersReadAlikeUnderADecimalCommaLocale) {
   const bool point_read = parse_decimal("35.5", point);
   const bool comma_read = parse_decimal("35,5", comma);
   const std::string separator = locale_decimal_point();
-  const std::string written = format_decimal(-133.8598);
+  const std::string written = round_trip_text(-133.8598);
   ::setlocale(LC_NUMERIC, saved.c_str());
   EXPECT_TRUE(point_read);
   EXPECT_TRUE(comma_read);
@@ -156,7 +157,7 @@ TEST(Decimal, WrittenNumbersReadBackExactly) {
       {std::numeric_limits<double>::denorm_min(), "5e-324"},
   };
   for (const auto& c : cases) {
-    const std::string text = format_decimal(c.value);
+    const std::string text = round_trip_text(c.value);
     EXPECT_EQ(text, c.text);
     double back = 12345;
     EXPECT_TRUE(parse_decimal(text, back)) << text;

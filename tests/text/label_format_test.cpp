@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "text/label_format.h"
+#include "text/number_text.h"
 
 namespace tovalin {
 namespace {
@@ -45,7 +46,7 @@ TEST(FormatFixed, RoundsToTheCoarserOfPrecisionAndDecimals) {
       {-INFINITY, 6, 3, "-INF"},
   };
   for (const fixed_case& c : cases) {
-    EXPECT_EQ(format_fixed(c.value, c.precision, c.digits), c.text)
+    EXPECT_EQ(locale_fixed(c.value, c.precision, c.digits), c.text)
         << c.value << " " << c.precision << "/" << c.digits;
   }
 }
@@ -58,11 +59,11 @@ TEST(FormatFixed, UsesTheLocalesDecimalSeparator) {
       GTEST_SKIP() << name << " is not installed";
     }
     const std::string expected = std::string(name) == "de_DE.UTF-8" ? "-22,124" : "-22.124";
-    EXPECT_EQ(format_fixed(-22.1236, 6, 3), expected) << name;
-    EXPECT_EQ(format_fixed(0.0625, 6, 3), expected == "-22,124" ? "0,063" : "0.063");
+    EXPECT_EQ(locale_fixed(-22.1236, 6, 3), expected) << name;
+    EXPECT_EQ(locale_fixed(0.0625, 6, 3), expected == "-22,124" ? "0,063" : "0.063");
     // Text for programs asks for its separator whatever the locale.
-    EXPECT_EQ(format_fixed(-22.1236, 6, 3, "."), "-22.124") << name;
-    EXPECT_EQ(format_fixed(1234567.0, 6, 3, "."), "1.23457E6") << name;
+    EXPECT_EQ(dot_fixed(-22.1236, 6, 3), "-22.124") << name;
+    EXPECT_EQ(dot_fixed(1234567.0, 6, 3), "1.23457E6") << name;
   }
   std::setlocale(LC_NUMERIC, saved.c_str());
 }

@@ -31,12 +31,12 @@ TEST(Numbers, ExactAndFixedTextsIgnoreTheLocale) {
   const std::string previous = std::setlocale(LC_ALL, nullptr);
   ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is not installed";
   const double third = 1.0 / 3;
-  EXPECT_EQ(std::strtod(exact_text(third).c_str(), nullptr), 0.0);  // a comma locale stops at '.'
-  EXPECT_EQ(exact_text(third), "0.33333333333333331");
-  EXPECT_EQ(machine_fixed(-12.3456), "-12.346");
+  EXPECT_EQ(std::strtod(exact17(third).c_str(), nullptr), 0.0);  // a comma locale stops at '.'
+  EXPECT_EQ(exact17(third), "0.33333333333333331");
+  EXPECT_EQ(dot_fixed(-12.3456, 6, 3), "-12.346");
   std::setlocale(LC_ALL, previous.c_str());
-  EXPECT_EQ(std::strtod(exact_text(third).c_str(), nullptr), third);
-  EXPECT_EQ(exact_text(-0.0), "-0");
+  EXPECT_EQ(std::strtod(exact17(third).c_str(), nullptr), third);
+  EXPECT_EQ(exact17(-0.0), "-0");
 }
 
 TEST(Columns, LineUpByDisplayWidthWithWideCharactersCountedTwice) {

@@ -96,15 +96,15 @@ struct almanac_koyomi {
   std::optional<calendar::koyomi_year> summary;  // what the sections show
 };
 
-class almanac_view {
+class almanac_browser {
  public:
   // sites: the main window's (see almanac_sites); when empty, the window's
   // own coordinates without a name stand for the one site. index: the main
   // window's selected site (taken as 0 outside the list). clock: Japan time
   // now, the main window's clock. The month shown first is the zone's
   // current month, within the model's range.
-  almanac_view(std::vector<almanac_site> sites, int index, almanac::site fallback,
-               std::function<TDateTime()> clock);
+  almanac_browser(std::vector<almanac_site> sites, int index, almanac::site fallback,
+                  std::function<TDateTime()> clock);
 
   // --- the site and the zone
   const std::vector<almanac_site>& sites() const { return sites_; }

@@ -1,4 +1,4 @@
-#include "app/almanac_view.h"
+#include "app/almanac_browser.h"
 
 #include <algorithm>
 #include <sstream>
@@ -113,8 +113,8 @@ std::vector<almanac_site> almanac_sites(const std::vector<std::string>& names,
   return sites;
 }
 
-almanac_view::almanac_view(std::vector<almanac_site> sites, int index, almanac::site fallback,
-                           std::function<TDateTime()> clock)
+almanac_browser::almanac_browser(std::vector<almanac_site> sites, int index, almanac::site fallback,
+                                 std::function<TDateTime()> clock)
     : sites_(std::move(sites)),
       zone_(almanac::default_zone_name),
       events_(default_almanac_events()),
@@ -125,7 +125,7 @@ almanac_view::almanac_view(std::vector<almanac_site> sites, int index, almanac::
   show_current_month();
 }
 
-std::optional<std::string> almanac_view::select_site(int index) {
+std::optional<std::string> almanac_browser::select_site(int index) {
   site_index_ = clamped_index(sites_.size(), index);
   forget_figures();
   const std::string& key = sites_[static_cast<std::size_t>(site_index_)].zone_key;
@@ -140,12 +140,13 @@ std::optional<std::string> almanac_view::select_site(int index) {
   return message;
 }
 
-std::optional<std::string> almanac_view::set_sites(std::vector<almanac_site> sites, int index) {
+std::optional<std::string> almanac_browser::set_sites(std::vector<almanac_site> sites, int index) {
   if (!sites.empty()) sites_ = std::move(sites);
   return select_site(index);
 }
 
-std::optional<std::string> almanac_view::reload_sites(std::vector<almanac_site> sites, int index) {
+std::optional<std::string> almanac_browser::reload_sites(std::vector<almanac_site> sites,
+                                                         int index) {
   const std::string& shown = site().name;
   const auto same = std::find_if(sites.begin(), sites.end(),
                                  [&shown](const almanac_site& s) { return s.where.name == shown; });
@@ -153,7 +154,7 @@ std::optional<std::string> almanac_view::reload_sites(std::vector<almanac_site> 
   return set_sites(std::move(sites), index);
 }
 
-std::optional<std::string> almanac_view::set_zone(std::string_view name) {
+std::optional<std::string> almanac_browser::set_zone(std::string_view name) {
   try {
     zone_ = almanac::time_zone(name);
   } catch (const almanac::unknown_zone& e) {
@@ -166,20 +167,20 @@ std::optional<std::string> almanac_view::set_zone(std::string_view name) {
   return std::nullopt;
 }
 
-calendar_month almanac_view::first_month() const {
+calendar_month almanac_browser::first_month() const {
   calendar_month m{model_first_date.year, model_first_date.month};
   // No zone's offset reaches a whole month past the range's start.
   if (!month_in_range(zone_, m)) m = month_at(month_index(m) + 1);
   return m;
 }
 
-calendar_month almanac_view::last_month() const {
+calendar_month almanac_browser::last_month() const {
   calendar_month m{model_last_date.year, model_last_date.month};
   if (!month_in_range(zone_, m)) m = month_at(month_index(m) - 1);
   return m;
 }
 
-void almanac_view::show_month(calendar_month month) {
+void almanac_browser::show_month(calendar_month month) {
   const int index =
       std::clamp(month_index(month), month_index(first_month()), month_index(last_month()));
   if (index == month_index(month_)) return;
@@ -192,32 +193,32 @@ void almanac_view::show_month(calendar_month month) {
   }
 }
 
-void almanac_view::move_months(int count) {
+void almanac_browser::move_months(int count) {
   show_month(month_at(month_index(month_) + count));
 }
 
-void almanac_view::move_years(int count) {
+void almanac_browser::move_years(int count) {
   show_month(month_at(month_index(month_) + 12 * count));
 }
 
-void almanac_view::show_current_month() {
+void almanac_browser::show_current_month() {
   const civil_date d = today();
   show_month({d.year, d.month});
 }
 
-civil_date almanac_view::today() const {
+civil_date almanac_browser::today() const {
   return almanac::local_date(zone_.at(clock_()));
 }
 
-void almanac_view::clamp_month() {
+void almanac_browser::clamp_month() {
   show_month(month_);
 }
 
-bool almanac_view::shows(day_event event) const {
+bool almanac_browser::shows(day_event event) const {
   return std::find(events_.begin(), events_.end(), event) != events_.end();
 }
 
-void almanac_view::set_shown(day_event event, bool shown) {
+void almanac_browser::set_shown(day_event event, bool shown) {
   if (shows(event) == shown) return;
   std::vector<day_event> events = events_;
   if (shown) {
@@ -229,12 +230,12 @@ void almanac_view::set_shown(day_event event, bool shown) {
   rows_.reset();
 }
 
-bool almanac_view::shows(calendar_column column) const {
+bool almanac_browser::shows(calendar_column column) const {
   return std::find(calendar_columns_.begin(), calendar_columns_.end(), column) !=
          calendar_columns_.end();
 }
 
-void almanac_view::set_shown(calendar_column column, bool shown) {
+void almanac_browser::set_shown(calendar_column column, bool shown) {
   if (shows(column) == shown) return;
   std::vector<calendar_column> columns;
   for (const calendar_column_choice& c : calendar_column_choices()) {
@@ -243,20 +244,20 @@ void almanac_view::set_shown(calendar_column column, bool shown) {
   calendar_columns_ = std::move(columns);
 }
 
-void almanac_view::forget_figures() {
+void almanac_browser::forget_figures() {
   rows_.reset();
   chart_.reset();
 }
 
-std::string almanac_view::window_title() const {
+std::string almanac_browser::window_title() const {
   return "暦 — " + almanac::site_title(site(), ja);
 }
 
-std::string almanac_view::month_title() const {
+std::string almanac_browser::month_title() const {
   return almanac::month_title(month_.year, month_.month, ja);
 }
 
-almanac::date_span almanac_view::dates_of(almanac_span span) const {
+almanac::date_span almanac_browser::dates_of(almanac_span span) const {
   if (span == almanac_span::month) return almanac::month_span(month_.year, month_.month);
   // The year's months in the model's range.
   const calendar_month first = std::max(first_month(), calendar_month{month_.year, 1});
@@ -267,11 +268,11 @@ almanac::date_span almanac_view::dates_of(almanac_span span) const {
                     days_from_civil(from.year, from.month, from.day) + 1};
 }
 
-almanac::document almanac_view::month_document() const {
+almanac::document almanac_browser::month_document() const {
   return almanac::make_document(site(), zone_, dates_of(almanac_span::month), columns(), ja);
 }
 
-const std::vector<almanac_row>& almanac_view::rows() {
+const std::vector<almanac_row>& almanac_browser::rows() {
   if (!rows_) {
     rows_ = almanac_rows(month_document(), events_, std::nullopt);
     add_calendar(*rows_, calendar_);
@@ -281,7 +282,7 @@ const std::vector<almanac_row>& almanac_view::rows() {
   return *rows_;
 }
 
-const almanac_chart& almanac_view::chart() {
+const almanac_chart& almanac_browser::chart() {
   if (chart_) return *chart_;
   const almanac::date_span dates = dates_of(almanac_span::year);
   almanac::calculator calc(site(), zone_, almanac::chart_request());
@@ -306,18 +307,19 @@ const almanac_chart& almanac_view::chart() {
   return *chart_;
 }
 
-const almanac_koyomi& almanac_view::koyomi() {
+const almanac_koyomi& almanac_browser::koyomi() {
   if (!koyomi_) koyomi_ = koyomi_of(month_.year);
   return *koyomi_;
 }
 
-std::vector<almanac_page> almanac_view::pages(almanac_span span) {
+std::vector<almanac_page> almanac_browser::pages(almanac_span span) {
   const almanac::date_span dates = dates_of(span);
   const almanac::document doc = almanac::make_document(site(), zone_, dates, columns(), ja);
   std::vector<almanac_row> all = almanac_rows(doc, events_, today());
   add_calendar(all, calendar_);
   const std::string site_line =
-      almanac::coordinates_text(site().latitude, site().longitude, ja) + " · " + zone_.name();
+      almanac::rounded_coordinates_text(site().latitude, site().longitude, ja) + " · " +
+      zone_.name();
   const std::vector<std::string> notes = almanac::convention_lines(doc);
   std::vector<almanac_page> out;
   for (const almanac_row& row : all) {
@@ -335,7 +337,7 @@ std::vector<almanac_page> almanac_view::pages(almanac_span span) {
   return out;
 }
 
-std::string almanac_view::file_bytes(almanac::file_format format, almanac_span span) {
+std::string almanac_browser::file_bytes(almanac::file_format format, almanac_span span) {
   if (span == almanac_span::year && dates_of(span).days != almanac::year_span(month_.year).days) {
     throw std::runtime_error(std::to_string(month_.year) + "年には計算できる範囲（" +
                              model_dates() + "）の外の日があります。月ごとに書き出してください。");
@@ -351,8 +353,9 @@ std::string almanac_view::file_bytes(almanac::file_format format, almanac_span s
   return out.str();
 }
 
-std::optional<std::string> almanac_view::export_file(almanac::file_format format, almanac_span span,
-                                                     const std::string& path) {
+std::optional<std::string> almanac_browser::export_file(almanac::file_format format,
+                                                        almanac_span span,
+                                                        const std::string& path) {
   try {
     write_output_file(path, file_bytes(format, span));
   } catch (const std::exception& e) {
@@ -361,7 +364,7 @@ std::optional<std::string> almanac_view::export_file(almanac::file_format format
   return std::nullopt;
 }
 
-std::string almanac_view::koyomi_bytes(almanac::file_format format) {
+std::string almanac_browser::koyomi_bytes(almanac::file_format format) {
   const almanac_koyomi& k = koyomi();
   if (!k.summary) throw std::runtime_error(k.title);
   std::ostringstream out;
@@ -369,8 +372,8 @@ std::string almanac_view::koyomi_bytes(almanac::file_format format) {
   return out.str();
 }
 
-std::optional<std::string> almanac_view::export_koyomi(almanac::file_format format,
-                                                       const std::string& path) {
+std::optional<std::string> almanac_browser::export_koyomi(almanac::file_format format,
+                                                          const std::string& path) {
   try {
     write_output_file(path, koyomi_bytes(format));
   } catch (const std::exception& e) {

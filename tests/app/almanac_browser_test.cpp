@@ -2,7 +2,7 @@
 // main window, moving through the months, zones, today, and its files
 // against the command line's.
 
-#include "app/almanac_view.h"
+#include "app/almanac_browser.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "support/temp_dir.h"
 #include "text/bearing.h"
 #include "text/label_format.h"
+#include "text/number_text.h"
 
 namespace tovalin {
 namespace {
@@ -28,9 +29,9 @@ const almanac::site london{"ロンドン", 51.4779, -0.0015};
 // A view of Osaka (Asia/Tokyo) and London (its TZ= key), the clock at `now`.
 class AlmanacView : public ::testing::Test {
  protected:
-  almanac_view make(int index = 0) {
-    return almanac_view({{osaka, ""}, {london, "Europe/London"}}, index, {},
-                        [this] { return now; });
+  almanac_browser make(int index = 0) {
+    return almanac_browser({{osaka, ""}, {london, "Europe/London"}}, index, {},
+                           [this] { return now; });
   }
 
   TDateTime now = encode_date_time(2026, 3, 10, 21, 0, 5);
@@ -41,7 +42,7 @@ TEST_F(AlmanacView, RowsHoldTheLibrarysFiguresForEveryShownEvent) {
   // (a repeated hour, a 25-hour day).
   for (const auto& [index, month] :
        {std::pair{0, calendar_month{2026, 3}}, std::pair{1, calendar_month{2024, 10}}}) {
-    almanac_view view = make(index);
+    almanac_browser view = make(index);
     for (const almanac_event_choice& c : almanac_event_choices()) view.set_shown(c.event, true);
     view.show_month(month);
     const almanac_site& s = view.sites()[static_cast<std::size_t>(index)];
@@ -69,12 +70,12 @@ TEST_F(AlmanacView, RowsHoldTheLibrarysFiguresForEveryShownEvent) {
         const bool has_bearing = almanac_event_choice_of(view.events()[e]).bearing.has_value();
         EXPECT_EQ(row.events[e].bearing, has_bearing ? bearing_text(found->azimuth) : "");
         EXPECT_EQ(row.events[e].printed_bearing,
-                  has_bearing ? almanac::fixed_text(found->azimuth, 1) + "° " +
+                  has_bearing ? dot_decimals(found->azimuth, 1) + "° " +
                                     almanac::compass_point(found->azimuth, almanac::language::ja)
                               : "");
       }
       EXPECT_EQ(row.day_length, almanac::duration_text(*r.day_length_s));
-      EXPECT_EQ(row.moon_age, format_fixed(r.moon->age_days, 5, 3));
+      EXPECT_EQ(row.moon_age, locale_fixed(r.moon->age_days, 5, 3));
       EXPECT_EQ(row.illuminated_fraction, r.moon->illuminated_fraction);
       EXPECT_EQ(row.waxing, r.moon->waxing);
       EXPECT_EQ(row.phase.has_value(), r.phase.has_value());
@@ -87,7 +88,7 @@ TEST_F(AlmanacView, RowsHoldTheLibrarysFiguresForEveryShownEvent) {
 }
 
 TEST_F(AlmanacView, TokyoRowsShowTheMainWindowsSixTimesAndBearings) {
-  almanac_view view = make();
+  almanac_browser view = make();
   view.show_month({2026, 3});
   const std::vector<almanac_row>& rows = view.rows();
   ASSERT_EQ(view.events().size(), 6u);  // dawn to moonset, the window's order
@@ -138,7 +139,7 @@ TEST_F(AlmanacView, MovesByMonthAndYearAndStopsAtTheModelsRange) {
       {"Etc/GMT+12", {2099, 6}, 0, 2, {2100, 1}},
   };
   for (const move_case& c : cases) {
-    almanac_view view = make();
+    almanac_browser view = make();
     ASSERT_EQ(view.set_zone(c.zone), std::nullopt);
     view.show_month(c.from);
     view.move_months(c.months);
@@ -148,7 +149,7 @@ TEST_F(AlmanacView, MovesByMonthAndYearAndStopsAtTheModelsRange) {
 }
 
 TEST_F(AlmanacView, AZoneComesFromTheSiteOrTheUserAndAWrongNameChangesNothing) {
-  almanac_view view = make();
+  almanac_browser view = make();
   EXPECT_EQ(view.zone().name(), "Asia/Tokyo");
   EXPECT_EQ(view.select_site(1), std::nullopt);
   EXPECT_EQ(view.zone().name(), "Europe/London");
@@ -170,7 +171,7 @@ TEST_F(AlmanacView, AZoneComesFromTheSiteOrTheUserAndAWrongNameChangesNothing) {
   EXPECT_EQ(view.month(), (calendar_month{2026, 6}));
 
   // A site whose TZ= names no zone: shown in Asia/Tokyo, with the reason.
-  almanac_view bad({{osaka, "Mars/Olympus_Mons"}}, 0, {}, [this] { return now; });
+  almanac_browser bad({{osaka, "Mars/Olympus_Mons"}}, 0, {}, [this] { return now; });
   EXPECT_EQ(bad.zone().name(), "Asia/Tokyo");
   const std::optional<std::string> said = bad.select_site(0);
   ASSERT_TRUE(said.has_value());
@@ -179,7 +180,7 @@ TEST_F(AlmanacView, AZoneComesFromTheSiteOrTheUserAndAWrongNameChangesNothing) {
 
 TEST_F(AlmanacView, TodayIsTheZonesDateNowAndFollowsTheClock) {
   now = encode_date_time(2026, 3, 10, 5, 0, 0);  // 9 March 20:00 UTC
-  almanac_view view = make();
+  almanac_browser view = make();
   const auto flagged = [&view] {
     std::vector<int> days;
     for (const almanac_row& row : view.rows()) {
@@ -198,7 +199,7 @@ TEST_F(AlmanacView, TodayIsTheZonesDateNowAndFollowsTheClock) {
 }
 
 TEST_F(AlmanacView, ChosenEventsAreColumnsInTheWindowsOrder) {
-  almanac_view view = make();
+  almanac_browser view = make();
   view.set_shown(day_event::civil_dawn, true);
   view.set_shown(day_event::sunrise, false);
   view.set_shown(day_event::moon_transit, true);
@@ -222,7 +223,7 @@ TEST_F(AlmanacView, ChosenEventsAreColumnsInTheWindowsOrder) {
 }
 
 TEST_F(AlmanacView, PrintedYearsAndTheChartKeepToTheModelsRange) {
-  almanac_view view = make();
+  almanac_browser view = make();
   for (const auto& [month, pages, days] : {std::tuple{calendar_month{2026, 5}, 12u, 365u},
                                            std::tuple{calendar_month{1900, 5}, 10u, 306u},
                                            std::tuple{calendar_month{2100, 1}, 2u, 59u}}) {
