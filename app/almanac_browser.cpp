@@ -5,8 +5,11 @@
 #include <stdexcept>
 
 #include "almanac/calendar.h"
+#include "app/almanac_calendar.h"
+#include "calendar/koyomi.h"
 #include "documents/figure_text.h"
 #include "documents/header_lines.h"
+#include "documents/koyomi_writers.h"
 #include "ephemeris/time_argument.h"
 #include "files/output_file.h"
 #include "sites/site_entry.h"
@@ -58,6 +61,42 @@ std::string unknown_zone_message(const almanac::unknown_zone& e) {
   return text;
 }
 
+// The model's clock (days from 1899-12-30 00:00 JST) at a calendar instant.
+TDateTime clock_of(calendar::instant t) {
+  constexpr double unix_epoch = 25569;  // days from 1899-12-30 to 1970-01-01
+  constexpr double ms_per_day = 86400000.0;
+  return unix_epoch + static_cast<double>(t.time_since_epoch().count()) / ms_per_day + 9.0 / 24;
+}
+
+// The solar terms of a year within a chart of `days` days from `first`
+// (days_from_civil), where the zone's wall clock puts their instants.
+std::vector<chart_term> chart_terms(int year, const almanac::time_zone& zone, double first,
+                                    int days) {
+  std::vector<chart_term> terms;
+  for (const calendar::solar_term& t : calendar::solar_terms_of_year(year)) {
+    const double x = zone.at(clock_of(t.at)).local - first;
+    if (x < 0 || x >= days) continue;
+    terms.push_back({x, t.longitude, calendar::solar_term_at(t.longitude).name.ja});
+  }
+  return terms;
+}
+
+almanac_koyomi koyomi_of(int year) {
+  almanac_koyomi k;
+  k.year = year;
+  if (year < calendar::koyomi_first_year || year > calendar::koyomi_last_year) {
+    k.title = std::to_string(year) + "年の暦要項はありません（" +
+              std::to_string(calendar::koyomi_first_year) + "年から" +
+              std::to_string(calendar::koyomi_last_year) + "年まで）";
+    return k;
+  }
+  k.summary = calendar::make_koyomi(year);
+  k.title = documents::koyomi_title(*k.summary, ja);
+  k.sections = documents::koyomi_sections(*k.summary, ja);
+  k.notes = documents::koyomi_notes(ja);
+  return k;
+}
+
 int clamped_index(std::size_t size, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < size ? index : 0;
 }
@@ -79,6 +118,7 @@ almanac_browser::almanac_browser(std::vector<almanac_site> sites, int index, alm
     : sites_(std::move(sites)),
       zone_(almanac::default_zone_name),
       events_(default_almanac_events()),
+      calendar_columns_(default_calendar_columns()),
       clock_(std::move(clock)) {
   if (sites_.empty()) sites_.push_back({std::move(fallback), ""});
   select_site(clamped_index(sites_.size(), index));
@@ -147,7 +187,10 @@ void almanac_browser::show_month(calendar_month month) {
   const bool same_year = month_at(index).year == month_.year;
   month_ = month_at(index);
   rows_.reset();
-  if (!same_year) chart_.reset();
+  if (!same_year) {
+    chart_.reset();
+    koyomi_.reset();
+  }
 }
 
 void almanac_browser::move_months(int count) {
@@ -187,6 +230,20 @@ void almanac_browser::set_shown(day_event event, bool shown) {
   rows_.reset();
 }
 
+bool almanac_browser::shows(calendar_column column) const {
+  return std::find(calendar_columns_.begin(), calendar_columns_.end(), column) !=
+         calendar_columns_.end();
+}
+
+void almanac_browser::set_shown(calendar_column column, bool shown) {
+  if (shows(column) == shown) return;
+  std::vector<calendar_column> columns;
+  for (const calendar_column_choice& c : calendar_column_choices()) {
+    if (c.column == column ? shown : shows(c.column)) columns.push_back(c.column);
+  }
+  calendar_columns_ = std::move(columns);
+}
+
 void almanac_browser::forget_figures() {
   rows_.reset();
   chart_.reset();
@@ -216,7 +273,10 @@ almanac::document almanac_browser::month_document() const {
 }
 
 const std::vector<almanac_row>& almanac_browser::rows() {
-  if (!rows_) rows_ = almanac_rows(month_document(), events_, std::nullopt);
+  if (!rows_) {
+    rows_ = almanac_rows(month_document(), events_, std::nullopt);
+    add_calendar(*rows_, calendar_);
+  }
   const civil_date now = today();
   for (almanac_row& row : *rows_) row.today = row.date == now;
   return *rows_;
@@ -240,14 +300,23 @@ const almanac_chart& almanac_browser::chart() {
   const double x =
       now.local - days_from_civil(dates.first.year, dates.first.month, dates.first.day);
   if (x >= 0 && x < dates.days) c.today_x = x;
+  c.terms = chart_terms(month_.year, zone_,
+                        days_from_civil(dates.first.year, dates.first.month, dates.first.day),
+                        dates.days);
   chart_ = std::move(c);
   return *chart_;
+}
+
+const almanac_koyomi& almanac_browser::koyomi() {
+  if (!koyomi_) koyomi_ = koyomi_of(month_.year);
+  return *koyomi_;
 }
 
 std::vector<almanac_page> almanac_browser::pages(almanac_span span) {
   const almanac::date_span dates = dates_of(span);
   const almanac::document doc = almanac::make_document(site(), zone_, dates, columns(), ja);
-  const std::vector<almanac_row> all = almanac_rows(doc, events_, today());
+  std::vector<almanac_row> all = almanac_rows(doc, events_, today());
+  add_calendar(all, calendar_);
   const std::string site_line =
       almanac::rounded_coordinates_text(site().latitude, site().longitude, ja) + " · " +
       zone_.name();
@@ -289,6 +358,24 @@ std::optional<std::string> almanac_browser::export_file(almanac::file_format for
                                                         const std::string& path) {
   try {
     write_output_file(path, file_bytes(format, span));
+  } catch (const std::exception& e) {
+    return std::string("書き出せませんでした: ") + e.what();
+  }
+  return std::nullopt;
+}
+
+std::string almanac_browser::koyomi_bytes(almanac::file_format format) {
+  const almanac_koyomi& k = koyomi();
+  if (!k.summary) throw std::runtime_error(k.title);
+  std::ostringstream out;
+  documents::koyomi_writer_for(format)(*k.summary, {ja, generator}, out);
+  return out.str();
+}
+
+std::optional<std::string> almanac_browser::export_koyomi(almanac::file_format format,
+                                                          const std::string& path) {
+  try {
+    write_output_file(path, koyomi_bytes(format));
   } catch (const std::exception& e) {
     return std::string("書き出せませんでした: ") + e.what();
   }

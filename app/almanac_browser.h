@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "app/almanac_rows.h"
+#include "calendar/calendar_day.h"
+#include "calendar/koyomi.h"
 #include "documents/formats.h"
+#include "documents/koyomi_sections.h"
 #include "documents/year_chart.h"
 #include "sites/ini_file.h"
 
@@ -56,6 +59,14 @@ struct almanac_page {
   std::vector<std::string> notes;
 };
 
+// A solar term on the year chart: its instant in chart coordinates (the
+// day's index plus the zone's hour / 24) and its name.
+struct chart_term {
+  double x = 0;
+  int longitude = 0;  // degrees, a multiple of 15
+  std::string name;   // "小寒"
+};
+
 // The year chart of the month's year, over the days of that year the
 // model holds for in the zone (all of them but in 1900 and 2100).
 struct almanac_chart {
@@ -70,6 +81,19 @@ struct almanac_chart {
   // when now falls within the chart's days.
   std::optional<double> today_x;
   double latitude = 0;  // degrees: which side the quarters' bright limbs show
+  // The 24 solar terms whose instants fall within the chart's days, in order.
+  std::vector<chart_term> terms;
+};
+
+// The year's summary (暦要項) as the window shows it: the command line's
+// koyomi sections in Japanese. Empty sections for a year the summary does
+// not cover (1900 and 2100).
+struct almanac_koyomi {
+  int year = 0;
+  std::string title;  // "2026年（丙午）暦要項", or why there is none
+  std::vector<documents::koyomi_section> sections;
+  std::vector<std::string> notes;
+  std::optional<calendar::koyomi_year> summary;  // what the sections show
 };
 
 class almanac_browser {
@@ -121,7 +145,15 @@ class almanac_browser {
   bool shows(day_event event) const;
   void set_shown(day_event event, bool shown);
   std::vector<almanac::quantity> columns() const { return almanac_columns(events_); }
-  std::vector<almanac_column> table_columns() const { return almanac_table_columns(events_); }
+  std::vector<almanac_column> table_columns() const {
+    return almanac_table_columns(events_, calendar_columns_);
+  }
+
+  // --- the calendar's columns shown in the table and on paper (the files
+  // keep the command line's columns)
+  const std::vector<calendar_column>& calendar_columns() const { return calendar_columns_; }
+  bool shows(calendar_column column) const;
+  void set_shown(calendar_column column, bool shown);
 
   // --- what the window shows, computed when first asked for
   std::string window_title() const;  // "暦 — 大阪"
@@ -129,6 +161,8 @@ class almanac_browser {
   // The month's rows, today flagged as of the clock's reading now.
   const std::vector<almanac_row>& rows();
   const almanac_chart& chart();
+  // The summary of the month's year.
+  const almanac_koyomi& koyomi();
   // The printed pages: the month, or each month of its year in the model's
   // range (12, but 10 in 1900 and 2 in 2100).
   std::vector<almanac_page> pages(almanac_span span);
@@ -142,6 +176,12 @@ class almanac_browser {
   // file_bytes written atomically to path; the message when it cannot be.
   std::optional<std::string> export_file(almanac::file_format format, almanac_span span,
                                          const std::string& path);
+  // What `tovalin-cli koyomi --year` writes for the month's year in Japanese
+  // (text, csv, json, ics, html); throws std::runtime_error with the
+  // message for a year the summary does not cover.
+  std::string koyomi_bytes(almanac::file_format format);
+  // koyomi_bytes written atomically to path; the message when it cannot be.
+  std::optional<std::string> export_koyomi(almanac::file_format format, const std::string& path);
 
  private:
   almanac::date_span dates_of(almanac_span span) const;
@@ -154,10 +194,13 @@ class almanac_browser {
   almanac::time_zone zone_;
   calendar_month month_;
   std::vector<day_event> events_;
+  std::vector<calendar_column> calendar_columns_;
   std::function<TDateTime()> clock_;
+  calendar::calendar_days calendar_;  // the years the rows have asked for
 
   std::optional<std::vector<almanac_row>> rows_;
   std::optional<almanac_chart> chart_;
+  std::optional<almanac_koyomi> koyomi_;
 };
 
 }  // namespace tovalin

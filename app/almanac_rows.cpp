@@ -46,6 +46,13 @@ constexpr std::array<day_column, 4> day_columns = {{
     {quantity::phase, almanac_cell::phase},
 }};
 
+constexpr std::array<calendar_column_choice, 4> calendar_choices = {{
+    {calendar_column::lunisolar, almanac_cell::lunisolar, "旧暦", "lunisolar"},
+    {calendar_column::rokuyo, almanac_cell::rokuyo, "六曜", "rokuyo"},
+    {calendar_column::holiday, almanac_cell::holiday, "祝日", "holiday"},
+    {calendar_column::day_note, almanac_cell::day_note, "節気・雑節", "day_note"},
+}};
+
 std::string heading_of(quantity q) {
   return quantity_info(q).heading(almanac::language::ja);
 }
@@ -88,6 +95,20 @@ const almanac_event_choice& almanac_event_choice_of(day_event event) {
                        [event](const almanac_event_choice& c) { return c.event == event; });
 }
 
+bool red_day(const almanac_row& row) {
+  return row.weekday == 0 || !row.holiday.empty();
+}
+
+std::span<const calendar_column_choice> calendar_column_choices() {
+  return calendar_choices;
+}
+
+std::vector<calendar_column> default_calendar_columns() {
+  std::vector<calendar_column> columns;
+  for (const calendar_column_choice& c : calendar_choices) columns.push_back(c.column);
+  return columns;
+}
+
 std::vector<day_event> default_almanac_events() {
   std::vector<day_event> events;
   for (const day_event_row& row : window_events()) events.push_back(row.event);
@@ -115,10 +136,16 @@ std::vector<quantity> almanac_columns(std::span<const day_event> events) {
   return columns;
 }
 
-std::vector<almanac_column> almanac_table_columns(std::span<const day_event> events) {
+std::vector<almanac_column> almanac_table_columns(std::span<const day_event> events,
+                                                  std::span<const calendar_column> calendar) {
   std::vector<almanac_column> columns = {
       {almanac_cell::date, almanac::date_heading(almanac::language::ja)},
       {almanac_cell::weekday, "曜"}};
+  for (const calendar_column_choice& c : calendar_choices) {
+    if (std::find(calendar.begin(), calendar.end(), c.column) != calendar.end()) {
+      columns.push_back({c.cell, c.heading});
+    }
+  }
   const std::vector<day_event> shown = in_column_order(events);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const almanac_event_choice& c = almanac_event_choice_of(shown[i]);
@@ -145,6 +172,14 @@ const std::string& cell_text(const almanac_row& row, const almanac_column& colum
       return row.moon_age;
     case almanac_cell::moon:
       return row.illumination;
+    case almanac_cell::lunisolar:
+      return row.lunisolar;
+    case almanac_cell::rokuyo:
+      return row.rokuyo;
+    case almanac_cell::holiday:
+      return row.holiday;
+    case almanac_cell::day_note:
+      return row.day_note;
     case almanac_cell::phase:
       break;
   }

@@ -76,10 +76,51 @@ struct almanac_row {
   std::optional<almanac::principal_phase> phase;
   std::string phase_time;
   std::string phase_text;
+  // The Japanese calendar of the date, read as a JST date (add_calendar in
+  // app/almanac_calendar.h): the holiday's name ("元日", "振替休日"), the
+  // solar term and the seasonal days joined by "・" ("大寒・土用の丑の日"), the
+  // lunisolar month/day ("12/2", "閏11/3") and the rokuyo ("先勝"); empty
+  // where the date has none or the rows were built without the calendar.
+  std::string holiday;
+  std::string day_note;
+  std::string lunisolar;
+  std::string rokuyo;
 };
 
+// A Sunday or a holiday: the days calendars print in red.
+bool red_day(const almanac_row& row);
+
 // What a column of the window's table shows of a row.
-enum class almanac_cell { date, weekday, event_time, bearing, day_length, moon_age, moon, phase };
+enum class almanac_cell {
+  date,
+  weekday,
+  event_time,
+  bearing,
+  day_length,
+  moon_age,
+  moon,
+  phase,
+  lunisolar,
+  rokuyo,
+  holiday,
+  day_note,
+};
+
+// The calendar's columns the window can show, in their order after the
+// weekday: 旧暦, 六曜, the holiday's name and the day's solar term or
+// seasonal days.
+enum class calendar_column { lunisolar, rokuyo, holiday, day_note };
+
+struct calendar_column_choice {
+  calendar_column column;
+  almanac_cell cell;
+  const char* heading;  // "旧暦", "六曜", "祝日", "節気・雑節"
+  const char* key;      // "lunisolar", ...: for object names
+};
+
+std::span<const calendar_column_choice> calendar_column_choices();
+// Every calendar column: shown until the user hides some.
+std::vector<calendar_column> default_calendar_columns();
 
 struct almanac_column {
   almanac_cell cell;
@@ -87,10 +128,12 @@ struct almanac_column {
   std::size_t event = 0;  // event_time, bearing: the index into almanac_row::events
 };
 
-// The window's table and printed pages: the date, the weekday, then one
-// column per column of almanac_columns(events), headed as the printed
-// almanac heads them. The moon's column holds the picture and its fraction.
-std::vector<almanac_column> almanac_table_columns(std::span<const day_event> events);
+// The window's table and printed pages: the date, the weekday, the shown
+// calendar columns, then one column per column of almanac_columns(events),
+// headed as the printed almanac heads them. The moon's column holds the
+// picture and its fraction.
+std::vector<almanac_column> almanac_table_columns(std::span<const day_event> events,
+                                                  std::span<const calendar_column> calendar = {});
 
 // The text of a row's cell in a column: on the screen, and on paper (where
 // a bearing is the printed almanac's shorter text).

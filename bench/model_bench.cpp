@@ -92,6 +92,23 @@ void BM_AlmanacMonth(benchmark::State& state) {
 }
 BENCHMARK(BM_AlmanacMonth)->Unit(benchmark::kMillisecond);
 
+// The almanac window's month in a year the window has not shown: its days
+// as above and the calendar of a year computed afresh (24 solar terms, the
+// seasonal days, the holidays, a span of lunisolar months).
+void BM_AlmanacMonthNewYear(benchmark::State& state) {
+  const TDateTime now = encode_date_time(2026, 3, 10, 21, 0, 5);
+  int year = 1950;
+  for (auto _ : state) {
+    state.PauseTiming();
+    almanac_browser view = osaka_almanac(&now);
+    view.show_month({year, 6});
+    year = year == 2050 ? 1950 : year + 1;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(view.rows().size());
+  }
+}
+BENCHMARK(BM_AlmanacMonthNewYear)->Unit(benchmark::kMillisecond);
+
 // The year chart of another year: a year's twilights, sunrises and sunsets,
 // transits, day lengths and phases, and the chart's regions.
 void BM_AlmanacYearChart(benchmark::State& state) {

@@ -31,6 +31,8 @@ Qt::Alignment cell_alignment(almanac_cell cell) {
     case almanac_cell::bearing:
     case almanac_cell::phase:
     case almanac_cell::moon:
+    case almanac_cell::holiday:
+    case almanac_cell::day_note:
       return Qt::AlignLeft | Qt::AlignVCenter;
     case almanac_cell::date:
     case almanac_cell::moon_age:
@@ -42,15 +44,20 @@ Qt::Alignment cell_alignment(almanac_cell cell) {
 
 QColor row_shade(const almanac_row& row) {
   if (row.today) return today_shade;
-  if (row.weekday == 0) return sunday_shade;
+  if (red_day(row)) return sunday_shade;
   if (row.weekday == 6) return saturday_shade;
   return {};
 }
 
 QColor weekday_ink(const almanac_row& row) {
-  if (row.weekday == 0) return sunday_text;
+  if (red_day(row)) return sunday_text;
   if (row.weekday == 6) return saturday_text;
   return {};
+}
+
+bool takes_weekday_ink(almanac_cell cell) {
+  return cell == almanac_cell::date || cell == almanac_cell::weekday ||
+         cell == almanac_cell::holiday;
 }
 
 void almanac_table_model::set_month(std::vector<almanac_column> columns,
@@ -83,10 +90,8 @@ QVariant almanac_table_model::data(const QModelIndex& index, int role) const {
       return shade.isValid() ? QVariant(shade) : QVariant();
     }
     case Qt::ForegroundRole: {
-      const bool coloured =
-          column.cell == almanac_cell::date || column.cell == almanac_cell::weekday;
       const QColor ink = weekday_ink(row);
-      return coloured && ink.isValid() ? QVariant(ink) : QVariant();
+      return takes_weekday_ink(column.cell) && ink.isValid() ? QVariant(ink) : QVariant();
     }
     case Qt::FontRole: {
       if (!row.today && !(column.cell == almanac_cell::phase && row.phase)) return {};
@@ -96,7 +101,8 @@ QVariant almanac_table_model::data(const QModelIndex& index, int role) const {
     }
     case Qt::ToolTipRole:
       if (column.cell != almanac_cell::date) return {};
-      return text_of(almanac::iso_date(row.date) + (row.today ? " 今日" : ""));
+      return text_of(almanac::iso_date(row.date) + (row.today ? " 今日" : "") +
+                     (row.holiday.empty() ? "" : " " + row.holiday));
     case fraction_role:
       return column.cell == almanac_cell::moon && !row.moon_age.empty()
                  ? QVariant(row.illuminated_fraction)

@@ -17,9 +17,12 @@ Qt::Alignment cell_alignment(almanac_cell cell);
 // The shade of a row (today's, a Sunday's, a Saturday's); an invalid colour
 // for a plain one.
 QColor row_shade(const almanac_row& row);
-// The colour of a Sunday's or a Saturday's date and weekday; invalid for the
-// other days.
+// The colour of a Sunday's, a holiday's or a Saturday's date and weekday
+// (red_day's red); invalid for the other days.
 QColor weekday_ink(const almanac_row& row);
+// Whether a column's text takes weekday_ink: the date, the weekday and the
+// holiday's name.
+bool takes_weekday_ink(almanac_cell cell);
 
 class almanac_table_model : public QAbstractTableModel {
  public:

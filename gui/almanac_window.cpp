@@ -18,6 +18,7 @@
 
 #include "documents/figure_text.h"
 #include "gui/almanac_table.h"
+#include "gui/koyomi_view.h"
 #include "gui/year_chart_view.h"
 
 namespace tovalin::gui {
@@ -124,8 +125,14 @@ QWidget* almanac_window::build_choices() {
   layout->addSpacing(12);
   layout->addWidget(zone_label);
   layout->addWidget(zone_, 1);
+  auto* calendar = new QPushButton(QStringLiteral("暦の欄(&K)"), row);
+  calendar->setObjectName(QStringLiteral("AlmanacCalendarColumns"));
+  calendar->setAutoDefault(false);
+  calendar->setMenu(build_calendar_menu(calendar));
+
   layout->addSpacing(12);
   layout->addWidget(events);
+  layout->addWidget(calendar);
   return row;
 }
 
@@ -142,6 +149,22 @@ QMenu* almanac_window::build_events_menu(QWidget* parent) {
     const day_event event = c.event;
     connect(action, &QAction::toggled, this, [this, event](bool shown) {
       after([this, event, shown] { view_.set_shown(event, shown); });
+    });
+  }
+  return menu;
+}
+
+QMenu* almanac_window::build_calendar_menu(QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  menu->setObjectName(QStringLiteral("AlmanacCalendarMenu"));
+  for (const calendar_column_choice& c : calendar_column_choices()) {
+    QAction* action = menu->addAction(QString::fromUtf8(c.heading));
+    action->setObjectName(QStringLiteral("Calendar_") + QString::fromUtf8(c.key));
+    action->setCheckable(true);
+    calendar_actions_.push_back(action);
+    const calendar_column column = c.column;
+    connect(action, &QAction::toggled, this, [this, column](bool shown) {
+      after([this, column, shown] { view_.set_shown(column, shown); });
     });
   }
   return menu;
@@ -210,7 +233,11 @@ QWidget* almanac_window::build_tabs() {
   chart_->setAccessibleName(QStringLiteral("年間グラフ"));
 
   tabs_->addTab(table_, QStringLiteral("月の暦(&M)"));
+  koyomi_ = new koyomi_view(tabs_);
+  koyomi_->setAccessibleName(QStringLiteral("暦要項"));
+
   tabs_->addTab(chart_, QStringLiteral("年間グラフ(&G)"));
+  tabs_->addTab(koyomi_, QStringLiteral("暦要項(&Y)"));
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { show_chart_if_shown(); });
   return tabs_;
 }
@@ -308,11 +335,7 @@ void almanac_window::refresh() {
     site_->setCurrentIndex(view_.site_index());
   }
   revert_zone_text();
-  const auto choices = almanac_event_choices();
-  for (std::size_t i = 0; i < choices.size(); ++i) {
-    const QSignalBlocker blocker(event_actions_[i]);
-    event_actions_[i]->setChecked(view_.shows(choices[i].event));
-  }
+  sync_choices();
   month_title_->setText(text_of(view_.month_title()));
   previous_year_->setEnabled(view_.month() > view_.first_month());
   previous_month_->setEnabled(view_.month() > view_.first_month());
@@ -323,8 +346,23 @@ void almanac_window::refresh() {
   show_chart_if_shown();
 }
 
+void almanac_window::sync_choices() {
+  const auto events = almanac_event_choices();
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const QSignalBlocker blocker(event_actions_[i]);
+    event_actions_[i]->setChecked(view_.shows(events[i].event));
+  }
+  const auto calendar = calendar_column_choices();
+  for (std::size_t i = 0; i < calendar.size(); ++i) {
+    const QSignalBlocker blocker(calendar_actions_[i]);
+    calendar_actions_[i]->setChecked(view_.shows(calendar[i].column));
+  }
+}
+
 void almanac_window::show_chart_if_shown() {
+  // The chart and the summary are computed only when their tab is shown.
   if (tabs_->currentWidget() == chart_) chart_->set_chart(view_.chart());
+  if (tabs_->currentWidget() == koyomi_) koyomi_->set_koyomi(view_.koyomi());
 }
 
 void almanac_window::refresh_today() {
@@ -355,6 +393,10 @@ void almanac_window::revert_zone_text() {
   const QSignalBlocker blocker(zone_);
   zone_->setCurrentIndex(zone_->findText(name));
   zone_->setEditText(name);
+}
+
+bool almanac_window::summary_shown() const {
+  return tabs_->currentWidget() == koyomi_;
 }
 
 almanac_span almanac_window::span() const {

@@ -6,8 +6,8 @@
 //
 // Keys: PageUp/PageDown the previous/next month, Ctrl+PageUp/Ctrl+PageDown
 // the previous/next year, Ctrl+P print, Esc close; Alt with the underlined
-// letter reaches each control (地点 S, タイムゾーン Z, 表示する現象 V, 今月 T,
-// 月の暦 M, 年間グラフ G, 印刷 P, 書き出し E).
+// letter reaches each control (地点 S, タイムゾーン Z, 表示する現象 V, 暦の欄 K,
+// 今月 T, 月の暦 M, 年間グラフ G, 暦要項 Y, 印刷 P, 書き出し E).
 
 #include <QPointer>
 #include <QWidget>
@@ -31,6 +31,7 @@ class QTimer;
 namespace tovalin::gui {
 
 class almanac_table_model;
+class koyomi_view;
 class year_chart_view;
 
 // The files the window writes: PDF painted here, the others by the
@@ -55,7 +56,13 @@ class almanac_window : public QWidget {
   // while the chart is shown.
   almanac_span span() const;
 
-  // Writes the file for span() to path; false after showing why not.
+  // Whether the 暦要項 tab is shown: its files and printouts are then the
+  // year's summary (HTML, CSV and ICS as `tovalin-cli koyomi` writes them,
+  // PDF and paper as paint_koyomi).
+  bool summary_shown() const;
+
+  // Writes the file for span() (or the summary) to path; false after
+  // showing why not.
   bool export_to(export_kind kind, const QString& path);
   // Asks for the file's name, then export_to.
   void export_with_dialog(export_kind kind);
@@ -70,11 +77,13 @@ class almanac_window : public QWidget {
   QWidget* build_tabs();
   QWidget* build_actions();
   QMenu* build_events_menu(QWidget* parent);
+  QMenu* build_calendar_menu(QWidget* parent);
   QMenu* build_export_menu(QWidget* parent);
   void add_shortcuts();
   void fit_to_screen();
 
   void show_chart_if_shown();
+  void sync_choices();
   void refresh_today();
   void choose_zone(const QString& name);
   void revert_zone_text();
@@ -85,7 +94,8 @@ class almanac_window : public QWidget {
   error_display show_error_;
   QComboBox* site_ = nullptr;
   QComboBox* zone_ = nullptr;
-  std::vector<QAction*> event_actions_;  // one per almanac_event_choices(), in order
+  std::vector<QAction*> event_actions_;     // one per almanac_event_choices(), in order
+  std::vector<QAction*> calendar_actions_;  // one per calendar_column_choices(), in order
   QPushButton* previous_year_ = nullptr;
   QPushButton* previous_month_ = nullptr;
   QPushButton* next_month_ = nullptr;
@@ -95,6 +105,7 @@ class almanac_window : public QWidget {
   QTableView* table_ = nullptr;
   almanac_table_model* rows_ = nullptr;
   year_chart_view* chart_ = nullptr;
+  koyomi_view* koyomi_ = nullptr;
   QLabel* status_ = nullptr;
   QTimer* today_timer_ = nullptr;
   QString folder_;  // where the last file went

@@ -57,6 +57,10 @@ QString first_folder() {
 
 QString almanac_window::suggested_file(export_kind kind) const {
   const calendar_month m = view_.month();
+  if (summary_shown()) {
+    return QDir(folder_.isEmpty() ? first_folder() : folder_)
+        .filePath(QStringLiteral("暦要項_%1.").arg(m.year) + export_info(kind).extension);
+  }
   std::string dates = std::to_string(m.year);
   if (span() == almanac_span::month) dates = almanac::iso_date({m.year, m.month, 1}).substr(0, 7);
   QString name = QString::fromStdString(almanac::site_title(view_.site(), almanac::language::ja) +
@@ -68,14 +72,16 @@ QString almanac_window::suggested_file(export_kind kind) const {
 bool almanac_window::export_to(export_kind kind, const QString& path) {
   std::optional<std::string> message;
   if (kind == export_kind::pdf) {
-    const QByteArray pdf = almanac_pdf(printed_almanac_of(view_, span()));
+    const QByteArray pdf = summary_shown() ? koyomi_pdf(view_.koyomi())
+                                           : almanac_pdf(printed_almanac_of(view_, span()));
     try {
       write_output_file(path.toStdString(), std::string_view(pdf.constData(), pdf.size()));
     } catch (const std::exception& e) {
       message = std::string("書き出せませんでした: ") + e.what();
     }
   } else {
-    message = view_.export_file(format_of(kind), span(), path.toStdString());
+    message = summary_shown() ? view_.export_koyomi(format_of(kind), path.toStdString())
+                              : view_.export_file(format_of(kind), span(), path.toStdString());
   }
   if (message) {
     status_->clear();
@@ -103,7 +109,11 @@ void almanac_window::print_with_dialog() {
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(QStringLiteral("印刷"));
   if (dialog.exec() != QDialog::Accepted) return;
-  paint_almanac(printer, printed_almanac_of(view_, span()));
+  if (summary_shown()) {
+    paint_koyomi(printer, view_.koyomi());
+  } else {
+    paint_almanac(printer, printed_almanac_of(view_, span()));
+  }
 }
 
 almanac_opener::almanac_opener(TForm1& form, platform_services services, error_display show_error,

@@ -131,6 +131,31 @@ void paint_phases(QPainter& p, const chart_layout& l, const almanac_chart& c) {
   }
 }
 
+// The solar terms: a short tick up from the plot's foot at each term's
+// instant, its name above it in smaller type (the foot is night all year,
+// so light ink reads on it). The principal terms' ticks are longer.
+void paint_terms(QPainter& p, const chart_layout& l, const almanac_chart& c) {
+  QFont small = p.font();
+  if (small.pixelSize() > 0) {  // the printed page's type is set in pixels
+    small.setPixelSize(std::max(1, small.pixelSize() * 3 / 4));
+  } else {
+    small.setPointSizeF(small.pointSizeF() * 0.75);
+  }
+  const double line = QFontMetricsF(small, p.device()).height();
+  const QColor light(255, 255, 255, 200);
+  p.save();
+  p.setFont(small);
+  for (const chart_term& term : c.terms) {
+    const double x = l.x(term.x);
+    const double tick = l.line * (term.longitude % 30 == 0 ? 0.6 : 0.35);
+    p.setPen(QPen(light, 0.8));
+    p.drawLine(QPointF(x, l.plot.bottom()), QPointF(x, l.plot.bottom() - tick));
+    const QRectF label(x - line * 2, l.plot.bottom() - tick - line, line * 4, line);
+    p.drawText(label, Qt::AlignHCenter | Qt::AlignBottom, QString::fromStdString(term.name));
+  }
+  p.restore();
+}
+
 void paint_day_length(QPainter& p, const chart_layout& l, const almanac_chart& c,
                       const QColor& ink) {
   p.fillRect(l.strip, strip_fill);
@@ -216,6 +241,7 @@ void paint_year_chart(QPainter& painter, const QRectF& area, const almanac_chart
   paint_hour_grid(painter, l, chart, ink);
   paint_month_grid(painter, l, chart, ink);
   paint_phases(painter, l, chart);
+  paint_terms(painter, l, chart);
   paint_day_length(painter, l, chart, ink);
   paint_today(painter, l, chart);
   painter.setPen(QPen(ink, 0.8));

@@ -1,8 +1,8 @@
 #pragma once
 // The year chart of the almanac window, painted with QPainter from the
 // almanac's chart data: when the sun stands above each twilight level and
-// the horizon through the year, the day's length, the principal phases and
-// today. Everything is drawn as vectors in logical coordinates, so the
+// the horizon through the year, the day's length, the principal phases, the
+// 24 solar terms and today. Everything is drawn as vectors in logical coordinates, so the
 // chart is crisp at any device pixel ratio and on paper.
 
 #include <QColor>

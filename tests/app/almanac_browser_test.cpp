@@ -212,12 +212,14 @@ TEST_F(AlmanacView, ChosenEventsAreColumnsInTheWindowsOrder) {
   std::vector<std::string> headings;
   for (const almanac_column& c : view.table_columns()) headings.push_back(c.heading);
   EXPECT_EQ(headings,
-            (std::vector<std::string>{"日付", "曜", "市民薄明始", "夜明け", "日の入", "方位",
-                                      "日暮れ", "月の出", "方位", "月の南中", "月の入", "方位",
-                                      "昼の長さ", "月齢", "輝面比", "月相"}));
+            (std::vector<std::string>{"日付",       "曜",     "旧暦",     "六曜",   "祝日",
+                                      "節気・雑節",  // the calendar's columns
+                                      "市民薄明始", "夜明け", "日の入",   "方位",   "日暮れ",
+                                      "月の出",     "方位",   "月の南中", "月の入", "方位",
+                                      "昼の長さ",   "月齢",   "輝面比",   "月相"}));
   // Each cell shows its own event: the second bearing is the moonrise's.
   const almanac_row& row = view.rows().front();
-  EXPECT_EQ(&cell_text(row, view.table_columns()[8]), &row.events[4].bearing);
+  EXPECT_EQ(&cell_text(row, view.table_columns()[12]), &row.events[4].bearing);
 }
 
 TEST_F(AlmanacView, PrintedYearsAndTheChartKeepToTheModelsRange) {

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -257,12 +258,13 @@ TEST_F(almanac_window_test, ExportWritesEachKindOfFileForTheMonthOrTheChartsYear
 TEST_F(almanac_window_test, ZoneFieldTakesAZoneAndPutsItBackAfterAWrongName) {
   window->show();
   auto* field = child<QComboBox>("AlmanacZone")->lineEdit();
-  const QString tokyo_sunrise = rows()->index(0, 3).data().toString();
+  // An event's column, after the date, the weekday and the calendar's four.
+  const QString tokyo_sunrise = rows()->index(0, 7).data().toString();
   field->selectAll();
   QTest::keyClicks(field, QStringLiteral("Europe/London"));
   QTest::keyClick(field, Qt::Key_Return);
   EXPECT_EQ(window->view().zone().name(), "Europe/London");
-  EXPECT_NE(rows()->index(0, 3).data().toString(), tokyo_sunrise);
+  EXPECT_NE(rows()->index(0, 7).data().toString(), tokyo_sunrise);
   field->selectAll();
   QTest::keyClicks(field, QStringLiteral("Asia/Tokio"));
   QTest::keyClick(field, Qt::Key_Return);
@@ -276,11 +278,81 @@ TEST_F(almanac_window_test, EventsMenuAddsAndRemovesColumns) {
   const int before = rows()->columnCount();
   window->findChild<QAction*>(QStringLiteral("Event_civil_dawn"))->trigger();
   EXPECT_EQ(rows()->columnCount(), before + 1);
-  EXPECT_EQ(rows()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("市民薄明始"));
+  // After the date, the weekday and the calendar's four columns.
+  EXPECT_EQ(rows()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("市民薄明始"));
   window->findChild<QAction*>(QStringLiteral("Event_sunrise"))->trigger();
   EXPECT_EQ(rows()->columnCount(), before - 1);  // its time and its bearing
   EXPECT_FALSE(window->view().shows(day_event::sunrise));
   EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("Event_sunrise"))->isChecked());
+}
+
+TEST_F(almanac_window_test, CalendarMenuHidesAndShowsTheCalendarColumns) {
+  const int before = rows()->columnCount();
+  EXPECT_EQ(rows()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("旧暦"));
+  auto* rokuyo = window->findChild<QAction*>(QStringLiteral("Calendar_rokuyo"));
+  ASSERT_NE(rokuyo, nullptr);
+  EXPECT_TRUE(rokuyo->isChecked());
+  rokuyo->trigger();
+  EXPECT_EQ(rows()->columnCount(), before - 1);
+  EXPECT_FALSE(window->view().shows(calendar_column::rokuyo));
+  rokuyo->trigger();
+  EXPECT_EQ(rows()->columnCount(), before);
+  EXPECT_EQ(rows()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("六曜"));
+}
+
+TEST_F(almanac_window_test, HolidayRowsAreRedWithTheirNames) {
+  now = encode_date_time(2026, 1, 30, 12, 0, 0);  // today away from the 12th
+  window->view().show_current_month();
+  window->refresh();
+  const std::vector<almanac_column> columns = window->view().table_columns();
+  const auto holiday = std::find_if(columns.begin(), columns.end(), [](const almanac_column& c) {
+    return c.cell == almanac_cell::holiday;
+  });
+  ASSERT_NE(holiday, columns.end());
+  const int name_column = static_cast<int>(holiday - columns.begin());
+  // 12 January 2026, 成人の日, a Monday: red as a Sunday, the 4th.
+  QAbstractItemModel* model = rows();
+  EXPECT_EQ(model->index(11, name_column).data().toString(), QStringLiteral("成人の日"));
+  const QColor red = model->index(3, 0).data(Qt::ForegroundRole).value<QColor>();
+  EXPECT_TRUE(red.isValid());
+  for (const int c : {0, 1, name_column}) {
+    EXPECT_EQ(model->index(11, c).data(Qt::ForegroundRole).value<QColor>(), red) << c;
+  }
+  EXPECT_EQ(model->index(11, 5).data(Qt::BackgroundRole).value<QColor>(),
+            model->index(3, 5).data(Qt::BackgroundRole).value<QColor>());
+  EXPECT_FALSE(model->index(12, 0).data(Qt::ForegroundRole).isValid());  // a plain Tuesday
+}
+
+TEST_F(almanac_window_test, SummaryTabShowsTheYearsTablesWhenChosen) {
+  auto* tabs = child<QTabWidget>("AlmanacTabs");
+  auto* koyomi = child<QWidget>("Koyomi");
+  ASSERT_NE(koyomi, nullptr);
+  EXPECT_EQ(window->findChild<QTableWidget*>(QStringLiteral("Koyomi_solar_terms")), nullptr);
+  tabs->setCurrentWidget(koyomi);
+  auto* terms = child<QTableWidget>("Koyomi_solar_terms");
+  ASSERT_NE(terms, nullptr);
+  EXPECT_EQ(terms->rowCount(), 24);
+  EXPECT_EQ(terms->item(0, 0)->text().left(2), QStringLiteral("小寒"));
+  EXPECT_TRUE(child<QLabel>("KoyomiTitle")->text().contains(QStringLiteral("2026")));
+  // The next year's summary replaces it.
+  window->view().move_years(1);
+  window->refresh();
+  EXPECT_TRUE(child<QLabel>("KoyomiTitle")->text().contains(QStringLiteral("2027")));
+  EXPECT_EQ(window->findChildren<QTableWidget*>(QStringLiteral("Koyomi_solar_terms")).size(), 1);
+  // From this tab the files are the summary's.
+  QTemporaryDir dir;
+  ASSERT_TRUE(window->export_to(export_kind::csv, dir.filePath(QStringLiteral("k.csv"))));
+  QFile csv(dir.filePath(QStringLiteral("k.csv")));
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  EXPECT_EQ(csv.readAll().toStdString(), window->view().koyomi_bytes(almanac::file_format::csv));
+  ASSERT_TRUE(window->export_to(export_kind::pdf, dir.filePath(QStringLiteral("k.pdf"))));
+  QFile pdf(dir.filePath(QStringLiteral("k.pdf")));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  // Five sections of 17 to 50 rows: more than one column, within two pages.
+  EXPECT_GE(pdf_pages(bytes), 1);
+  EXPECT_LE(pdf_pages(bytes), 2);
+  EXPECT_TRUE(bytes.contains("/Title"));
 }
 
 using almanac_opener_test = window_test;

@@ -29,8 +29,8 @@
 #    added lines and INDEX. A screenshot of the editor goes to ARTIFACT_DIR.
 # 7. The almanac window with the keyboard only: Shift+F10 opens the context
 #    menu, 暦… the almanac for the selected site (screenshots of its month
-#    and, after Alt+G, its year chart go to ARTIFACT_DIR); Alt+M, then
-#    Page_Down shows the next month; Alt+E, D exports it to PDF through the
+#    and, after Alt+G, its year chart and, after Alt+Y, its 暦要項 go to
+#    ARTIFACT_DIR); Alt+M, then Page_Down shows the next month; Alt+E, D exports it to PDF through the
 #    file dialog (a path typed, Return): one page, titled with that month.
 #    Alt+G again: the year's PDF has 13 pages (the twelve months, then the
 #    chart). Esc closes the almanac.
@@ -326,6 +326,8 @@ focus "$almanac"
 screenshot "$almanac" "$artifacts/tovalin-almanac-month.png"
 press alt+g
 screenshot "$almanac" "$artifacts/tovalin-almanac-chart.png"
+press alt+y
+screenshot "$almanac" "$artifacts/tovalin-almanac-koyomi.png"
 press alt+m
 # The month after the current one in Japan, as the page's title names it.
 next_month=$(TZ=Asia/Tokyo date -d "$(TZ=Asia/Tokyo date +%Y-%m-15) +1 month" +%Y年%-m月)

@@ -1,0 +1,27 @@
+#pragma once
+// The Japanese calendar in the almanac window's rows: each local date of a
+// row read as a JST date (the calendar's dates are Japan's; a site in
+// another zone sees the calendar of the same date, as a printed calendar
+// shows it).
+
+#include <span>
+#include <string>
+
+#include "app/almanac_rows.h"
+#include "calendar/calendar_day.h"
+
+namespace tovalin {
+
+// "12/2" for the 2nd day of the 12th month, "閏11/3" in a leap month.
+std::string lunisolar_text(const calendar::lunisolar_date& date);
+
+// The term's name and the seasonal days' names in their order, joined by
+// "・" ("大寒・土用の丑の日"); empty on a day with none.
+std::string day_note_text(const calendar::calendar_day& day);
+
+// Fills the calendar texts of each row (holiday, day_note, lunisolar,
+// rokuyo) from `days`, which keeps the years it computed. Every row's date
+// must lie within 1900-03-01 .. 2100-02-28, as the window's months do.
+void add_calendar(std::span<almanac_row> rows, calendar::calendar_days& days);
+
+}  // namespace tovalin
