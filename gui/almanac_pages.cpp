@@ -10,46 +10,12 @@
 #include "gui/almanac_table.h"
 #include "gui/application.h"
 #include "gui/moon_picture.h"
+#include "gui/page_painting.h"
 #include "gui/year_chart_view.h"
 
 namespace tovalin::gui {
 
 namespace {
-
-// Lengths on a page are in pixels of 96 per inch: A4 is 793.7 x 1122.5.
-constexpr double page_dpi = 96;
-constexpr double points_to_pixels = page_dpi / 72;
-constexpr double text_points = 8.6;  // as the printed HTML page
-constexpr double title_points = 14;
-constexpr double note_points = 6.8;
-constexpr double cell_padding = 7;  // pixels, both sides of a cell together
-
-const QColor ink(0x11, 0x11, 0x11);
-const QColor rule(0xb8, 0xbc, 0xc6);
-
-QFont page_font(double points, bool bold = false) {
-  QFont font(QString::fromUtf8(label_font_family));
-  // Whole pixels, rounded down: the measured columns never outgrow the page.
-  font.setPixelSize(std::max(1, static_cast<int>(points * points_to_pixels)));
-  font.setBold(bold);
-  // The outlines' own advances, as the PDF sets the text: a screen's hinted
-  // ones would measure small type narrower.
-  font.setHintingPreference(QFont::PreferNoHinting);
-  return font;
-}
-
-QString text_of(const std::string& utf8) {
-  return QString::fromStdString(utf8);
-}
-
-// Draws wrapped text from the top of `room`; returns the height it took.
-double draw_block(QPainter& p, const QRectF& room, const QFont& font, const QString& text) {
-  if (text.isEmpty()) return 0;
-  p.setFont(font);
-  const QRectF used = p.boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-  p.drawText(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-  return used.height();
-}
 
 // Title, site line and phases; returns the y below them.
 double paint_heading(QPainter& p, const QRectF& page, const almanac_page& month) {
@@ -100,12 +66,6 @@ std::vector<double> natural_widths(const printed_almanac& a, const almanac_page&
     widths.push_back(w + cell_padding);
   }
   return widths;
-}
-
-double sum_of(const std::vector<double>& widths) {
-  double total = 0;
-  for (const double w : widths) total += w;
-  return total;
 }
 
 // The table's type: the page's size, or the largest smaller one at which
@@ -196,164 +156,7 @@ void paint_chart_page(QPainter& p, const QRectF& page, const almanac_chart& char
                    ink);
 }
 
-// The summary's sections flowed down columns and across pages: a section
-// longer than the room left in a column goes on in the next one under its
-// title again.
-class koyomi_flow {
- public:
-  koyomi_flow(QPagedPaintDevice& device, QPainter& p, const QRectF& page, const almanac_koyomi& k)
-      : device_(device), p_(p), page_(page), koyomi_(k), plain_(page_font(text_points)) {
-    bold_ = plain_;
-    bold_.setBold(true);
-    row_height_ = plain_.pixelSize() * 1.55;
-  }
-
-  void paint() {
-    start_page();
-    for (const documents::koyomi_section& section : koyomi_.sections) paint_section(section);
-  }
-
- private:
-  void start_page() {
-    p_.setPen(ink);
-    double y = page_.top();
-    y += draw_block(p_, QRectF(page_.left(), y, page_.width(), page_.height()),
-                    page_font(title_points, true), text_of(koyomi_.title));
-    top_ = y + 10;
-    QString text;
-    for (const std::string& note : koyomi_.notes) {
-      text += (text.isEmpty() ? "" : "\n") + text_of(note);
-    }
-    const QFont font = page_font(note_points);
-    p_.setFont(font);
-    const QRectF needed = p_.boundingRect(QRectF(page_.left(), 0, page_.width(), page_.height()),
-                                          Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-    bottom_ = page_.bottom() - needed.height() - 10;
-    draw_block(p_, QRectF(page_.left(), bottom_ + 10, page_.width(), needed.height()), font, text);
-    x_ = page_.left();
-    y_ = top_;
-    column_width_ = 0;
-  }
-
-  void next_column(double width) {
-    x_ += column_width_ + column_gap;
-    y_ = top_;
-    column_width_ = 0;
-    if (x_ + width > page_.right()) {
-      device_.newPage();
-      start_page();
-    }
-  }
-
-  std::vector<double> widths_of(const documents::koyomi_section& section) const {
-    const QFontMetricsF metrics(bold_);
-    std::vector<double> widths;
-    for (std::size_t c = 0; c < section.headings.size(); ++c) {
-      double w = metrics.horizontalAdvance(text_of(section.headings[c]));
-      for (const auto& row : section.rows) {
-        if (c < row.size()) w = std::max(w, metrics.horizontalAdvance(text_of(row[c])));
-      }
-      widths.push_back(w + cell_padding * 2);
-    }
-    return widths;
-  }
-
-  void paint_section(const documents::koyomi_section& section) {
-    const std::vector<double> widths = widths_of(section);
-    const double width = sum_of(widths);
-    if (x_ + width > page_.right() && column_width_ > 0) next_column(width);
-    std::size_t next = 0;
-    while (next < section.rows.size()) {
-      // The title and the headings' row, then at least a few rows.
-      const double room = bottom_ - y_ - 2 * row_height_;
-      const auto fits = static_cast<std::size_t>(std::max(0.0, room / row_height_));
-      if (fits < 3) {
-        next_column(width);
-        continue;
-      }
-      const std::size_t end = std::min(section.rows.size(), next + fits);
-      paint_rows(section, widths, next, end);
-      column_width_ = std::max(column_width_, width);
-      next = end;
-    }
-    y_ += row_height_ * 0.8;
-  }
-
-  void paint_rows(const documents::koyomi_section& section, const std::vector<double>& widths,
-                  std::size_t from, std::size_t to) {
-    p_.setFont(bold_);
-    p_.setPen(ink);
-    p_.drawText(QRectF(x_, y_, page_.width(), row_height_), Qt::AlignLeft | Qt::AlignVCenter,
-                text_of(section.title));
-    y_ += row_height_;
-    auto paint_row = [&](const std::vector<std::string>& cells, bool heading, bool red) {
-      double x = x_;
-      for (std::size_t c = 0; c < widths.size() && c < cells.size(); ++c) {
-        const bool right = !heading && c < section.right_aligned.size() && section.right_aligned[c];
-        p_.setPen(red ? holiday_ink : ink);
-        p_.drawText(QRectF(x + cell_padding, y_, widths[c] - 2 * cell_padding, row_height_),
-                    (heading ? Qt::AlignHCenter
-                     : right ? Qt::AlignRight
-                             : Qt::AlignLeft) |
-                        Qt::AlignVCenter,
-                    text_of(cells[c]));
-        x += widths[c];
-      }
-      p_.setPen(QPen(rule, 0.5));
-      p_.drawLine(QPointF(x_, y_ + row_height_), QPointF(x, y_ + row_height_));
-      y_ += row_height_;
-    };
-    paint_row(section.headings, true, false);
-    p_.setFont(plain_);
-    for (std::size_t r = from; r < to; ++r) {
-      paint_row(section.rows[r], false, r < section.red_rows.size() && section.red_rows[r]);
-    }
-  }
-
-  static constexpr double column_gap = 18;  // pixels between two columns of tables
-  const QColor holiday_ink{0xb0, 0x20, 0x20};
-
-  QPagedPaintDevice& device_;
-  QPainter& p_;
-  QRectF page_;
-  const almanac_koyomi& koyomi_;
-  QFont plain_;
-  QFont bold_;
-  double row_height_ = 0;
-  double top_ = 0;
-  double bottom_ = 0;
-  double x_ = 0;
-  double y_ = 0;
-  double column_width_ = 0;
-};
-
 }  // namespace
-
-void paint_koyomi(QPagedPaintDevice& device, const almanac_koyomi& koyomi) {
-  QPainter painter(&device);
-  const double scale = device.logicalDpiX() / page_dpi;
-  painter.scale(scale, scale);
-  painter.setRenderHint(QPainter::Antialiasing);
-  koyomi_flow(device, painter, QRectF(0, 0, device.width() / scale, device.height() / scale),
-              koyomi)
-      .paint();
-}
-
-QByteArray koyomi_pdf(const almanac_koyomi& koyomi) {
-  QByteArray bytes;
-  {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(600);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(9, 9, 9, 8), QPageLayout::Millimeter));
-    writer.setCreator(QStringLiteral("Tovalin"));
-    writer.setTitle(text_of(koyomi.title));
-    paint_koyomi(writer, koyomi);
-  }
-  return bytes;
-}
 
 printed_almanac printed_almanac_of(almanac_browser& view, almanac_span span) {
   printed_almanac a;

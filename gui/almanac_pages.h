@@ -35,11 +35,4 @@ void paint_almanac(QPagedPaintDevice& device, const printed_almanac& almanac);
 // The printout as a PDF document: A4 portrait, 9 mm margins.
 QByteArray almanac_pdf(const printed_almanac& almanac);
 
-// The 暦要項 tab's printout: the year's summary under its title, the
-// sections' tables flowed down columns and onto further pages as needed,
-// holidays in red, the notes at each page's foot. A year without a summary
-// prints its title alone.
-void paint_koyomi(QPagedPaintDevice& device, const almanac_koyomi& koyomi);
-QByteArray koyomi_pdf(const almanac_koyomi& koyomi);
-
 }  // namespace tovalin::gui

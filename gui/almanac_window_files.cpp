@@ -13,6 +13,7 @@
 #include "files/output_file.h"
 #include "gui/almanac_pages.h"
 #include "gui/almanac_window.h"
+#include "gui/koyomi_pages.h"
 
 namespace tovalin::gui {
 

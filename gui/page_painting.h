@@ -1,0 +1,60 @@
+#pragma once
+// What every printed page of the almanac window shares: its unit of length,
+// type sizes, inks and fonts, and wrapped text.
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "gui/application.h"
+
+namespace tovalin::gui {
+
+// Lengths on a page are in pixels of 96 per inch: A4 is 793.7 x 1122.5.
+constexpr double page_dpi = 96;
+constexpr double points_to_pixels = page_dpi / 72;
+constexpr double text_points = 8.6;  // as the printed HTML page
+constexpr double title_points = 14;
+constexpr double note_points = 6.8;
+constexpr double cell_padding = 7;  // pixels, both sides of a cell together
+
+inline const QColor ink(0x11, 0x11, 0x11);
+inline const QColor rule(0xb8, 0xbc, 0xc6);
+
+inline QFont page_font(double points, bool bold = false) {
+  QFont font(QString::fromUtf8(label_font_family));
+  // Whole pixels, rounded down: the measured columns never outgrow the page.
+  font.setPixelSize(std::max(1, static_cast<int>(points * points_to_pixels)));
+  font.setBold(bold);
+  // The outlines' own advances, as the PDF sets the text: a screen's hinted
+  // ones would measure small type narrower.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+inline QString text_of(const std::string& utf8) {
+  return QString::fromStdString(utf8);
+}
+
+// Draws wrapped text from the top of `room`; returns the height it took.
+inline double draw_block(QPainter& p, const QRectF& room, const QFont& font, const QString& text) {
+  if (text.isEmpty()) return 0;
+  p.setFont(font);
+  const QRectF used = p.boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+  p.drawText(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+  return used.height();
+}
+
+// The sum of column widths, pixels.
+inline double sum_of(const std::vector<double>& widths) {
+  double total = 0;
+  for (const double w : widths) total += w;
+  return total;
+}
+
+}  // namespace tovalin::gui
