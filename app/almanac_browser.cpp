@@ -6,10 +6,8 @@
 
 #include "almanac/calendar.h"
 #include "app/almanac_calendar.h"
-#include "calendar/koyomi.h"
 #include "documents/figure_text.h"
 #include "documents/header_lines.h"
-#include "documents/koyomi_writers.h"
 #include "ephemeris/time_argument.h"
 #include "files/output_file.h"
 #include "sites/site_entry.h"
@@ -79,22 +77,6 @@ std::vector<chart_term> chart_terms(int year, const almanac::time_zone& zone, do
     terms.push_back({x, t.longitude, calendar::solar_term_at(t.longitude).name.ja});
   }
   return terms;
-}
-
-almanac_koyomi koyomi_of(int year) {
-  almanac_koyomi k;
-  k.year = year;
-  if (year < calendar::koyomi_first_year || year > calendar::koyomi_last_year) {
-    k.title = std::to_string(year) + "年の暦要項はありません（" +
-              std::to_string(calendar::koyomi_first_year) + "年から" +
-              std::to_string(calendar::koyomi_last_year) + "年まで）";
-    return k;
-  }
-  k.summary = calendar::make_koyomi(year);
-  k.title = documents::koyomi_title(*k.summary, ja);
-  k.sections = documents::koyomi_sections(*k.summary, ja);
-  k.notes = documents::koyomi_notes(ja);
-  return k;
 }
 
 int clamped_index(std::size_t size, int index) {
@@ -307,11 +289,6 @@ const almanac_chart& almanac_browser::chart() {
   return *chart_;
 }
 
-const almanac_koyomi& almanac_browser::koyomi() {
-  if (!koyomi_) koyomi_ = koyomi_of(month_.year);
-  return *koyomi_;
-}
-
 std::vector<almanac_page> almanac_browser::pages(almanac_span span) {
   const almanac::date_span dates = dates_of(span);
   const almanac::document doc = almanac::make_document(site(), zone_, dates, columns(), ja);
@@ -358,24 +335,6 @@ std::optional<std::string> almanac_browser::export_file(almanac::file_format for
                                                         const std::string& path) {
   try {
     write_output_file(path, file_bytes(format, span));
-  } catch (const std::exception& e) {
-    return std::string("書き出せませんでした: ") + e.what();
-  }
-  return std::nullopt;
-}
-
-std::string almanac_browser::koyomi_bytes(almanac::file_format format) {
-  const almanac_koyomi& k = koyomi();
-  if (!k.summary) throw std::runtime_error(k.title);
-  std::ostringstream out;
-  documents::koyomi_writer_for(format)(*k.summary, {ja, generator}, out);
-  return out.str();
-}
-
-std::optional<std::string> almanac_browser::export_koyomi(almanac::file_format format,
-                                                          const std::string& path) {
-  try {
-    write_output_file(path, koyomi_bytes(format));
   } catch (const std::exception& e) {
     return std::string("書き出せませんでした: ") + e.what();
   }

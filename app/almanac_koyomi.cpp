@@ -1,0 +1,64 @@
+// The almanac browser's 暦要項: the year's summary as the window shows it,
+// and its files, byte for byte the command line's.
+
+#include <sstream>
+#include <stdexcept>
+
+#include "app/almanac_browser.h"
+#include "calendar/koyomi.h"
+#include "documents/koyomi_writers.h"
+#include "files/output_file.h"
+
+#ifndef TOVALIN_VERSION
+#error "TOVALIN_VERSION must name the project's version"
+#endif
+
+namespace tovalin {
+
+namespace {
+
+constexpr almanac::language ja = almanac::language::ja;
+constexpr const char* generator = "tovalin-cli " TOVALIN_VERSION;
+
+almanac_koyomi koyomi_of(int year) {
+  almanac_koyomi k;
+  k.year = year;
+  if (year < calendar::koyomi_first_year || year > calendar::koyomi_last_year) {
+    k.title = std::to_string(year) + "年の暦要項はありません（" +
+              std::to_string(calendar::koyomi_first_year) + "年から" +
+              std::to_string(calendar::koyomi_last_year) + "年まで）";
+    return k;
+  }
+  k.summary = calendar::make_koyomi(year);
+  k.title = documents::koyomi_title(*k.summary, ja);
+  k.sections = documents::koyomi_sections(*k.summary, ja);
+  k.notes = documents::koyomi_notes(ja);
+  return k;
+}
+
+}  // namespace
+
+const almanac_koyomi& almanac_browser::koyomi() {
+  if (!koyomi_) koyomi_ = koyomi_of(month_.year);
+  return *koyomi_;
+}
+
+std::string almanac_browser::koyomi_bytes(almanac::file_format format) {
+  const almanac_koyomi& k = koyomi();
+  if (!k.summary) throw std::runtime_error(k.title);
+  std::ostringstream out;
+  documents::koyomi_writer_for(format)(*k.summary, {ja, generator}, out);
+  return out.str();
+}
+
+std::optional<std::string> almanac_browser::export_koyomi(almanac::file_format format,
+                                                          const std::string& path) {
+  try {
+    write_output_file(path, koyomi_bytes(format));
+  } catch (const std::exception& e) {
+    return std::string("書き出せませんでした: ") + e.what();
+  }
+  return std::nullopt;
+}
+
+}  // namespace tovalin
