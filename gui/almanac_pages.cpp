@@ -189,19 +189,8 @@ void paint_almanac(QPagedPaintDevice& device, const printed_almanac& almanac) {
 }
 
 QByteArray almanac_pdf(const printed_almanac& almanac) {
-  QByteArray bytes;
-  {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(600);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(9, 9, 9, 8), QPageLayout::Millimeter));
-    writer.setCreator(QStringLiteral("Tovalin"));
-    writer.setTitle(almanac.pages.empty() ? QString() : text_of(almanac.pages.front().title));
-    paint_almanac(writer, almanac);
-  }
-  return bytes;
+  return a4_pdf(almanac.pages.empty() ? QString() : text_of(almanac.pages.front().title),
+                [&](QPagedPaintDevice& device) { paint_almanac(device, almanac); });
 }
 
 }  // namespace tovalin::gui

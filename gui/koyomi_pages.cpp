@@ -156,19 +156,8 @@ void paint_koyomi(QPagedPaintDevice& device, const almanac_koyomi& koyomi) {
 }
 
 QByteArray koyomi_pdf(const almanac_koyomi& koyomi) {
-  QByteArray bytes;
-  {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(600);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(9, 9, 9, 8), QPageLayout::Millimeter));
-    writer.setCreator(QStringLiteral("Tovalin"));
-    writer.setTitle(text_of(koyomi.title));
-    paint_koyomi(writer, koyomi);
-  }
-  return bytes;
+  return a4_pdf(text_of(koyomi.title),
+                [&](QPagedPaintDevice& device) { paint_koyomi(device, koyomi); });
 }
 
 }  // namespace tovalin::gui

@@ -2,16 +2,20 @@
 // What every printed page of the almanac window shares: its unit of length,
 // type sizes, inks and fonts, and wrapped text.
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "gui/application.h"
+
+class QPagedPaintDevice;
 
 namespace tovalin::gui {
 
@@ -56,5 +60,9 @@ inline double sum_of(const std::vector<double>& widths) {
   for (const double w : widths) total += w;
   return total;
 }
+
+// A PDF of A4 portrait pages, margins 9 mm (8 at the foot), 600 dpi, with
+// this title, painted by `paint` from its first page on.
+QByteArray a4_pdf(const QString& title, const std::function<void(QPagedPaintDevice&)>& paint);
 
 }  // namespace tovalin::gui
