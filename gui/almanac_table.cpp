@@ -8,6 +8,7 @@
 
 #include "almanac/calendar.h"
 #include "gui/moon_picture.h"
+#include "gui/qt_text.h"
 
 namespace tovalin::gui {
 
@@ -19,10 +20,6 @@ const QColor sunday_shade(0xfd, 0xec, 0xec);
 const QColor saturday_shade(0xea, 0xf1, 0xfb);
 const QColor sunday_text(0xb0, 0x20, 0x20);
 const QColor saturday_text(0x1f, 0x4f, 0xb0);
-
-QString text_of(const std::string& utf8) {
-  return QString::fromStdString(utf8);
-}
 
 }  // namespace
 

@@ -19,15 +19,12 @@
 #include "documents/figure_text.h"
 #include "gui/almanac_table.h"
 #include "gui/koyomi_view.h"
+#include "gui/qt_text.h"
 #include "gui/year_chart_view.h"
 
 namespace tovalin::gui {
 
 namespace {
-
-QString text_of(const std::string& utf8) {
-  return QString::fromStdString(utf8);
-}
 
 // How often the window looks whether the zone's date has changed: the
 // today mark moves at midnight within this much.

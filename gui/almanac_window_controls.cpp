@@ -22,15 +22,12 @@
 #include "documents/figure_text.h"
 #include "gui/almanac_table.h"
 #include "gui/koyomi_view.h"
+#include "gui/qt_text.h"
 #include "gui/year_chart_view.h"
 
 namespace tovalin::gui {
 
 namespace {
-
-QString text_of(const std::string& utf8) {
-  return QString::fromStdString(utf8);
-}
 
 QPushButton* button(const char* text, const char* name, const char* tip, QWidget* parent) {
   auto* b = new QPushButton(QString::fromUtf8(text), parent);

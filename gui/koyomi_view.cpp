@@ -1,4 +1,5 @@
 #include "gui/koyomi_view.h"
+#include "gui/qt_text.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,10 +12,6 @@ namespace tovalin::gui {
 namespace {
 
 const QColor red_text(0xb0, 0x20, 0x20);
-
-QString text_of(const std::string& utf8) {
-  return QString::fromStdString(utf8);
-}
 
 QLabel* heading(const std::string& text, double scale, QWidget* parent) {
   auto* label = new QLabel(text_of(text), parent);

@@ -1,6 +1,7 @@
 #include "gui/main_window.h"
 
 #include "gui/design_widgets.h"
+#include "gui/qt_text.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,10 +15,6 @@
 namespace tovalin::gui {
 
 namespace {
-
-QString text_of(const std::string& utf8) {
-  return QString::fromStdString(utf8);
-}
 
 constexpr int design_tab_height = 22;  // pixels at 96 dpi
 

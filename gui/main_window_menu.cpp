@@ -11,16 +11,9 @@
 #include "app/about.h"
 #include "app/display_text.h"
 #include "gui/main_window.h"
+#include "gui/qt_text.h"
 
 namespace tovalin::gui {
-
-namespace {
-
-QString text_of(const std::string& utf8) {
-  return QString::fromStdString(utf8);
-}
-
-}  // namespace
 
 std::unique_ptr<QMenu> main_window::make_context_menu() {
   auto menu = std::make_unique<QMenu>(this);

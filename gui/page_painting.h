@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gui/application.h"
+#include "gui/qt_text.h"
 
 class QPagedPaintDevice;
 
@@ -39,10 +40,6 @@ inline QFont page_font(double points, bool bold = false) {
   // ones would measure small type narrower.
   font.setHintingPreference(QFont::PreferNoHinting);
   return font;
-}
-
-inline QString text_of(const std::string& utf8) {
-  return QString::fromStdString(utf8);
 }
 
 // Draws wrapped text from the top of `room`; returns the height it took.

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "gui/place_search_box.h"
+#include "gui/qt_text.h"
 #include "gui/sites_table.h"
 
 namespace tovalin::gui {
@@ -16,10 +17,6 @@ namespace tovalin::gui {
 namespace {
 
 constexpr const char* dialog_title = "観測地点の編集";
-
-QString text_of(const std::string& utf8) {
-  return QString::fromStdString(utf8);
-}
 
 // Pixels at 96 dpi: room for a Japanese name and for a coordinate with its
 // decimals; the zone column takes the rest.

@@ -11,6 +11,7 @@
 
 #include "almanac/zone.h"
 #include "app/place_search.h"
+#include "gui/qt_text.h"
 
 namespace tovalin::gui {
 
@@ -24,10 +25,6 @@ const char* const column_titles[site_field_count] = {"名前", "緯度", "経度
 // Backgrounds of a field with a problem.
 const QColor stops_saving(255, 214, 214);  // light red
 const QColor kept_as_read(255, 244, 200);  // light yellow
-
-QString text_of(const std::string& utf8) {
-  return QString::fromStdString(utf8);
-}
 
 }  // namespace
 
