@@ -116,6 +116,17 @@ class TForm1 : public TObject {
   // figure is then what a restart would show.
   void reload_sites(std::string_view site);
 
+  // After another program changed the sites file (the Qt window watches
+  // it): when the sites differ from those the window last read (see
+  // listed_sites_text), gives the sites_saved notice with the site to keep:
+  // the one shown, by name, or, when the file no longer holds it, the one
+  // the file's INDEX names, which a restart would open. A change of INDEX,
+  // comments or blank lines alone changes nothing. True when it notified.
+  bool follow_sites_file();
+
+  // The name of the site shown; empty when none is.
+  std::string shown_site() const;
+
   // The sites editor's notice that it saved the sites file (see
   // sites_notice); create_main_form makes the window follow it first.
   sites_notice sites_saved;
@@ -139,6 +150,7 @@ class TForm1 : public TObject {
   std::int32_t events_site_index = -1;     // site of the last daily-events computation
   TDateTime events_day = 0;                // local midnight of that computation's day
   std::int32_t last_valid_site_index = 0;  // selection at the end of the last site change
+  std::string sites_read_;  // listed_sites_text of the file the list was last read from
 
   platform_services services_;
   std::string caption_;

@@ -1,9 +1,11 @@
 #pragma once
 // The one "sites reloaded" notice: the sites editor gives it after a save
-// that wrote the sites file, and every view that lists the sites follows
-// it, the main window first (it reads its list afresh), then the almanac
-// window (it takes the main window's new list). Nothing else gives it: a
-// closed editor that saved nothing leaves every list as it is.
+// that wrote the sites file, and the main window after another program
+// changed the sites it lists (see TForm1::follow_sites_file). Every view
+// that lists the sites follows it, the main window first (it reads its list
+// afresh), then the almanac window (it takes the main window's new list) and
+// an open sites editor. Nothing else gives it: a closed editor that saved
+// nothing leaves every list as it is.
 
 #include <functional>
 #include <string>
@@ -11,6 +13,8 @@
 #include <vector>
 
 namespace tovalin {
+
+class ini_file;
 
 class sites_notice {
  public:
@@ -31,5 +35,11 @@ class sites_notice {
   std::vector<std::pair<int, listener>> listeners_;
   int next_key_ = 0;
 };
+
+// What the views take from the sites file, as one text: every site's name,
+// latitude, longitude and zone as written, in file order. Two reads with the
+// same text list the same sites; INDEX, comments and blank lines do not
+// count.
+std::string listed_sites_text(const ini_file& file);
 
 }  // namespace tovalin

@@ -1,5 +1,5 @@
 // TForm1's handlers of the sites file: the list at start, a change of site,
-// the list read afresh after an edit, and the position written at exit.
+// the list read afresh after an edit, and the site remembered at exit.
 
 #include "app/TovalinUnit1.h"
 #include "sites/ini_file.h"
@@ -11,6 +11,7 @@ namespace tovalin {
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
   const ini_file sites = open_sites_file(services_);
+  sites_read_ = listed_sites_text(sites);
   BashoSelect.set_items(site_names(sites));
   BashoSelect.set_item_index(sites.read_integer(site_schema::system_section, site_schema::index_key,
                                                 site_schema::default_index));
@@ -30,8 +31,15 @@ void TForm1::BashoSelectChange(TObject* /*Sender*/) {
   UpdateDisplay();
 }
 
+std::string TForm1::shown_site() const {
+  const int index = BashoSelect.item_index();
+  return index >= 0 ? BashoSelect.item(index) : std::string();
+}
+
 void TForm1::reload_sites(std::string_view site) {
-  std::vector<std::string> names = site_names(open_sites_file(services_));
+  const ini_file sites = open_sites_file(services_);
+  sites_read_ = listed_sites_text(sites);
+  std::vector<std::string> names = site_names(sites);
   const int at = site_position(names, site).value_or(0);
   BashoSelect.set_items(std::move(names));
   BashoSelect.set_item_index(at);
@@ -39,11 +47,33 @@ void TForm1::reload_sites(std::string_view site) {
   BashoSelectChange(nullptr);
 }
 
+bool TForm1::follow_sites_file() {
+  const ini_file sites = open_sites_file(services_);
+  if (listed_sites_text(sites) == sites_read_) return false;
+  const std::string shown = shown_site();
+  const bool kept = site_position(site_names(sites), shown).has_value();
+  sites_saved.notify(kept ? shown : opening_site(sites));
+  return true;
+}
+
 void TForm1::FormDestroy(TObject* /*Sender*/) {
-  // Straight to the one writer: it reads the file afresh under its lock.
-  const std::string index = std::to_string(BashoSelect.item_index());
-  update_ini_file(services_.sites_file_name, [&index](ini_editor& editor) {
-    editor.set_value(site_schema::system_section, site_schema::index_key, index);
+  // The site shown, found by name in the file as it is now: another program
+  // may have added or removed sites before it since the list was read.
+  const bool none_shown = BashoSelect.item_index() < 0;
+  const std::string shown = shown_site();
+  update_ini_file(services_.sites_file_name, [none_shown, &shown](ini_editor& editor) {
+    const std::vector<std::string> names = site_names(editor.file());
+    // -1 for none shown in an empty list; the site gone, or none shown
+    // while the file now has some: INDEX stays.
+    int index = -1;
+    if (!none_shown) {
+      const std::optional<int> at = site_position(names, shown);
+      if (!at.has_value()) return;
+      index = *at;
+    } else if (!names.empty()) {
+      return;
+    }
+    editor.set_value(site_schema::system_section, site_schema::index_key, std::to_string(index));
   });
 }
 

@@ -179,6 +179,73 @@ TEST_F(WindowModel, ReloadedSitesShowWhatARestartWouldShow) {
   EXPECT_TRUE(errors.empty());
 }
 
+// The window shows 東京, then another program edits the file; at exit the
+// window writes the position 東京 has in the file as it is now, or, with
+// 東京 gone, leaves INDEX as the file has it.
+TEST_F(WindowModel, ExitRemembersTheShownSiteByNameAfterOutsideEdits) {
+  const char* const started = "[札幌]\n[東京]\nIDO=35.6895\n[名古屋]\n[SYSTEM]\nINDEX=1\n";
+  struct outside_edit {
+    const char* what;
+    const char* file;   // as the other program left it
+    const char* index;  // INDEX the exit leaves
+  };
+  const outside_edit edits[] = {
+      // As `sites remove 札幌` leaves it: INDEX moved to keep 東京.
+      {"remove before", "[東京]\nIDO=35.6895\n[名古屋]\n[SYSTEM]\nINDEX=0\n", "INDEX=0"},
+      {"add before", "[札幌]\n[X]\n[東京]\nIDO=35.6895\n[名古屋]\n[SYSTEM]\nINDEX=2\n", "INDEX=2"},
+      // A hand edit that left INDEX on the old position.
+      {"stale INDEX", "[X]\n[札幌]\n[東京]\nIDO=35.6895\n[名古屋]\n[SYSTEM]\nINDEX=1\n", "INDEX=2"},
+      {"site gone", "[札幌]\n[名古屋]\n[SYSTEM]\nINDEX=1\n", "INDEX=1"},
+      {"INDEX missing", "[X]\n[東京]\nIDO=35.6895\n", ""},
+  };
+  for (const outside_edit& edit : edits) {
+    temp_working_dir::write("Tovalin.ini", started);
+    auto form = start();
+    ASSERT_EQ(form->BashoSelect.text(), "東京");
+    temp_working_dir::write("Tovalin.ini", edit.file);
+    destroy_main_form(std::move(form), show_error);
+    std::string expected = edit.file;
+    if (const auto at = expected.find("INDEX="); at != std::string::npos) {
+      expected.replace(at, expected.find('\n', at) - at, edit.index);
+    } else {
+      expected += "[SYSTEM]\nINDEX=1\n";
+    }
+    EXPECT_EQ(temp_working_dir::read("Tovalin.ini"), expected) << edit.what;
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
+// Another program's edit reaches the window and its followers (the notice)
+// only when the listed sites changed; the window keeps its site by name, or,
+// with it gone, takes the site the file's INDEX names.
+TEST_F(WindowModel, FollowingTheFileKeepsTheSiteByNameOrTakesTheFilesIndex) {
+  temp_working_dir::write("Tovalin.ini", two_sites);
+  const auto form = start();
+  TForm1& f = *form;
+  std::vector<std::string> notices;
+  f.sites_saved.subscribe([&notices](const std::string& kept) { notices.push_back(kept); });
+
+  temp_working_dir::write("Tovalin.ini", "; note\n" + std::string(two_sites) + "; INDEX=0\n");
+  EXPECT_FALSE(f.follow_sites_file());  // comments only
+
+  temp_working_dir::write("Tovalin.ini",
+                          "[那覇]\nIDO=26.2124\n[大阪]\nIDO=34.6937\nKEIDO=135.5023\n"
+                          "[東京]\nIDO=43.0642\nKEIDO=139.6917\n[SYSTEM]\nINDEX=0\n");
+  EXPECT_TRUE(f.follow_sites_file());
+  EXPECT_EQ(f.BashoSelect.items(), (std::vector<std::string>{"那覇", "大阪", "東京"}));
+  EXPECT_EQ(f.BashoSelect.text(), "東京");
+  EXPECT_EQ(f.FLatitude, 43.0642);      // the new coordinates of the same site
+  EXPECT_FALSE(f.follow_sites_file());  // read already
+
+  temp_working_dir::write("Tovalin.ini",
+                          "[那覇]\nIDO=26.2124\n[大阪]\nIDO=34.6937\n[SYSTEM]\nINDEX=1\n");
+  EXPECT_TRUE(f.follow_sites_file());
+  EXPECT_EQ(f.BashoSelect.text(), "大阪");
+  EXPECT_EQ(f.FLatitude, 34.6937);
+  EXPECT_EQ(notices, (std::vector<std::string>{"東京", "大阪"}));
+  EXPECT_TRUE(errors.empty());
+}
+
 // Each window keeps its own pair of new moons: one started later in the same
 // lunation searches from an empty pair, as in a process of its own, and the
 // first keeps the pair it found.
