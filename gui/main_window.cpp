@@ -2,6 +2,7 @@
 
 #include "gui/design_widgets.h"
 #include "gui/qt_text.h"
+#include "gui/sites_file_watcher.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -57,6 +58,11 @@ main_window::main_window(TForm1& form, error_display show_error, double scale, Q
   // A QTimer never queues missed ticks: a slow refresh delays the next one.
   connect(&timer_, &QTimer::timeout, this, [this] { guarded([this] { form_.Timer1.tick(); }); });
   if (form_.Timer1.enabled()) timer_.start();
+
+  // Another program's edit of the sites file reaches the window and,
+  // through its notice, the almanac window and the sites editor.
+  new sites_file_watcher(
+      form_.sites_file_name(), [this] { guarded([this] { form_.follow_sites_file(); }); }, this);
 
   // The selector's edit field would show its own editing menu; the window's
   // menu serves everywhere. Key presses reach the filter before the focused

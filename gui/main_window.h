@@ -4,6 +4,8 @@
 // show), follows every later model change through the `changed` hooks, and
 // hands user input to the controls' user_* entry points. Model changes are
 // applied with the widgets' signals blocked, so they never fire a handler.
+// It watches the sites file and hands another program's edits to the model
+// (TForm1::follow_sites_file).
 
 #include <QTimer>
 #include <QWidget>

@@ -11,6 +11,7 @@
 #include "gui/place_search_box.h"
 #include "gui/qt_text.h"
 #include "gui/sites_table.h"
+#include "sites/ini_file.h"
 
 namespace tovalin::gui {
 
@@ -28,7 +29,7 @@ constexpr int dialog_height = 440;  // the place search and its matches above
 }  // namespace
 
 sites_editor_dialog::sites_editor_dialog(const std::string& path, const std::string& selected_site,
-                                         places::gazetteer& gazetteer, const sites_notice* saved,
+                                         places::gazetteer& gazetteer, sites_notice* saved,
                                          QWidget* parent)
     : QDialog(parent),
       editor_(path, selected_site, saved),
@@ -38,7 +39,9 @@ sites_editor_dialog::sites_editor_dialog(const std::string& path, const std::str
           gazetteer, [this](const places::place& place) { add_found_place(place); }, this)),
       offer_(new QLabel(this)),
       problem_(new QLabel(this)),
-      status_(new QLabel(this)) {
+      status_(new QLabel(this)),
+      saved_(saved),
+      window_site_(selected_site) {
   setObjectName(QStringLiteral("SitesEditor"));
   setWindowTitle(QString::fromUtf8(dialog_title));
   resize(dialog_width, dialog_height);
@@ -108,9 +111,14 @@ sites_editor_dialog::sites_editor_dialog(const std::string& path, const std::str
   select_cell(std::max(0, editor_.selected_row()), 0);
   table_->setFocus();
   show_state();
+  sites_read_ = listed_sites_text(ini_file(path));
+  if (saved_ != nullptr) {
+    subscription_ = saved_->subscribe([this](const std::string& kept) { sites_changed(kept); });
+  }
 }
 
 sites_editor_dialog::~sites_editor_dialog() {
+  if (saved_ != nullptr) saved_->unsubscribe(subscription_);
   // The child widgets outlive editor_, a member: hiding the dialog would hand
   // a field still being typed to the model after it is gone.
   delete table_;
@@ -205,15 +213,21 @@ bool sites_editor_dialog::save() {
     status_->setText(QStringLiteral("変更はありません"));
     return true;
   }
+  const auto bad = editor_.first_blocking();
+  if (!bad && changed_elsewhere() && !confirm_overwrite()) return false;
+  saving_ = true;
   const std::string refused = editor_.save();
+  saving_ = false;
   if (!refused.empty()) {
     status_->setText(text_of(refused));
-    if (const auto bad = editor_.first_blocking()) {
+    if (bad) {
+      blocked_text_ = status_->text();
       select_cell(bad->row, static_cast<int>(bad->field));
     }
     show_state();
     return false;
   }
+  sites_read_ = listed_sites_text(ini_file(editor_.path()));
   const QModelIndex current = table_->currentIndex();
   model_->reread();
   select_cell(std::min(current.row(), model_->rowCount() - 1), std::max(0, current.column()));
@@ -234,8 +248,67 @@ void sites_editor_dialog::reject() {
   QDialog::reject();
 }
 
+bool sites_editor_dialog::changed_elsewhere() const {
+  return listed_sites_text(ini_file(editor_.path())) != sites_read_;
+}
+
+bool sites_editor_dialog::confirm_overwrite() {
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(dialog_title),
+                  QString::fromUtf8("観測地点のファイルは、読み込んだ後にほかのプログラムで"
+                                    "変更されました。"),
+                  QMessageBox::NoButton, this);
+  box.setObjectName(QStringLiteral("ChangedElsewhere"));
+  box.setInformativeText(
+      QString::fromUtf8("上書き: ここでの編集を保存します（ほかで加えた地点は残ります）。\n"
+                        "再読み込み: ここでの編集を捨てて、ファイルを読み直します。"));
+  const auto add = [&box](const char* text, const char* name, QMessageBox::ButtonRole role) {
+    QPushButton* button = box.addButton(QString::fromUtf8(text), role);
+    button->setObjectName(QString::fromUtf8(name));
+    return button;
+  };
+  QPushButton* overwrite = add("上書き(&O)", "Overwrite", QMessageBox::AcceptRole);
+  QPushButton* reread = add("再読み込み(&L)", "Reload", QMessageBox::ResetRole);
+  QPushButton* cancel = add("キャンセル", "Cancel", QMessageBox::RejectRole);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == reread) {
+    reload();
+    status_->setText(QString::fromUtf8("ファイルを読み直しました（ここでの編集は捨てました）"));
+  }
+  return box.clickedButton() == overwrite;
+}
+
+void sites_editor_dialog::reload() {
+  table_->end_typing();
+  editor_ = sites_editor(editor_.path(), window_site_, saved_);
+  sites_read_ = listed_sites_text(ini_file(editor_.path()));
+  model_->reread();
+  select_cell(std::max(0, editor_.selected_row()), 0);
+  status_->setText(text_of(editor_.read_problem()));
+  show_state();
+}
+
+void sites_editor_dialog::sites_changed(const std::string& window_site) {
+  window_site_ = window_site;
+  if (saving_ || !changed_elsewhere()) return;
+  // A field being typed is in the model already: it commits every change.
+  if (!editor_.modified()) {
+    reload();
+    status_->setText(QString::fromUtf8("ほかのプログラムによる変更を読み込みました"));
+  } else {
+    status_->setText(QString::fromUtf8(
+        "観測地点のファイルがほかのプログラムで変更されました。保存の前に確かめます"));
+  }
+}
+
 void sites_editor_dialog::show_state() {
   const QModelIndex current = table_->currentIndex();
+  // The save's "line N must be fixed first" goes once nothing stops a save.
+  if (!blocked_text_.isEmpty() && !editor_.first_blocking()) {
+    if (status_->text() == blocked_text_) status_->clear();
+    blocked_text_.clear();
+  }
   problem_->setText(current.isValid() ? text_of(editor_.problem_text(
                                             current.row(), sites_table_model::field_of(current)))
                                       : QString());

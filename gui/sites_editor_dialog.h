@@ -10,8 +10,14 @@
 // Delete (or Alt+R) removes the current site; Ctrl+Up and Ctrl+Down (or
 // Alt+U, Alt+D) move it; Ctrl+S or Alt+S saves; Esc or Alt+C closes, asking
 // first about unsaved edits.
+//
+// Another program's edits: on the sites notice the table reads the file
+// afresh when nothing was edited here, and otherwise says so; a save of
+// edits made here over sites changed elsewhere since they were read asks
+// first: 上書き, 再読み込み (drop the edits here) or キャンセル.
 
 #include <QDialog>
+#include <QString>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,15 +41,16 @@ class sites_editor_dialog : public QDialog {
   // Edits the sites file at path; selected_site is the main window's site.
   // The search for a place asks gazetteer, which must outlive the dialog.
   // saved, when given, is notified after every save that wrote the file
-  // (see sites_editor::save).
+  // (see sites_editor::save), and the dialog follows it while open; it must
+  // outlive the dialog.
   sites_editor_dialog(const std::string& path, const std::string& selected_site,
-                      places::gazetteer& gazetteer, const sites_notice* saved,
-                      QWidget* parent = nullptr);
+                      places::gazetteer& gazetteer, sites_notice* saved, QWidget* parent = nullptr);
   ~sites_editor_dialog() override;
 
   const sites_editor& editor() const { return editor_; }
 
   // Saves; on a refusal the reason shows and the edits stay. True when saved.
+  // When the file's sites changed since they were read, asks first.
   bool save();
 
   // Closing with unsaved edits asks whether to save them first.
@@ -67,6 +74,11 @@ class sites_editor_dialog : public QDialog {
   void show_state();
   void select_cell(int row, int column);
   void add_found_place(const places::place& place);
+  void sites_changed(const std::string& window_site);
+  bool changed_elsewhere() const;
+  // Whether to go on saving over sites changed elsewhere; may reload instead.
+  bool confirm_overwrite();
+  void reload();
 
   sites_editor editor_;
   sites_table_model* model_;
@@ -76,6 +88,12 @@ class sites_editor_dialog : public QDialog {
   bool own_place_ = false;  // offer_own_place: the next place found goes first
   QLabel* problem_;
   QLabel* status_;
+  QString blocked_text_;  // status_'s "line N must be fixed first", while it holds
+  sites_notice* saved_;
+  int subscription_ = -1;  // to saved_
+  bool saving_ = false;    // the notice is then the editor's own
+  std::string window_site_;
+  std::string sites_read_;  // listed_sites_text of the file as the table read it
   QPushButton* save_button_ = nullptr;
   std::vector<QPushButton*> row_buttons_;  // those that act on the current site
 };

@@ -19,6 +19,7 @@
 
 #include "app/icon_file.h"
 #include "gui/application.h"
+#include "sites/ini_file.h"
 #include "tests/gui/window_fixture.h"
 
 namespace tovalin::gui::testing {
@@ -201,6 +202,41 @@ TEST_F(selector_test, ModelChangesFireNoHandler) {
   EXPECT_EQ(child<QLabel>("KEIDO")->text(), QStringLiteral("135.502"));
   EXPECT_EQ(form->BashoSelect.item_index(), -1);
   EXPECT_EQ(form->BashoSelect.text(), "どこか");
+}
+
+// Another program replaces the sites file through the one writer (a new
+// file renamed over it), three times: the list follows each time, on the
+// same site while the file holds it, else on the site INDEX names.
+TEST_F(selector_test, AnotherProgramsEditsReloadTheListAndKeepTheSite) {
+  open();
+  form->BashoSelect.user_select(1);
+  auto* selector = child<QComboBox>("BashoSelect");
+  const auto edit_elsewhere = [](const std::function<void(ini_editor&)>& change) {
+    update_ini_file("Tovalin.ini", change);
+  };
+  const auto wait_for_count = [selector](int count) {
+    return QTest::qWaitFor([selector, count] { return selector->count() == count; }, 5000);
+  };
+
+  edit_elsewhere([](ini_editor& e) { e.add_section("札幌", {{"IDO", "43.0621"}}, "大阪"); });
+  ASSERT_TRUE(wait_for_count(3));
+  EXPECT_EQ(selector->currentIndex(), 2);
+  EXPECT_EQ(selector->currentText(), qt("東京"));
+
+  // The rename ended the watch on the old file; the new one is watched.
+  edit_elsewhere([](ini_editor& e) { e.remove_section("大阪"); });
+  ASSERT_TRUE(wait_for_count(2));
+  EXPECT_EQ(selector->currentIndex(), 1);
+  EXPECT_EQ(selector->currentText(), qt("東京"));
+
+  edit_elsewhere([](ini_editor& e) {
+    e.remove_section("東京");
+    e.set_value("SYSTEM", "INDEX", "0");
+  });
+  ASSERT_TRUE(wait_for_count(1));
+  EXPECT_EQ(selector->currentText(), qt("札幌"));
+  EXPECT_EQ(form->FLatitude, 43.0621);
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(selector_test, ListRowsHaveTheDesignItemHeight) {

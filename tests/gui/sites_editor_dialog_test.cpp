@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "sites/ini_file.h"
 #include "tests/gui/window_fixture.h"
 
 namespace tovalin::gui::testing {
@@ -209,6 +210,75 @@ TEST_F(sites_editor_test, ClosingWithUnsavedEditsAsksFirst) {
     EXPECT_EQ(editor->isVisible(), button == QMessageBox::Cancel);
   }
   EXPECT_EQ(file(), two_sites_ini);
+}
+
+// A refused save's "line N must be fixed first" goes once the field is fixed.
+TEST_F(sites_editor_test, TheCannotSaveLineGoesOnceTheFieldIsFixed) {
+  open_editor();
+  QLabel* status = editor_child<QLabel>("SaveStatus");
+  const auto type_latitude = [this](const char* latitude) {
+    QLineEdit* line = type_into(0, 1);
+    ASSERT_NE(line, nullptr);
+    QTest::keyClicks(line, QString::fromUtf8(latitude));
+    QTest::keyClick(line, Qt::Key_Return);
+  };
+  type_latitude("abc");
+  QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(status->text().contains(QString::fromUtf8("1 行目の緯度を直すまで保存できません")))
+      << status->text().toStdString();
+  type_latitude("34.5");
+  EXPECT_EQ(status->text(), QString());
+  EXPECT_EQ(file(), two_sites_ini);  // fixing saves nothing by itself
+}
+
+// Another program adds sites while the editor is open. With nothing edited
+// here the table follows; with an edit here, it says so, and the save asks
+// first: キャンセル keeps both, 再読み込み drops the edit here, 上書き saves it
+// and keeps the other program's site.
+TEST_F(sites_editor_test, EditsMadeElsewhereAreFollowedOrAskedAboutBeforeASave) {
+  open_editor();
+  QLabel* status = editor_child<QLabel>("SaveStatus");
+  int added = 0;
+  const auto add_elsewhere = [&added] {
+    const std::string name = "site" + std::to_string(++added);
+    update_ini_file("Tovalin.ini", [&name](ini_editor& e) { e.add_section(name, {}); });
+  };
+  add_elsewhere();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return table->model()->rowCount() == 3; }, 5000));
+  EXPECT_EQ(cell(2, 0), QStringLiteral("site1"));
+
+  for (const char* answer : {"Cancel", "Reload", "Overwrite"}) {
+    editor->activateWindow();  // back from the last question
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    QLineEdit* line = type_into(0, 1);
+    ASSERT_NE(line, nullptr);
+    QTest::keyClicks(line, QStringLiteral("34.5"));
+    QTest::keyClick(line, Qt::Key_Return);
+    add_elsewhere();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [status] { return status->text().contains(QString::fromUtf8("ほかのプログラム")); }, 5000))
+        << answer;
+    const std::string before = file();
+    QString asked;
+    QTimer::singleShot(0, [&asked, answer] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box == nullptr) return;
+      asked = box->objectName();
+      box->findChild<QPushButton*>(QString::fromUtf8(answer))->click();
+    });
+    QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(asked, QStringLiteral("ChangedElsewhere")) << answer;
+    const std::string answered = answer;
+    EXPECT_EQ(file() == before, answered != "Overwrite") << answer;
+    EXPECT_EQ(cell(0, 1), answered == "Reload" ? QStringLiteral("34.6937") : QStringLiteral("34.5"))
+        << answer;
+    EXPECT_EQ(table->model()->rowCount(), answered == "Cancel" ? added + 1 : added + 2) << answer;
+  }
+  const std::string saved = file();
+  EXPECT_NE(saved.find("IDO=34.5\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("[site3]"), std::string::npos) << saved;
+  EXPECT_EQ(form->BashoSelect.items().size(), 6u);  // the window follows the save
+  EXPECT_TRUE(errors.empty());
 }
 
 // The search by keyboard alone: Ctrl+F, a name in kana, Down to the second
