@@ -98,8 +98,9 @@ class sites_editor_dialog : public QDialog {
   std::vector<QPushButton*> row_buttons_;  // those that act on the current site
 };
 
-// The editor for the main window: keeps the window's selected site, and
-// gives the window's sites_saved notice after every save that wrote the file.
+// The editor for the main window: keeps the window's selected site, gives
+// the window's sites_saved notice after every save that wrote the file, and
+// follows that notice when the window gives it for another program's edit.
 std::unique_ptr<sites_editor_dialog> make_sites_editor(TForm1& form, places::gazetteer& gazetteer,
                                                        QWidget* parent);
 
