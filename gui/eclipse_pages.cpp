@@ -58,10 +58,10 @@ void paint_eclipses(QPagedPaintDevice& device, const almanac_eclipses& eclipses)
   double y = page.top();
   y += draw_block(painter, page, page_font(title_points, true), text_of(eclipses.title)) + 10;
   y += paint_list(painter, QRectF(page.left(), y, page.width(), page.bottom() - y), eclipses) + 20;
-  // Two pictures across, each a square over its lines.
+  // Two pictures across, each a square over its lines: a year on one page.
   const double gap = 16;
   const double width = (page.width() - gap) / 2;
-  const double height = width + page_font(text_points).pixelSize() * 14;
+  const double height = width * 0.7 + page_font(text_points).pixelSize() * 14;
   int column = 0;
   for (const almanac_eclipse& e : eclipses.eclipses) {
     if (column == 0 && y + height > page.bottom()) {

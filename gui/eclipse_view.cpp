@@ -7,6 +7,7 @@
 #include <QPolygonF>
 #include <QTableWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "gui/qt_text.h"
 
@@ -58,19 +59,28 @@ void paint_lunar(QPainter& p, const picture_scale& s, const documents::eclipse_p
   for (const documents::picture_circle& c : picture.path) track << s.at(c.x, c.y);
   p.setPen(QPen(path_ink, 0.8, Qt::DashLine));
   p.drawPolyline(track);
-  bool above = true;
+  // Labels on alternate sides of the path, across it, clear of their disc.
+  QPointF across(0, -1);
+  if (track.size() > 1) {
+    const QPointF along = track.last() - track.first();
+    const double length = std::hypot(along.x(), along.y());
+    if (length > 0) across = QPointF(along.y(), -along.x()) / length;
+  }
   for (const documents::picture_circle& c : picture.path) {
-    const QColor& edge = c.visible ? path_ink : hidden_ink;
-    p.setPen(QPen(edge, c.visible ? 1.2 : 0.8, c.visible ? Qt::SolidLine : Qt::DotLine));
+    p.setPen(QPen(c.visible ? path_ink : hidden_ink, c.visible ? 1.2 : 0.8,
+                  c.visible ? Qt::SolidLine : Qt::DotLine));
     p.setBrush(QColor(255, 236, 170, c.visible ? 150 : 40));
+    p.drawEllipse(s.box(c));
+  }
+  // Over every disc, since the discs overlap.
+  double side = 1;
+  for (const documents::picture_circle& c : picture.path) {
     const QRectF box = s.box(c);
-    p.drawEllipse(box);
-    // Labels alternate above and below the discs, which overlap.
-    const QRectF label(box.center().x() - line * 2, above ? box.top() - line : box.bottom(),
-                       line * 4, line);
-    p.setPen(edge);
-    p.drawText(label, Qt::AlignCenter, text_of(c.label));
-    above = !above;
+    const QPointF centre = box.center() + across * side * (box.width() / 2 + line * 0.7);
+    p.setPen(c.visible ? path_ink : hidden_ink);
+    p.drawText(QRectF(centre - QPointF(line * 2, line / 2), QSizeF(line * 4, line)),
+               Qt::AlignCenter, text_of(c.label));
+    side = -side;
   }
 }
 
@@ -90,7 +100,8 @@ void paint_eclipse_picture(QPainter& p, const QRectF& area,
              text_of(picture.title));
   p.setFont(font);
   const QRectF room = area.adjusted(0, line * 1.4, 0, 0);
-  const double text_room = line * (picture.lines.size() + 1.5);
+  // Room for ten lines at least, so that pictures side by side match.
+  const double text_room = line * (std::max<double>(picture.lines.size(), 10) * 1.2 + 1.5);
   const bool wide = room.width() > room.height() * 1.3;
   const double side =
       std::max(0.0, wide ? std::min(room.height() - line, room.width() * 0.6)

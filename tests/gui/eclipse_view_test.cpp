@@ -87,12 +87,17 @@ TEST_F(eclipse_tab_test, TabListsTheYearsEclipsesAndPaintsTheChosenOne) {
     view->choose(c.row);
     EXPECT_TRUE(picture->accessibleName().contains(QString::fromUtf8(kinds[c.row])));
     const QImage image = picture->grab().toImage();
-    if (qEnvironmentVariableIsSet("ECLIPSE_SHOTS"))
-      image.save(QStringLiteral("/tmp/eclipse_%1.png").arg(c.row));
     const int shows = pixels_near(image, c.shows);
     EXPECT_GT(shows, 1000);
     // Only the odd pixel of an edge or a glyph comes near the other shade.
     EXPECT_LT(pixels_near(image, c.lacks) * 20, shows);
+  }
+  // README's picture of the tab, when asked for (see tests/gui/CMakeLists.txt).
+  if (const QString folder = qEnvironmentVariable("TOVALIN_SCREENSHOTS"); !folder.isEmpty()) {
+    window->resize(1000, 560);
+    view->choose(1);
+    window->grab().save(folder + QStringLiteral("/almanac-window-eclipses.png"));
+    window->export_to(export_kind::pdf, folder + QStringLiteral("/almanac-eclipses.pdf"));
   }
   // Another year replaces the list.
   window->view().move_years(1);
