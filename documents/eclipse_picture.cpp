@@ -183,7 +183,7 @@ eclipse_picture lunar_picture(const eclipse_entry& e) {
   return p;
 }
 
-// Colours shared with the window's painting (gui/eclipse_view.cpp).
+// The window's shades (gui/eclipse_view.cpp) for the same parts.
 struct svg_style {
   const char* fill;
   const char* stroke;

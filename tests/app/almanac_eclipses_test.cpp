@@ -51,6 +51,24 @@ TEST(almanac_eclipses, lists_the_years_eclipses_as_the_site_sees_them) {
   EXPECT_NEAR(minutes_of(lunar.ends), 22 * 60 + 17, 1);
 }
 
+TEST(almanac_eclipses, partial_years_at_the_models_ends_keep_within_its_range) {
+  // The window reaches 1900-03 and 2100-02; in Honolulu (UTC-10) the local
+  // days start after Japan's.
+  for (const char* zone : {"Asia/Tokyo", "Pacific/Honolulu"}) {
+    for (const int y : {1900, 2100}) {
+      SCOPED_TRACE(std::string(zone) + " " + std::to_string(y));
+      const almanac_eclipses year = year_eclipses(tokyo, almanac::time_zone(zone), y);
+      for (const almanac_eclipse& e : year.eclipses) {
+        EXPECT_GE(days_from_civil(e.date.year, e.date.month, e.date.day),
+                  days_from_civil(1900, 3, 1));
+        EXPECT_LE(days_from_civil(e.date.year, e.date.month, e.date.day),
+                  days_from_civil(2100, 2, 28));
+      }
+      EXPECT_EQ(year.eclipses.empty(), false);
+    }
+  }
+}
+
 TEST(almanac_eclipses, marks_the_eclipse_days_of_the_month) {
   almanac_browser view({{tokyo, ""}}, 0, {},
                        [] { return encode_date_time(2026, 3, 10, 12, 0, 0); });
