@@ -69,6 +69,20 @@ TEST(eclipse_picture, solar_discs_show_the_local_magnitude) {
   }
 }
 
+TEST(eclipse_picture, solar_discs_stand_as_seen_facing_the_sun_with_the_zenith_up) {
+  // PyEphem 4.1.4 at the local maximum of 2019-01-06 (01:05:44 UT), Tokyo,
+  // elevation 0, pressure 0: the sun's and the moon's topocentric altitude
+  // and azimuth, the moon's direction projected on the plane facing the
+  // sun (up toward the zenith, right toward rising azimuth), over the tangent of
+  // the sun's radius: right -0.4958, up 0.9550; the moon's radius 0.9203.
+  const eclipse_picture p =
+      make_eclipse_picture(only_eclipse({2019, 1, 5}, {2019, 1, 7}, true), tokyo);
+  ASSERT_EQ(p.discs.size(), 2u);
+  EXPECT_NEAR(p.discs[1].x, -0.4958, 0.01);
+  EXPECT_NEAR(-p.discs[1].y, 0.9550, 0.01);
+  EXPECT_NEAR(p.discs[1].radius, 0.9203, 0.002);
+}
+
 TEST(eclipse_picture, solar_lines_give_the_local_times) {
   const eclipse_picture p =
       make_eclipse_picture(only_eclipse({2012, 5, 20}, {2012, 5, 22}, true), tokyo);
