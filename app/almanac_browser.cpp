@@ -258,6 +258,7 @@ const std::vector<almanac_row>& almanac_browser::rows() {
   if (!rows_) {
     rows_ = almanac_rows(month_document(), events_, std::nullopt);
     add_calendar(*rows_, calendar_);
+    mark_eclipse_days(*rows_, eclipses());
   }
   const civil_date now = today();
   for (almanac_row& row : *rows_) row.today = row.date == now;
@@ -294,6 +295,7 @@ std::vector<almanac_page> almanac_browser::pages(almanac_span span) {
   const almanac::document doc = almanac::make_document(site(), zone_, dates, columns(), ja);
   std::vector<almanac_row> all = almanac_rows(doc, events_, today());
   add_calendar(all, calendar_);
+  mark_eclipse_days(all, eclipses());
   const std::string site_line =
       almanac::rounded_coordinates_text(site().latitude, site().longitude, ja) + " · " +
       zone_.name();

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/almanac_eclipses.h"
 #include "app/almanac_rows.h"
 #include "calendar/calendar_day.h"
 #include "calendar/koyomi.h"
@@ -163,6 +164,8 @@ class almanac_browser {
   const almanac_chart& chart();
   // The summary of the month's year.
   const almanac_koyomi& koyomi();
+  // The eclipses of the month's year at the site, on the zone's clock.
+  const almanac_eclipses& eclipses() { return eclipses_.get(site(), zone_, month_.year); }
   // The printed pages: the month, or each month of its year in the model's
   // range (12, but 10 in 1900 and 2 in 2100).
   std::vector<almanac_page> pages(almanac_span span);
@@ -201,6 +204,7 @@ class almanac_browser {
   std::optional<std::vector<almanac_row>> rows_;
   std::optional<almanac_chart> chart_;
   std::optional<almanac_koyomi> koyomi_;
+  eclipse_year_cache eclipses_;
 };
 
 }  // namespace tovalin

@@ -72,7 +72,8 @@ struct almanac_row {
   almanac::limb_side bright_side = almanac::limb_side::right;
   // The principal phase within the day: its time as the events' are
   // written, and its short name with that time, "上弦 12:34:56" (both empty
-  // without one).
+  // without one); on an eclipse's day the text ends with the eclipse's kind,
+  // "望 20:38:00 皆既月食", or is the kind alone.
   std::optional<almanac::principal_phase> phase;
   std::string phase_time;
   std::string phase_text;
@@ -85,6 +86,9 @@ struct almanac_row {
   std::string day_note;
   std::string lunisolar;
   std::string rokuyo;
+  // The kinds of the eclipses of the date ("皆既月食"), joined by "・";
+  // empty on other days (mark_eclipse_days in app/almanac_eclipses.h).
+  std::string eclipse;
 };
 
 // A Sunday or a holiday: the days calendars print in red.

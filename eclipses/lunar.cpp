@@ -9,14 +9,6 @@ namespace tovalin::eclipses {
 
 namespace {
 
-// Radians, seen from the Earth's centre at one instant.
-struct shadow_view {
-  double distance;  // the moon's centre from the shadow's axis
-  double moon;      // the moon's semidiameter
-  double umbra;     // the shadow's radii at the moon
-  double penumbra;
-};
-
 shadow_view view_at(const sun_and_moon& b) {
   const double dm = norm(b.moon_km);
   const double ds = norm(b.sun_km);
@@ -41,6 +33,10 @@ void contacts(const sky_track& track, double greatest, double (*edge)(const shad
 }
 
 }  // namespace
+
+shadow_view shadow_at(const sun_and_moon& b) {
+  return view_at(b);
+}
 
 const char* lunar_type_name(lunar_type t) {
   switch (t) {

@@ -16,6 +16,8 @@
 #include <limits>
 #include <vector>
 
+#include "eclipses/shadow.h"
+
 namespace tovalin::eclipses {
 
 enum class lunar_type { penumbral, partial, total };
@@ -38,6 +40,16 @@ struct lunar_eclipse {
   // radii at the moon's distance, positive when it passes north.
   double gamma;
 };
+
+// The moon against the Earth's shadow at one instant, seen from the
+// Earth's centre: radians, by the rule above.
+struct shadow_view {
+  double distance;  // the moon's centre from the shadow's axis
+  double moon;      // the moon's semidiameter (k = 0.2725076)
+  double umbra;     // the shadow's radii at the moon
+  double penumbra;
+};
+shadow_view shadow_at(const sun_and_moon& b);
 
 // Every lunar eclipse whose greatest eclipse lies in [from, to) (TT Julian
 // dates), in order.

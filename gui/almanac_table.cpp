@@ -20,6 +20,7 @@ const QColor sunday_shade(0xfd, 0xec, 0xec);
 const QColor saturday_shade(0xea, 0xf1, 0xfb);
 const QColor sunday_text(0xb0, 0x20, 0x20);
 const QColor saturday_text(0x1f, 0x4f, 0xb0);
+const QColor eclipse_shade(0xf3, 0xd9, 0xa4);  // the date's cell of an eclipse day
 
 }  // namespace
 
@@ -83,6 +84,7 @@ QVariant almanac_table_model::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(cell_alignment(column.cell));
     case Qt::BackgroundRole: {
+      if (column.cell == almanac_cell::date && !row.eclipse.empty()) return eclipse_shade;
       const QColor shade = row_shade(row);
       return shade.isValid() ? QVariant(shade) : QVariant();
     }
@@ -99,7 +101,8 @@ QVariant almanac_table_model::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
       if (column.cell != almanac_cell::date) return {};
       return text_of(almanac::iso_date(row.date) + (row.today ? " 今日" : "") +
-                     (row.holiday.empty() ? "" : " " + row.holiday));
+                     (row.holiday.empty() ? "" : " " + row.holiday) +
+                     (row.eclipse.empty() ? "" : " " + row.eclipse));
     case fraction_role:
       return column.cell == almanac_cell::moon && !row.moon_age.empty()
                  ? QVariant(row.illuminated_fraction)

@@ -18,6 +18,7 @@
 
 #include "documents/figure_text.h"
 #include "gui/almanac_table.h"
+#include "gui/eclipse_view.h"
 #include "gui/koyomi_view.h"
 #include "gui/qt_text.h"
 #include "gui/year_chart_view.h"
@@ -122,6 +123,7 @@ void almanac_window::show_chart_if_shown() {
   // The chart and the summary are computed only when their tab is shown.
   if (tabs_->currentWidget() == chart_) chart_->set_chart(view_.chart());
   if (tabs_->currentWidget() == koyomi_) koyomi_->set_koyomi(view_.koyomi());
+  if (tabs_->currentWidget() == eclipses_) eclipses_->set_eclipses(view_.eclipses());
 }
 
 void almanac_window::refresh_today() {

@@ -7,7 +7,7 @@
 // Keys: PageUp/PageDown the previous/next month, Ctrl+PageUp/Ctrl+PageDown
 // the previous/next year, Ctrl+P print, Esc close; Alt with the underlined
 // letter reaches each control (地点 S, タイムゾーン Z, 表示する現象 V, 暦の欄 K,
-// 今月 T, 月の暦 M, 年間グラフ G, 暦要項 Y, 印刷 P, 書き出し E).
+// 今月 T, 月の暦 M, 年間グラフ G, 暦要項 Y, 日食・月食 C, 印刷 P, 書き出し E).
 
 #include <QPointer>
 #include <QWidget>
@@ -31,6 +31,7 @@ class QTimer;
 namespace tovalin::gui {
 
 class almanac_table_model;
+class eclipse_view;
 class koyomi_view;
 class year_chart_view;
 
@@ -106,6 +107,7 @@ class almanac_window : public QWidget {
   almanac_table_model* rows_ = nullptr;
   year_chart_view* chart_ = nullptr;
   koyomi_view* koyomi_ = nullptr;
+  eclipse_view* eclipses_ = nullptr;  // its files and printouts are its PDF
   QLabel* status_ = nullptr;
   QTimer* today_timer_ = nullptr;
   QString folder_;  // where the last file went

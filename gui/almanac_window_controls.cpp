@@ -21,6 +21,7 @@
 
 #include "documents/figure_text.h"
 #include "gui/almanac_table.h"
+#include "gui/eclipse_view.h"
 #include "gui/koyomi_view.h"
 #include "gui/qt_text.h"
 #include "gui/year_chart_view.h"
@@ -205,6 +206,9 @@ QWidget* almanac_window::build_tabs() {
 
   tabs_->addTab(chart_, QStringLiteral("年間グラフ(&G)"));
   tabs_->addTab(koyomi_, QStringLiteral("暦要項(&Y)"));
+  eclipses_ = new eclipse_view(tabs_);
+  eclipses_->setAccessibleName(QStringLiteral("日食・月食"));
+  tabs_->addTab(eclipses_, QStringLiteral("日食・月食(&C)"));
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { show_chart_if_shown(); });
   return tabs_;
 }

@@ -13,6 +13,8 @@
 #include "files/output_file.h"
 #include "gui/almanac_pages.h"
 #include "gui/almanac_window.h"
+#include "gui/eclipse_pages.h"
+#include "gui/eclipse_view.h"
 #include "gui/koyomi_pages.h"
 
 namespace tovalin::gui {
@@ -63,6 +65,7 @@ QString almanac_window::suggested_file(export_kind kind) const {
         .filePath(QStringLiteral("暦要項_%1.").arg(m.year) + export_info(kind).extension);
   }
   std::string dates = std::to_string(m.year);
+  if (tabs_->currentWidget() == eclipses_ && kind == export_kind::pdf) dates += "_日食・月食";
   if (span() == almanac_span::month) dates = almanac::iso_date({m.year, m.month, 1}).substr(0, 7);
   QString name = QString::fromStdString(almanac::site_title(view_.site(), almanac::language::ja) +
                                         "_" + dates + "." + export_info(kind).extension);
@@ -73,8 +76,9 @@ QString almanac_window::suggested_file(export_kind kind) const {
 bool almanac_window::export_to(export_kind kind, const QString& path) {
   std::optional<std::string> message;
   if (kind == export_kind::pdf) {
-    const QByteArray pdf = summary_shown() ? koyomi_pdf(view_.koyomi())
-                                           : almanac_pdf(printed_almanac_of(view_, span()));
+    const QByteArray pdf = tabs_->currentWidget() == eclipses_ ? eclipses_pdf(view_.eclipses())
+                           : summary_shown()                   ? koyomi_pdf(view_.koyomi())
+                                             : almanac_pdf(printed_almanac_of(view_, span()));
     try {
       write_output_file(path.toStdString(), std::string_view(pdf.constData(), pdf.size()));
     } catch (const std::exception& e) {
@@ -110,7 +114,9 @@ void almanac_window::print_with_dialog() {
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(QStringLiteral("印刷"));
   if (dialog.exec() != QDialog::Accepted) return;
-  if (summary_shown()) {
+  if (tabs_->currentWidget() == eclipses_) {
+    paint_eclipses(printer, view_.eclipses());
+  } else if (summary_shown()) {
     paint_koyomi(printer, view_.koyomi());
   } else {
     paint_almanac(printer, printed_almanac_of(view_, span()));

@@ -1,0 +1,118 @@
+#include "app/almanac_eclipses.h"
+
+#include <algorithm>
+
+#include "documents/figure_text.h"
+#include "ephemeris/time_argument.h"
+
+namespace tovalin {
+
+namespace {
+
+const documents::eclipse_moment* moment_named(const std::vector<documents::eclipse_moment>& list,
+                                              const char* name) {
+  for (const documents::eclipse_moment& m : list)
+    if (m.name == name) return &m;
+  return nullptr;
+}
+
+std::string minutes_of(const documents::eclipse_moment* m) {
+  return m != nullptr ? almanac::clock_text(m->at).substr(0, 5) : "--:--";
+}
+
+std::string date_text_of(civil_date d) {
+  // 1899-12-30, day 0, was a Saturday.
+  const int weekday = ((days_from_civil(d.year, d.month, d.day) % 7) + 13) % 7;
+  return std::to_string(d.month) + "月" + std::to_string(d.day) + "日（" +
+         almanac::weekday_name(weekday, almanac::language::ja) + "）";
+}
+
+// The contacts the list shows: beginning, maximum, end.
+struct shown_contacts {
+  const char* begins;
+  const char* maximum;
+  const char* ends;
+};
+
+shown_contacts contacts_of(const documents::eclipse_entry& e) {
+  if (e.solar) return {"C1", "max", "C4"};
+  if (e.type == "penumbral") return {"P1", "greatest", "P4"};
+  return {"U1", "greatest", "U4"};
+}
+
+almanac_eclipse listed(documents::eclipse_entry entry, const documents::eclipse_site& site) {
+  almanac_eclipse out;
+  out.kind = documents::eclipse_title(entry, almanac::language::ja);
+  const shown_contacts shown = contacts_of(entry);
+  if (entry.local) {
+    const auto& moments = entry.local->moments;
+    out.begins = minutes_of(moment_named(moments, shown.begins));
+    out.maximum = minutes_of(moment_named(moments, shown.maximum));
+    out.ends = minutes_of(moment_named(moments, shown.ends));
+    out.visible = entry.local->visible;
+    out.visible_text = out.visible ? "見える" : "見えない";
+    const documents::eclipse_moment* max = moment_named(moments, shown.maximum);
+    out.date = almanac::local_date(max != nullptr ? max->at : entry.greatest);
+  } else {
+    out.begins = out.maximum = out.ends = minutes_of(nullptr);
+    out.visible_text = "起こらない";
+    out.date = almanac::local_date(entry.greatest);
+  }
+  out.date_text = date_text_of(out.date);
+  out.picture = documents::make_eclipse_picture(entry, site);
+  out.entry = std::move(entry);
+  return out;
+}
+
+civil_date next_day(civil_date d) {
+  return civil_from_days(days_from_civil(d.year, d.month, d.day) + 1);
+}
+
+}  // namespace
+
+almanac_eclipses year_eclipses(const almanac::site& where, const almanac::time_zone& zone,
+                               int year) {
+  const documents::eclipse_site site{where.name, where.latitude, where.longitude, 0};
+  documents::eclipse_request request;
+  request.site = site;
+  request.zone = zone;
+  // The model's range cuts 1900 and 2100 short.
+  request.from = std::max(civil_date{year, 1, 1}, model_first_date, [](civil_date a, civil_date b) {
+    return days_from_civil(a.year, a.month, a.day) < days_from_civil(b.year, b.month, b.day);
+  });
+  request.to =
+      year == model_last_date.year ? next_day(model_last_date) : civil_date{year + 1, 1, 1};
+  almanac_eclipses out;
+  out.year = year;
+  out.title = almanac::site_title(where, almanac::language::ja) + " — " + std::to_string(year) +
+              "年の日食・月食";
+  for (documents::eclipse_entry& e : documents::make_eclipse_document(request).eclipses)
+    out.eclipses.push_back(listed(std::move(e), site));
+  return out;
+}
+
+const almanac_eclipses& eclipse_year_cache::get(const almanac::site& where,
+                                                const almanac::time_zone& zone, int year) {
+  const bool same = filled_ && where.name == where_.name && where.latitude == where_.latitude &&
+                    where.longitude == where_.longitude && zone.name() == zone_ &&
+                    year == eclipses_.year;
+  if (!same) {
+    eclipses_ = year_eclipses(where, zone, year);
+    where_ = where;
+    zone_ = zone.name();
+    filled_ = true;
+  }
+  return eclipses_;
+}
+
+void mark_eclipse_days(std::span<almanac_row> rows, const almanac_eclipses& year) {
+  for (const almanac_eclipse& e : year.eclipses) {
+    for (almanac_row& row : rows) {
+      if (row.date != e.date) continue;
+      row.eclipse = row.eclipse.empty() ? e.kind : row.eclipse + "・" + e.kind;
+      row.phase_text = row.phase_text.empty() ? e.kind : row.phase_text + " " + e.kind;
+    }
+  }
+}
+
+}  // namespace tovalin

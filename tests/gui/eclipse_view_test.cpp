@@ -1,0 +1,151 @@
+// The almanac window's 日食・月食 tab: the year's list, the chosen eclipse's
+// picture painted as vectors, its PDF, and the eclipse days of the month
+// table. The eclipses of 2026 as tests/app/almanac_eclipses_test.cpp
+// gives them from NASA's canon.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "gui/almanac_window.h"
+#include "gui/eclipse_view.h"
+
+namespace tovalin::gui::testing {
+namespace {
+
+const almanac::site tokyo{"東京", 35.6895, 139.6917};
+
+class eclipse_tab_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = std::make_unique<almanac_window>(
+        almanac_browser({{tokyo, ""}}, 0, {},
+                        [] { return encode_date_time(2026, 3, 10, 21, 0, 5); }),
+        [this](const std::string& e) { errors.push_back(e); });
+  }
+
+  template <class W>
+  W* child(const char* name) const {
+    W* widget = window->findChild<W*>(QString::fromUtf8(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  std::vector<std::string> errors;
+  std::unique_ptr<almanac_window> window;
+};
+
+// Pixels of the image near the colour.
+int pixels_near(const QImage& image, QColor colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+              std::abs(c.blue() - colour.blue()) <
+          24) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+const QColor sun_fill(0xf6, 0xc4, 0x45);
+const QColor moon_fill(0x2b, 0x30, 0x40);
+const QColor umbra_fill(0x6b, 0x6f, 0x80);
+
+TEST_F(eclipse_tab_test, TabListsTheYearsEclipsesAndPaintsTheChosenOne) {
+  auto* view = child<eclipse_view>("EclipseView");
+  auto* list = child<QTableWidget>("EclipseList");
+  EXPECT_EQ(list->rowCount(), 0);  // computed when the tab is first shown
+  child<QTabWidget>("AlmanacTabs")->setCurrentWidget(view);
+  ASSERT_EQ(list->rowCount(), 4);
+  const char* kinds[] = {"金環日食", "皆既月食", "皆既日食", "部分月食"};
+  for (int row = 0; row < 4; ++row)
+    EXPECT_EQ(list->item(row, 1)->text(), QString::fromUtf8(kinds[row]));
+  EXPECT_EQ(list->item(1, 5)->text(), QStringLiteral("見える"));
+  EXPECT_EQ(view->chosen(), 0);
+
+  auto* picture = child<eclipse_picture_view>("EclipsePicture");
+  picture->resize(560, 420);
+  const struct {
+    int row;
+    QColor shows;
+    QColor lacks;
+  } cases[] = {{0, sun_fill, moon_fill},     // missing Tokyo: the sun alone
+               {1, umbra_fill, sun_fill},    // the shadow
+               {2, moon_fill, umbra_fill}};  // under the horizon, drawn all the same
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    view->choose(c.row);
+    EXPECT_TRUE(picture->accessibleName().contains(QString::fromUtf8(kinds[c.row])));
+    const QImage image = picture->grab().toImage();
+    const int shows = pixels_near(image, c.shows);
+    EXPECT_GT(shows, 1000);
+    // Only the odd pixel of an edge or a glyph comes near the other shade.
+    EXPECT_LT(pixels_near(image, c.lacks) * 20, shows);
+  }
+  // README's picture of the tab, when asked for (see tests/gui/CMakeLists.txt).
+  if (const QString folder = qEnvironmentVariable("TOVALIN_SCREENSHOTS"); !folder.isEmpty()) {
+    window->resize(1000, 560);
+    view->choose(1);
+    window->grab().save(folder + QStringLiteral("/almanac-window-eclipses.png"));
+    window->export_to(export_kind::pdf, folder + QStringLiteral("/almanac-eclipses.pdf"));
+  }
+  // Another year replaces the list.
+  window->view().move_years(1);
+  window->refresh();
+  EXPECT_TRUE(view->eclipses().title.find("2027年") != std::string::npos);
+  EXPECT_EQ(list->rowCount(), static_cast<int>(view->eclipses().eclipses.size()));
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(eclipse_tab_test, PictureIsVectorsAtTwoDevicePixelRatios) {
+  const documents::eclipse_picture& lunar = window->view().eclipses().eclipses.at(1).picture;
+  std::map<qreal, int> umbra;
+  for (const qreal ratio : {1.0, 2.0}) {
+    QImage image(QSize(500, 400) * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paint_eclipse_picture(painter, QRectF(0, 0, 500, 400), lunar, QApplication::font(), Qt::black);
+    painter.end();
+    umbra[ratio] = pixels_near(image, umbra_fill);
+  }
+  ASSERT_GT(umbra[1.0], 0);
+  EXPECT_NEAR(double(umbra[2.0]) / umbra[1.0], 4.0, 0.6);
+}
+
+TEST_F(eclipse_tab_test, PdfFromTheTabHoldsTheListAndThePictures) {
+  child<QTabWidget>("AlmanacTabs")->setCurrentWidget(child<eclipse_view>("EclipseView"));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("eclipses.pdf"));
+  ASSERT_TRUE(window->export_to(export_kind::pdf, path));
+  QFile pdf(path);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF-"));
+  EXPECT_GT(bytes.size(), 2000);
+  EXPECT_TRUE(bytes.contains("/Title"));
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(eclipse_tab_test, MonthTableShadesAndNamesTheEclipseDay) {
+  QAbstractItemModel* rows = child<QTableView>("AlmanacTable")->model();
+  const QModelIndex eclipse_day = rows->index(2, 0);  // 3 March, a Tuesday
+  const QModelIndex plain_day = rows->index(3, 0);    // 4 March, a Wednesday
+  EXPECT_TRUE(eclipse_day.data(Qt::BackgroundRole).value<QColor>().isValid());
+  EXPECT_NE(eclipse_day.data(Qt::BackgroundRole), plain_day.data(Qt::BackgroundRole));
+  EXPECT_TRUE(eclipse_day.data(Qt::ToolTipRole).toString().contains(QStringLiteral("皆既月食")));
+  EXPECT_FALSE(plain_day.data(Qt::ToolTipRole).toString().contains(QStringLiteral("食")));
+}
+
+}  // namespace
+}  // namespace tovalin::gui::testing
