@@ -47,7 +47,7 @@ std::string almanac_browser::koyomi_bytes(almanac::file_format format) {
   const almanac_koyomi& k = koyomi();
   if (!k.summary) throw std::runtime_error(k.title);
   std::ostringstream out;
-  documents::koyomi_writer_for(format)(*k.summary, {ja, generator}, out);
+  documents::koyomi_writer_for(format)(*k.summary, {ja, generator, std::nullopt}, out);
   return out.str();
 }
 
