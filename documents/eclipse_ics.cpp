@@ -63,6 +63,11 @@ std::string description(const eclipse_entry& e, const std::optional<eclipse_plac
 
 }  // namespace
 
+std::string eclipse_uid(const eclipse_entry& e, const std::string& site_key) {
+  return std::string("eclipse-") + (e.solar ? "solar-" : "lunar-") +
+         almanac::ical_utc(e.greatest).substr(0, 8) + "-" + site_key;
+}
+
 std::string eclipse_event(const eclipse_entry& e, const std::string& uid,
                           const std::optional<eclipse_place>& place, const std::string& zone_name,
                           language lang) {
@@ -111,12 +116,8 @@ void write_eclipses_ics(const eclipse_document& doc, language lang, std::ostream
       << ical_line("X-WR-CALNAME:" +
                    ical_escape(pick(lang, "Tovalin 日食・月食", "Tovalin eclipses") +
                                (place ? " — " + place->title : std::string())));
-  for (const eclipse_entry& e : doc.eclipses) {
-    const std::string day = almanac::ical_utc(e.greatest).substr(0, 8);
-    out << eclipse_event(
-        e, std::string("eclipse-") + (e.solar ? "solar-" : "lunar-") + day + "-" + site_key, place,
-        r.zone.name(), lang);
-  }
+  for (const eclipse_entry& e : doc.eclipses)
+    out << eclipse_event(e, eclipse_uid(e, site_key), place, r.zone.name(), lang);
   out << ical_line("END:VCALENDAR");
 }
 

@@ -23,6 +23,10 @@ struct eclipse_place {
   double longitude = 0;
 };
 
+// "eclipse-<solar|lunar>-<UTC date of greatest eclipse>-<site key>": the
+// same in the almanac's calendar and the eclipses command's for one site.
+std::string eclipse_uid(const eclipse_entry& e, const std::string& site_key);
+
 // The whole VEVENT, CRLF-terminated lines; uid without "@tovalin".
 std::string eclipse_event(const eclipse_entry& e, const std::string& uid,
                           const std::optional<eclipse_place>& place, const std::string& zone_name,

@@ -152,12 +152,11 @@ std::string all_day_event_of(quantity q, const day_record& r, language lang,
   return "";
 }
 
-std::string eclipse_event_of(const eclipse_entry& e, const document& doc, const std::string& hash,
-                             civil_date date) {
+std::string eclipse_event_of(const eclipse_entry& e, const document& doc, const std::string& hash) {
   const documents::eclipse_place place{site_title(doc.where, doc.lang), doc.where.latitude,
                                        doc.where.longitude};
-  return documents::eclipse_event(e, "eclipse-" + compact_date(date) + "-" + hash, place,
-                                  doc.zone.name(), doc.lang);
+  return documents::eclipse_event(e, documents::eclipse_uid(e, hash), place, doc.zone.name(),
+                                  doc.lang);
 }
 
 std::string document_events(const document& doc, std::span<const quantity> events,
@@ -172,7 +171,7 @@ std::string document_events(const document& doc, std::span<const quantity> event
         continue;
       }
       if (quantity_info(q).kind == quantity_kind::eclipse) {
-        if (r.eclipse) out += eclipse_event_of(*r.eclipse, doc, hash, r.day.date);
+        if (r.eclipse) out += eclipse_event_of(*r.eclipse, doc, hash);
         continue;
       }
       const std::optional<calendar_event> e = event_of(q, r, doc.lang);

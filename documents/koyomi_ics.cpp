@@ -23,12 +23,8 @@ void write_moon_events(const koyomi_moon& moon, almanac::language lang, std::ost
     key += "-" + almanac::uid_hash(s.name + "\n" + dot_decimals(s.latitude, 6) + "\n" +
                                    dot_decimals(s.longitude, 6));
   }
-  for (const eclipse_entry& e : moon.eclipses) {
-    const std::string day = almanac::ical_utc(e.greatest).substr(0, 8);
-    out << eclipse_event(
-        e, std::string("eclipse-") + (e.solar ? "solar-" : "lunar-") + day + "-" + key, place,
-        almanac::default_zone_name, lang);
-  }
+  for (const eclipse_entry& e : moon.eclipses)
+    out << eclipse_event(e, eclipse_uid(e, key), place, almanac::default_zone_name, lang);
 }
 
 }  // namespace
