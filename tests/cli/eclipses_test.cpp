@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/cli_runner.h"
+#include "support/temp_dir.h"
 #include "support/text_count.h"
 
 namespace tovalin {
@@ -78,6 +79,25 @@ TEST(EclipsesCommand, CalendarAndPageCarryTheLocalTimes) {
   EXPECT_EQ(count_of(html.out, "<section>"), 2);
   EXPECT_NE(html.out.find("<td>C1</td><td>2012-05-21T06:19:"), std::string::npos) << html.out;
   EXPECT_NE(html.out.find("この地点では起こらない"), std::string::npos);
+}
+
+// A site's name reaches the page and the calendar escaped: markup as text,
+// the calendar's comma and semicolon with a backslash.
+TEST(EclipsesCommand, SiteNameIsEscapedInThePageAndTheCalendar) {
+  testing::temp_working_dir dir;
+  dir.write("Tovalin.ini", "[<b>A&B; C,D</b>]\nIDO=35.6581\nKEIDO=139.7414\n[SYSTEM]\nINDEX=0\n");
+  const std::vector<std::string> span = {"eclipses", "--year", "2026", "--kind", "lunar"};
+  std::vector<std::string> args = span;
+  args.insert(args.end(), {"--format", "html"});
+  const testing::tool_result html = run_tool(args);
+  ASSERT_EQ(html.status, 0) << html.err;
+  EXPECT_NE(html.out.find("&lt;b&gt;A&amp;B; C,D&lt;/b&gt;"), std::string::npos) << html.out;
+  EXPECT_EQ(html.out.find("<b>"), std::string::npos);
+  args = span;
+  args.insert(args.end(), {"--format", "ics"});
+  const testing::tool_result ics = run_tool(args);
+  ASSERT_EQ(ics.status, 0) << ics.err;
+  EXPECT_EQ(count_of(ics.out, "LOCATION:<b>A&B\\; C\\,D</b>\r\n"), 2) << ics.out;
 }
 
 TEST(EclipsesCommand, BadArgumentsExitWithTwo) {
