@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "almanac/body_samples.h"
+#include "almanac/moon_events.h"
 #include "almanac/moon_phases.h"
 #include "calendar/calendar_day.h"
 #include "ephemeris/time_argument.h"
@@ -41,6 +42,9 @@ day_request day_request::everything() {
   r.moon = true;
   r.phase = true;
   r.calendar = true;
+  r.moon_distance = true;
+  r.apsides = true;
+  r.eclipse = true;
   return r;
 }
 
@@ -50,7 +54,8 @@ struct calculator::state {
         zone(std::move(z)),
         request(r),
         sun(body_kind::sun, where.latitude, where.longitude),
-        moon(body_kind::moon, where.latitude, where.longitude) {}
+        moon(body_kind::moon, where.latitude, where.longitude),
+        moon_extras(where) {}
 
   site where;
   time_zone zone;
@@ -60,6 +65,7 @@ struct calculator::state {
   new_moon_cache new_moons;  // the almanac's own: the window's is never touched
   phase_list phases;
   calendar::calendar_days calendar_days;
+  moon_events moon_extras;
 
   void find_events(day_record& r) {
     for (const day_event_row& row : day_event_table) {
@@ -102,6 +108,7 @@ struct calculator::state {
     if (request.moon && r.day.length_ms > 0) r.moon = moon_at(r.day.noon.clock, new_moons);
     if (request.phase) find_phase(r);
     if (request.calendar) find_calendar(r);
+    moon_extras.fill(r, request, zone);
     return r;
   }
 };
@@ -138,6 +145,14 @@ std::vector<day_record> calculator::days(const date_span& span) {
     const local_day last = state_->zone.day(last_date(span));
     state_->phases.cover(instant_of(first.start.clock),
                          instant_of(last.start.clock) + std::chrono::milliseconds{last.length_ms});
+  }
+  const day_request& r = state_->request;
+  if ((r.apsides || r.eclipse) && span.days > 0) {
+    const local_day first = state_->zone.day(span.first);
+    const local_day last = state_->zone.day(last_date(span));
+    state_->moon_extras.cover(
+        jd_tt_of(first.start),
+        jd_tt_of(last.start) + static_cast<double>(last.length_ms) / ms_per_day, r, state_->zone);
   }
   for (const civil_date d : dates_of(span)) out.push_back(day(d));
   return out;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "almanac/eclipse_entry.h"
 #include "almanac/zone.h"
 #include "calendar/calendar_day.h"
 #include "sky/day_events.h"
@@ -63,6 +64,19 @@ struct moon_at_noon {
   bool waxing = true;
 };
 
+// The moon's distance at the day's local noon, on the precise ephemeris
+// (eclipses/moon_distance.h).
+struct moon_distance_at_noon {
+  double distance_km = 0;   // geocentric, centre to centre: about 356 000 to 407 000
+  double diameter_deg = 0;  // apparent, from the Earth's centre: about 0.49 to 0.56
+};
+
+// A perigee or an apogee: the distance's least or greatest value.
+struct apsis_event {
+  zoned_instant at;
+  double distance_km = 0;
+};
+
 // One local day at one site. Members that were not asked for (see
 // day_request) are left empty, exactly as missing events are.
 struct day_record {
@@ -81,6 +95,14 @@ struct day_record {
   // are six days or more apart).
   std::optional<phase_event> phase;
   std::optional<calendar_of_day> calendar;
+  std::optional<moon_distance_at_noon> moon_distance;
+  // The perigee and the apogee within the day (at most one of each: they
+  // are 12 days or more apart).
+  std::optional<apsis_event> perigee;
+  std::optional<apsis_event> apogee;
+  // The eclipse whose greatest eclipse falls within the day, with its local
+  // circumstances at the site (elevation 0); at most one can.
+  std::optional<eclipse_entry> eclipse;
 
   const std::optional<found_event>& operator[](day_event e) const {
     return events[static_cast<std::size_t>(e)];
@@ -94,6 +116,9 @@ struct day_request {
   bool moon = false;
   bool phase = false;
   bool calendar = false;
+  bool moon_distance = false;
+  bool apsides = false;
+  bool eclipse = false;
 
   // The window's six events; everything.
   static day_request window_panel();

@@ -47,7 +47,9 @@ std::string almanac_browser::koyomi_bytes(almanac::file_format format) {
   const almanac_koyomi& k = koyomi();
   if (!k.summary) throw std::runtime_error(k.title);
   std::ostringstream out;
-  documents::koyomi_writer_for(format)(*k.summary, {ja, generator}, out);
+  // The files carry the year's eclipses and full moons, as the command's do.
+  documents::koyomi_writer_for(format)(
+      *k.summary, {ja, generator, documents::make_koyomi_moon(k.year, std::nullopt)}, out);
   return out.str();
 }
 

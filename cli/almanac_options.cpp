@@ -119,9 +119,10 @@ void check_calendar_events(const options& o) {
   }
   for (const almanac::quantity q : *o.events) {
     if (!almanac::is_calendar_event(q)) {
-      throw usage_error(std::string("--events: ") + almanac::quantity_info(q).name +
-                        " is not an event for a calendar (--format ics takes times, phase, holiday "
-                        "and solar_term)");
+      throw usage_error(
+          std::string("--events: ") + almanac::quantity_info(q).name +
+          " is not an event for a calendar (--format ics takes times, phase, holiday, "
+          "solar_term, perigee, apogee and eclipse)");
     }
   }
 }

@@ -8,6 +8,8 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/session.h"
+#include "documents/eclipse_html.h"
+#include "documents/eclipse_ics.h"
 #include "documents/eclipse_writers.h"
 #include "ephemeris/time_argument.h"
 
@@ -76,9 +78,7 @@ bool parse_span_option(const std::vector<std::string>& words, std::size_t& i, ec
   } else if (a == "--format") {
     const std::string v = value_of(words, i);
     const std::optional<almanac::file_format> f = almanac::format_named(v);
-    if (!f || (*f != almanac::file_format::text && *f != almanac::file_format::json &&
-               *f != almanac::file_format::csv))
-      throw usage_error("--format: expected text, csv or json");
+    if (!f) throw usage_error("--format: expected text, csv, json, ics or html");
     o.format = *f;
   } else if (a == "--lang") {
     const std::string v = value_of(words, i);
@@ -185,13 +185,24 @@ int run_eclipses(const eclipses_options& o, const sites_lookup& lookup, TDateTim
   r.solar = o.solar;
   r.lunar = o.lunar;
   const documents::eclipse_document doc = documents::make_eclipse_document(r);
+  const std::string generator = std::string("tovalin-cli ") + TOVALIN_VERSION;
   std::ostringstream text;
-  if (o.format == almanac::file_format::json) {
-    documents::write_eclipses_json(doc, std::string("tovalin-cli ") + TOVALIN_VERSION, text);
-  } else if (o.format == almanac::file_format::csv) {
-    documents::write_eclipses_csv(doc, text);
-  } else {
-    documents::write_eclipses_text(doc, o.lang, text);
+  switch (o.format) {
+    case almanac::file_format::json:
+      documents::write_eclipses_json(doc, generator, text);
+      break;
+    case almanac::file_format::csv:
+      documents::write_eclipses_csv(doc, text);
+      break;
+    case almanac::file_format::ics:
+      documents::write_eclipses_ics(doc, o.lang, text);
+      break;
+    case almanac::file_format::html:
+      documents::write_eclipses_html(doc, o.lang, generator, text);
+      break;
+    case almanac::file_format::text:
+      documents::write_eclipses_text(doc, o.lang, text);
+      break;
   }
   deliver(text.str(), o.output_file, out);
   return 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The eclipses command: the solar and lunar eclipses of a span, globally and
-// at a site, as text, CSV or JSON (documents/eclipse_writers.h).
+// at a site, as text, CSV, JSON (documents/eclipse_writers.h), iCalendar
+// (eclipse_ics.h) or a printable page (eclipse_html.h).
 
 #include <optional>
 #include <ostream>
@@ -27,7 +28,7 @@ struct eclipses_options {
   std::optional<std::string> ini;   // --ini
   std::optional<std::string> site;  // --site
   std::optional<std::string> tz;    // --tz; else the site's TZ=, else Asia/Tokyo
-  almanac::file_format format = almanac::file_format::text;  // --format text|csv|json
+  almanac::file_format format = almanac::file_format::text;  // --format text|csv|json|ics|html
   almanac::language lang = almanac::language::ja;            // --lang
   std::optional<std::string> output_file;                    // -o
 };

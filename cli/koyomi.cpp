@@ -27,6 +27,15 @@ int parse_year(const std::string& text) {
   return year;
 }
 
+double parse_degrees(const std::string& option, const std::string& text, double limit) {
+  const std::optional<double> v = parse_number(text);
+  if (!v || *v < -limit || *v > limit)
+    throw usage_error(option + ": expected degrees from " +
+                      std::to_string(static_cast<int>(-limit)) + " to " +
+                      std::to_string(static_cast<int>(limit)));
+  return *v;
+}
+
 }  // namespace
 
 koyomi_options parse_koyomi_options(const std::vector<std::string>& words) {
@@ -47,11 +56,18 @@ koyomi_options parse_koyomi_options(const std::vector<std::string>& words) {
       o.lang = v == "ja" ? almanac::language::ja : almanac::language::en;
     } else if (a == "-o") {
       o.output_file = value_of(words, i);
+    } else if (a == "--lat") {
+      o.latitude = parse_degrees(a, value_of(words, i), 90);
+    } else if (a == "--lon") {
+      o.longitude = parse_degrees(a, value_of(words, i), 180);
     } else {
       throw usage_error(a + ": not a koyomi option");
     }
   }
   if (!has_year) throw usage_error("koyomi: --year is missing");
+  if (o.latitude.has_value() != o.longitude.has_value())
+    throw usage_error(o.latitude ? "--lon: missing (--lat needs it)"
+                                 : "--lat: missing (--lon needs it)");
   return o;
 }
 
@@ -60,6 +76,9 @@ int run_koyomi(const koyomi_options& o, std::ostream& out) {
   documents::koyomi_context context;
   context.lang = o.lang;
   context.generator = std::string("tovalin-cli ") + TOVALIN_VERSION;
+  std::optional<documents::eclipse_site> site;
+  if (o.latitude) site = documents::eclipse_site{"", *o.latitude, *o.longitude, 0};
+  context.moon = documents::make_koyomi_moon(o.year, site);
   std::ostringstream text;
   documents::koyomi_writer_for(o.format)(year, context, text);
   deliver(text.str(), o.output_file, out);

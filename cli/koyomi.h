@@ -17,6 +17,10 @@ struct koyomi_options {
   almanac::file_format format = almanac::file_format::text;  // --format
   almanac::language lang = almanac::language::ja;            // --lang
   std::optional<std::string> output_file;                    // -o
+  // --lat and --lon: the site whose local circumstances the eclipse list
+  // adds (degrees north and east); none by default.
+  std::optional<double> latitude;
+  std::optional<double> longitude;
 };
 
 // Parses the words after "koyomi"; throws usage_error.

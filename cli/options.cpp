@@ -18,9 +18,10 @@ const std::string usage_text = std::string(R"(Usage:
                       [--format text|csv|json|ics|html] [--bom] [-o FILE]
                       [--all-sites | SITE]
   tovalin-cli koyomi  --year YYYY [--format text|csv|json|ics|html] [--lang ja|en]
-                      [-o FILE]
+                      [-o FILE] [--lat X --lon Y]
   tovalin-cli eclipses [--from YYYY-MM-DD] [--years N | --year YYYY]
-                      [--kind solar|lunar] [--format text|csv|json] [--lang ja|en]
+                      [--kind solar|lunar] [--format text|csv|json|ics|html]
+                      [--lang ja|en]
                       [--tz ZONE] [-o FILE] [--global | SITE [--elevation M]]
 )") + sites_usage_text + R"(  tovalin-cli --help | --version
 
@@ -50,13 +51,20 @@ almanac  prints the sun's and the moon's events and the moon's phases, one
            civil_dawn civil_dusk nautical_dawn nautical_dusk
            astronomical_dawn astronomical_dusk solar_transit
            solar_transit_altitude moon_transit day_length illumination phase
-         (or all). The header states the site, the zone, the conventions and
-         the definitions; --lang en gives English headings. --format csv
+           holiday solar_term seasonal_day lunisolar rokuyo stem_branch
+           moon_distance moon_diameter perigee apogee eclipse
+         (or all). moon_distance (km) and moon_diameter (arcminutes) are at
+         local noon; perigee and apogee give the time and the distance;
+         eclipse the eclipse whose greatest eclipse falls on the day with its
+         start, maximum, end and magnitude at the site, or "not visible".
+         The header states the site, the zone, the conventions and the
+         definitions; --lang en gives English headings. --format csv
          (with --bom for spreadsheets) and json give times with their UTC
          offset; -o FILE writes the output to FILE (replaced atomically).
          A missing event is written --:--:--. --format ics writes a
          calendar in UTC with one event per kind and day (default: the
-         principal phases; --events picks times and phase); --format html
+         principal phases; --events picks times, phase, perigee, apogee and
+         eclipse, an eclipse from its local start to its end); --format html
          writes a page that prints on A4, one month to a page, and for a
          --year the chart of the sun and the moon's phases. --all-sites
          takes every site of the sites file, each in its own zone.
@@ -66,10 +74,14 @@ koyomi   prints the year's calendar summary in the order of the national
          the 24 solar terms and the seasonal days with the sun's longitude
          and their times, the new moons, quarters and full moons, and
          Tokyo's sunrise and sunset on the 1st and 15th of each month (at
-         the old Tokyo observatory). Times are Japan Standard Time, to the
-         minute in text and HTML, to the second in CSV and JSON; --format
-         ics writes the holidays and solar terms as all-day events. Years
-         1901 to 2099.
+         the old Tokyo observatory), then the year's eclipses (lunar: the
+         umbral contacts and greatest eclipse; solar: greatest eclipse, and
+         at --lat/--lon the local contacts or "not visible") and the nearest
+         and farthest full moon with their distances. Times are Japan
+         Standard Time, to the minute in text and HTML, to the second in CSV
+         and JSON; --format ics writes the holidays and solar terms as
+         all-day events and each eclipse as a timed one. Years 1901 to
+         2099.
 
 eclipses lists the solar and lunar eclipses of --years years (default 10)
          from --from (default today), or of a --year: type, greatest eclipse
@@ -81,7 +93,9 @@ eclipses lists the solar and lunar eclipses of --years years (default 10)
          above the horizon, and for the sun the magnitude and obscuration.
          Times are read in ZONE (default: the site's TZ=, else Asia/Tokyo);
          --kind keeps one kind; --format csv and json give instants with
-         their UTC offset. See docs/eclipses.md for the conventions.
+         their UTC offset; ics writes one calendar event per eclipse (from
+         the local start to the end where the site sees it), html a page
+         that prints on A4. See docs/eclipses.md for the conventions.
 
 sites    lists the sites of the sites file, checks it (one line per problem,
          status 1 when there is any), adds a site (before another, or at the

@@ -6,46 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "almanac/eclipse_entry.h"
 #include "almanac/zone.h"
 #include "documents/quantities.h"
 #include "ephemeris/datetime.h"
 
 namespace tovalin::documents {
 
-// One instant of an eclipse: "P1", "U1", "greatest", "C1", "max"... with
-// the body's geometric altitude and azimuth (degrees) at the site, when
-// there is a site.
-struct eclipse_moment {
-  std::string name;
-  almanac::zoned_instant at;
-  double altitude = 0;
-  double azimuth = 0;
-};
-
-struct local_eclipse {
-  bool visible = false;                 // the body above the horizon at some moment
-  std::vector<eclipse_moment> moments;  // in time order, the ones that occur
-  double magnitude = 0;
-  std::optional<double> obscuration;  // solar only
-};
-
-struct eclipse_entry {
-  bool solar = true;
-  std::string type;  // "total", "annular", "hybrid", "partial", "penumbral"
-  almanac::zoned_instant greatest;
-  // Solar: at greatest eclipse (see eclipses/solar.h). Lunar: umbral.
-  double magnitude = 0;
-  std::optional<double> penumbral_magnitude;  // lunar
-  double gamma = 0;
-  // Solar: the place of greatest eclipse, degrees north and east.
-  double latitude = 0;
-  double longitude = 0;
-  // Lunar: the geocentric contacts, P1 to P4 as they occur.
-  std::vector<eclipse_moment> contacts;
-  // At the site; none when the document has no site or, for a solar
-  // eclipse, when the site sees none of it.
-  std::optional<local_eclipse> local;
-};
+// The entries are the almanac's (almanac/eclipse_entry.h).
+using almanac::eclipse_entry;
+using almanac::eclipse_moment;
+using almanac::local_eclipse;
 
 struct eclipse_site {
   std::string name;  // empty for --lat/--lon

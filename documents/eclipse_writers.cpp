@@ -111,7 +111,9 @@ std::string json_local(const local_eclipse& l, bool solar) {
          ", \"azimuths\": " + json_angles(l.moments, false) + "}";
 }
 
-std::string json_entry(const eclipse_entry& e, bool has_site) {
+}  // namespace
+
+std::string eclipse_json(const eclipse_entry& e, bool has_site) {
   std::string s = "{\"kind\": " + json_string(e.solar ? "solar" : "lunar") +
                   ", \"type\": " + json_string(e.type) +
                   ", \"greatest\": " + json_string(almanac::iso_8601(e.greatest)) +
@@ -131,6 +133,8 @@ std::string json_entry(const eclipse_entry& e, bool has_site) {
   }
   return s + "}";
 }
+
+namespace {
 
 // The instant of the named moment, or an empty field.
 std::string moment_field(const std::vector<eclipse_moment>& moments, const char* name) {
@@ -202,7 +206,7 @@ void write_eclipses_json(const eclipse_document& doc, const std::string& generat
          "0.272281), sun 696000 km\", \"altitudes\": \"geometric, no refraction\"}},\n"
          " \"eclipses\": [";
   for (std::size_t i = 0; i < doc.eclipses.size(); ++i)
-    out << (i ? ",\n  " : "\n  ") << json_entry(doc.eclipses[i], r.site.has_value());
+    out << (i ? ",\n  " : "\n  ") << eclipse_json(doc.eclipses[i], r.site.has_value());
   out << "\n ]}\n";
 }
 

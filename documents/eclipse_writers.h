@@ -27,4 +27,8 @@ void write_eclipses_csv(const eclipse_document& doc, std::ostream& out);
 void write_eclipses_json(const eclipse_document& doc, const std::string& generator,
                          std::ostream& out);
 
+// One eclipse as the JSON object of write_eclipses_json's list; with
+// has_site, "local" is {"visible": false} where the site sees none of it.
+std::string eclipse_json(const eclipse_entry& e, bool has_site);
+
 }  // namespace tovalin::documents

@@ -5,6 +5,7 @@
 #include "documents/conventions.h"
 #include "documents/figure_text.h"
 #include "documents/html_parts.h"
+#include "documents/moon_cells.h"
 #include "documents/phase_picture.h"
 #include "documents/svg.h"
 #include "text/number_text.h"
@@ -65,6 +66,12 @@ std::string table_font_size(const document& doc) {
       case quantity_kind::stem_branch:
         ems += 2.6;  // "大安"
         break;
+      case quantity_kind::apsis:
+        ems += 8.4;  // "12:34:56 356789 km"
+        break;
+      case quantity_kind::eclipse:
+        ems += 17.0;  // "皆既月食 18:49:47 20:33:40 22:17:31 1.151"
+        break;
       default:
         ems += 4.4;  // "12:34:56"
     }
@@ -114,6 +121,7 @@ std::string value_cell(const quantity_row& row, const day_record& r, const docum
       if (!r.phase || r.phase->phase != principal_phase::new_moon) return "<td></td>";
       return "<td>" + time_html(r.phase->at) + "</td>";
     default:
+      if (is_moon_column(row.id)) return "<td>" + html_escape(moon_text(r, row.id, lang)) + "</td>";
       return "<td class=\"calendar\">" + html_escape(calendar_text(r, row.kind, lang)) + "</td>";
   }
 }

@@ -1,5 +1,6 @@
 #include "documents/ical_text.h"
 
+#include <cstdint>
 #include <cstdio>
 
 namespace tovalin::almanac {
@@ -68,6 +69,17 @@ std::string ical_utc(const zoned_instant& at) {
   std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", d.year, d.month, d.day,
                 static_cast<int>(second / 3600), static_cast<int>(second / 60 % 60),
                 static_cast<int>(second % 60));
+  return text;
+}
+
+std::string uid_hash(std::string_view bytes) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const char c : bytes) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  char text[20];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
   return text;
 }
 

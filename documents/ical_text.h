@@ -24,4 +24,8 @@ std::string ical_line(std::string_view content);
 // agree to the second.
 std::string ical_utc(const zoned_instant& at);
 
+// 16 lower-case hex digits of the bytes' 64-bit FNV-1a hash (a fixed,
+// portable hash, unlike std::hash): the site's part of stable UIDs.
+std::string uid_hash(std::string_view bytes);
+
 }  // namespace tovalin::almanac

@@ -8,6 +8,7 @@
 
 #include "documents/calendar_events.h"
 #include "documents/conventions.h"
+#include "documents/eclipse_ics.h"
 #include "documents/figure_text.h"
 #include "documents/ical_text.h"
 #include "text/number_text.h"
@@ -29,6 +30,7 @@ constexpr bilingual phase_summaries[] = {
 constexpr bilingual calendar_name = {"Tovalin 暦", "Tovalin almanac"};
 constexpr bilingual bearing_word = {"方位", "Bearing"};
 constexpr bilingual altitude_word = {"高度", "Altitude"};
+constexpr bilingual distance_word = {"距離", "Distance"};
 
 // An event of the calendar, before it is written.
 struct calendar_event {
@@ -45,22 +47,10 @@ std::string shortest(double value) {
   return std::string(text, result.ptr);
 }
 
-// 64-bit FNV-1a: a fixed, portable hash, unlike std::hash.
-std::uint64_t fnv1a(const std::string& bytes) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (const char c : bytes) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-
 std::string site_hash(const document& doc) {
   const std::string identity = doc.where.name + "\n" + shortest(doc.where.latitude) + "\n" +
                                shortest(doc.where.longitude) + "\n" + doc.zone.name();
-  char text[20];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(fnv1a(identity)));
-  return text;
+  return uid_hash(identity);
 }
 
 std::string compact_date(civil_date d) {
@@ -93,9 +83,21 @@ std::optional<calendar_event> timed_event_of(const quantity_row& row, const day_
   return calendar_event{row.name, row.heading(lang), e->at, detail, row.definition(lang)};
 }
 
+std::optional<calendar_event> apsis_event_of(const quantity_row& row, const day_record& r,
+                                             language lang) {
+  const std::optional<apsis_event>& a = row.id == quantity::perigee ? r.perigee : r.apogee;
+  if (!a) return std::nullopt;
+  return calendar_event{
+      row.name, row.heading(lang), a->at,
+      std::string(distance_word(lang)) + " " + dot_decimals(a->distance_km, 0) + " km",
+      row.definition(lang)};
+}
+
 std::optional<calendar_event> event_of(quantity q, const day_record& r, language lang) {
   const quantity_row& row = quantity_info(q);
   switch (row.kind) {
+    case quantity_kind::apsis:
+      return apsis_event_of(row, r, lang);
     case quantity_kind::event_time:
       return timed_event_of(row, r, lang);
     case quantity_kind::phase:
@@ -150,6 +152,13 @@ std::string all_day_event_of(quantity q, const day_record& r, language lang,
   return "";
 }
 
+std::string eclipse_event_of(const eclipse_entry& e, const document& doc, const std::string& hash) {
+  const documents::eclipse_place place{site_title(doc.where, doc.lang), doc.where.latitude,
+                                       doc.where.longitude};
+  return documents::eclipse_event(e, documents::eclipse_uid(e, hash), place, doc.zone.name(),
+                                  doc.lang);
+}
+
 std::string document_events(const document& doc, std::span<const quantity> events,
                             std::set<std::string>& all_day_written) {
   const std::string hash = site_hash(doc);
@@ -159,6 +168,10 @@ std::string document_events(const document& doc, std::span<const quantity> event
     for (const quantity q : events) {
       if (is_calendar_column(q)) {
         out += all_day_event_of(q, r, doc.lang, all_day_written);
+        continue;
+      }
+      if (quantity_info(q).kind == quantity_kind::eclipse) {
+        if (r.eclipse) out += eclipse_event_of(*r.eclipse, doc, hash);
         continue;
       }
       const std::optional<calendar_event> e = event_of(q, r, doc.lang);
@@ -175,7 +188,8 @@ bool is_calendar_event(quantity q) {
   const quantity_kind kind = quantity_info(q).kind;
   return kind == quantity_kind::event_time || kind == quantity_kind::phase ||
          kind == quantity_kind::new_moon || kind == quantity_kind::holiday ||
-         kind == quantity_kind::solar_term;
+         kind == quantity_kind::solar_term || kind == quantity_kind::apsis ||
+         kind == quantity_kind::eclipse;
 }
 
 std::span<const quantity> default_calendar_events() {

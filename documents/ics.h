@@ -23,7 +23,8 @@ namespace tovalin::almanac {
 
 // Whether a column can be an event of a calendar: an event's time
 // (quantity_kind::event_time), the principal phases (phase), the new moon
-// (new_moon), the holiday or the solar term. Bearings, altitudes, the
+// (new_moon), the holiday or the solar term, the perigee and the apogee
+// (apsis), the eclipse (documents/eclipse_ics.h). Bearings, altitudes, the
 // day's figures and the other calendar columns cannot.
 bool is_calendar_event(quantity q);
 

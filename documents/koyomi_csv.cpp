@@ -2,6 +2,7 @@
 
 #include "documents/koyomi_sections.h"
 #include "documents/koyomi_writers.h"
+#include "text/number_text.h"
 #include "text/quoting.h"
 
 namespace tovalin::documents {
@@ -12,6 +13,28 @@ void row(std::ostream& out, const char* section, calendar::sys_days date, const 
          const std::string& name, const std::string& detail) {
   out << section << ',' << iso_day(date) << ',' << time << ',' << csv_field(name) << ','
       << csv_field(detail) << "\r\n";
+}
+
+void moon_rows(std::ostream& out, const koyomi_moon& moon, almanac::language lang) {
+  const auto write = [&](const almanac::zoned_instant& at, const std::string& name,
+                         const std::string& detail, const char* section) {
+    out << section << ',' << almanac::iso_date(almanac::local_date(at)) << ','
+        << almanac::iso_8601(at) << ',' << csv_field(name) << ',' << csv_field(detail) << "\r\n";
+  };
+  for (const eclipse_entry& e : moon.eclipses) {
+    const std::string title = eclipse_title(e, lang);
+    if (e.solar) write(e.greatest, title, "greatest", "eclipse");
+    for (const eclipse_moment& m : e.contacts) write(m.at, title, m.name, "eclipse");
+    if (!e.local) continue;
+    for (const eclipse_moment& m : e.local->moments)
+      write(m.at, title, "local " + m.name, "eclipse");
+  }
+  const almanac::bilingual nearest = {"最も近い満月", "Nearest full moon"};
+  const almanac::bilingual farthest = {"最も遠い満月", "Farthest full moon"};
+  write(moon.nearest_full_moon.at, nearest(lang),
+        dot_decimals(moon.nearest_full_moon.distance_km, 0), "full_moon");
+  write(moon.farthest_full_moon.at, farthest(lang),
+        dot_decimals(moon.farthest_full_moon.distance_km, 0), "full_moon");
 }
 
 }  // namespace
@@ -42,6 +65,7 @@ void write_koyomi_csv(const calendar::koyomi_year& year, const koyomi_context& c
     row(out, "tokyo_sun", d.date, d.sunrise ? iso_jst(*d.sunrise) : "", sunrise(lang), "sunrise");
     row(out, "tokyo_sun", d.date, d.sunset ? iso_jst(*d.sunset) : "", sunset(lang), "sunset");
   }
+  if (context.moon) moon_rows(out, *context.moon, lang);
 }
 
 }  // namespace tovalin::documents

@@ -51,9 +51,9 @@ void write_koyomi_html(const calendar::koyomi_year& year, const koyomi_context& 
       << html_escape(context.generator) << "\">\n<title>" << html_escape(title)
       << "</title>\n<style>\n"
       << style_sheet << "</style>\n</head>\n<body>\n<h1>" << html_escape(title) << "</h1>\n";
-  for (const koyomi_section& s : koyomi_sections(year, context.lang)) write_section(s, out);
+  for (const koyomi_section& s : koyomi_all_sections(year, context)) write_section(s, out);
   out << "<footer>\n";
-  for (const std::string& note : koyomi_notes(context.lang)) {
+  for (const std::string& note : koyomi_all_notes(context)) {
     out << "<p>" << html_escape(note) << "</p>\n";
   }
   out << "</footer>\n</body>\n</html>\n";

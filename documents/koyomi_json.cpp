@@ -1,6 +1,7 @@
 // The summary as JSON.
 
 #include "calendar/stem_branch.h"
+#include "documents/eclipse_writers.h"
 #include "documents/koyomi_sections.h"
 #include "documents/koyomi_writers.h"
 #include "text/number_text.h"
@@ -40,11 +41,27 @@ void metadata(std::ostream& out, const calendar::koyomi_year& year, const koyomi
       << ", \"longitude\": " << round_trip_text(calendar::tokyo_longitude) << "}"
       << ", \"notes\": [";
   const char* separator = "";
-  for (const std::string& note : koyomi_notes(context.lang)) {
+  for (const std::string& note : koyomi_all_notes(context)) {
     out << separator << json_string(note);
     separator = ", ";
   }
   out << "]}";
+}
+
+std::string full_moon_json(const almanac::apsis_event& a) {
+  return "{\"time\": " + json_string(almanac::iso_8601(a.at)) +
+         ", \"distance_km\": " + dot_decimals(a.distance_km, 0) + "}";
+}
+
+void moon_json(std::ostream& out, const koyomi_moon& moon) {
+  out << ",\n  \"eclipses\": [";
+  const char* separator = "\n    ";
+  for (const eclipse_entry& e : moon.eclipses) {
+    out << separator << eclipse_json(e, moon.site.has_value());
+    separator = ",\n    ";
+  }
+  out << "\n  ],\n  \"full_moons\": {\"nearest\": " << full_moon_json(moon.nearest_full_moon)
+      << ", \"farthest\": " << full_moon_json(moon.farthest_full_moon) << "}";
 }
 
 }  // namespace
@@ -76,6 +93,7 @@ void write_koyomi_json(const calendar::koyomi_year& year, const koyomi_context& 
         << ", \"sunrise\": " << time_or_null(d.sunrise)
         << ", \"sunset\": " << time_or_null(d.sunset);
   });
+  if (context.moon) moon_json(out, *context.moon);
   out << "\n}\n";
 }
 

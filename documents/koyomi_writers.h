@@ -9,6 +9,7 @@
 
 #include "calendar/koyomi.h"
 #include "documents/formats.h"
+#include "documents/koyomi_moon.h"
 #include "documents/quantities.h"
 
 namespace tovalin::documents {
@@ -16,7 +17,16 @@ namespace tovalin::documents {
 struct koyomi_context {
   almanac::language lang = almanac::language::ja;
   std::string generator;  // "tovalin-cli 0.1.0"
+  // The year's eclipses and full moons (koyomi_moon.h), when computed:
+  // every writer adds them after the calendar's sections.
+  std::optional<koyomi_moon> moon;
 };
+
+// The calendar's sections and notes followed by the moon's, when the
+// context holds them.
+std::vector<koyomi_section> koyomi_all_sections(const calendar::koyomi_year& year,
+                                                const koyomi_context& context);
+std::vector<std::string> koyomi_all_notes(const koyomi_context& context);
 
 using koyomi_writer = void (*)(const calendar::koyomi_year& year, const koyomi_context& context,
                                std::ostream& out);
@@ -29,18 +39,24 @@ void write_koyomi_text(const calendar::koyomi_year& year, const koyomi_context& 
                        std::ostream& out);
 // One table "section,date,time,name,detail" (RFC 4180): time ISO 8601 with
 // +09:00 (to the second) or empty; detail the holiday's kind, the term's or
-// seasonal day's longitude, the phase's quarter, or empty.
+// seasonal day's longitude, the phase's quarter, or empty. The moon's part:
+// a row "eclipse" per moment of each eclipse (detail "U1", "greatest",
+// "local C1"...) and "full_moon" rows (detail the distance in km).
 void write_koyomi_csv(const calendar::koyomi_year& year, const koyomi_context& context,
                       std::ostream& out);
 // {"metadata", "holidays": [{"date", "name", "kind"}], "solar_terms":
 // [{"name", "longitude", "time"}], "seasonal_days": [{"name", "date",
 // "time"?}], "phases": [{"name", "quarter", "time"}], "tokyo_sun": [{"date",
-// "sunrise", "sunset"}]}: times ISO 8601 with +09:00, to the second.
+// "sunrise", "sunset"}], and with the moon's part "eclipses": [as `tovalin-cli
+// eclipses --format json` writes them], "full_moons": {"nearest",
+// "farthest": {"time", "distance_km"}}}: times ISO 8601 with +09:00, to the
+// second.
 void write_koyomi_json(const calendar::koyomi_year& year, const koyomi_context& context,
                        std::ostream& out);
 // All-day events of the holidays and the solar terms, with stable UIDs
 // ("holiday-YYYYMMDD@tovalin-koyomi", "term-LLL-YYYYMMDD@tovalin-koyomi"), so that a
-// calendar subscribed to it updates rather than duplicates.
+// calendar subscribed to it updates rather than duplicates; with the moon's
+// part, one event per eclipse (documents/eclipse_ics.h).
 void write_koyomi_ics(const calendar::koyomi_year& year, const koyomi_context& context,
                       std::ostream& out);
 // A page that prints on A4: the sections of the text, holidays in red.

@@ -46,6 +46,11 @@ enum class quantity {
   lunisolar,
   rokuyo,
   stem_branch,
+  moon_distance,
+  moon_diameter,
+  perigee,
+  apogee,
+  eclipse,
 };
 
 // What a column shows of a day_record.
@@ -65,6 +70,12 @@ enum class quantity_kind {
   lunisolar,      // the lunisolar month, leap mark and day
   rokuyo,         // the rokuyo's name
   stem_branch,    // the day's sexagenary sign
+  // The moon's distance and eclipses (day_record::moon_distance, perigee,
+  // apogee, eclipse):
+  moon_distance,  // kilometres at local noon
+  moon_diameter,  // the apparent diameter at local noon, arcminutes
+  apsis,          // the perigee's or the apogee's time and distance
+  eclipse,        // the day's eclipse and its local circumstances
 };
 
 enum class language { ja, en };
@@ -91,7 +102,7 @@ struct quantity_row {
   bilingual definition;  // one or two sentences, as the outputs' headers print them
 };
 
-extern const std::array<quantity_row, 30> quantity_table;
+extern const std::array<quantity_row, 35> quantity_table;
 
 const quantity_row& quantity_info(quantity q);
 

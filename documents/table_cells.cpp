@@ -6,6 +6,7 @@
 #include "documents/calendar_cells.h"
 #include "documents/conventions.h"
 #include "documents/figure_text.h"
+#include "documents/moon_cells.h"
 #include "text/bearing.h"
 #include "text/label_format.h"
 #include "text/number_text.h"
@@ -58,6 +59,8 @@ bool right_aligned(quantity q, almanac::language lang) {
     case quantity_kind::transit_altitude:
     case quantity_kind::moon_age:
     case quantity_kind::illumination:
+    case quantity_kind::moon_distance:
+    case quantity_kind::moon_diameter:
       return true;
     case quantity_kind::bearing:
       return lang == almanac::language::en;  // the azimuth alone
@@ -90,6 +93,7 @@ std::string text_cell(const day_record& day, quantity q, almanac::language lang)
     case quantity_kind::new_moon:
       return new_moon_of(day) ? text_time(new_moon_of(day)->at) : "";
     default:
+      if (is_moon_column(q)) return moon_text(day, q, lang);
       return calendar_text(day, almanac::quantity_info(q).kind, lang);
   }
 }
@@ -97,6 +101,7 @@ std::string text_cell(const day_record& day, quantity q, almanac::language lang)
 std::vector<const char*> csv_keys(quantity q) {
   const almanac::quantity_row& row = almanac::quantity_info(q);
   if (almanac::is_calendar_column(q)) return calendar_csv_keys(row.kind);
+  if (is_moon_column(q)) return moon_csv_keys(q);
   std::vector<const char*> keys;
   for (const char* key : row.keys) {
     if (key != nullptr) keys.push_back(key);
@@ -127,6 +132,7 @@ std::vector<std::string> csv_fields(const day_record& day, quantity q, almanac::
     case quantity_kind::new_moon:
       return {new_moon_of(day) ? csv_time(new_moon_of(day)->at) : ""};
     default:
+      if (is_moon_column(q)) return moon_csv(day, q, lang);
       return calendar_csv(day, almanac::quantity_info(q).kind, lang);
   }
 }
@@ -155,6 +161,7 @@ std::vector<std::string> json_values(const day_record& day, quantity q, almanac:
     case quantity_kind::new_moon:
       return {new_moon_of(day) ? json_time(new_moon_of(day)->at) : null};
     default:
+      if (is_moon_column(q)) return moon_json(day, q);
       return {calendar_json(day, almanac::quantity_info(q).kind, lang)};
   }
 }

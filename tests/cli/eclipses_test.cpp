@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/cli_runner.h"
+#include "support/temp_dir.h"
 #include "support/text_count.h"
 
 namespace tovalin {
@@ -52,10 +53,57 @@ TEST(EclipsesCommand, CsvHasOneRowPerEclipse) {
   EXPECT_NE(r.out.find("\r\nlunar,partial,2012-06-04T"), std::string::npos);
 }
 
+// The calendar: one event per eclipse; Tokyo's annular of 2012 from C1 to
+// C4 (06:19 and 09:02 JST, the national observatory's minutes), the total
+// of November, unseen there, at its greatest eclipse alone; every content
+// line folded within 75 octets. The page lists the same eclipses.
+TEST(EclipsesCommand, CalendarAndPageCarryTheLocalTimes) {
+  const std::vector<std::string> tokyo = {"eclipses", "--year",  "2012",  "--kind",  "solar",
+                                          "--lat",    "35.6581", "--lon", "139.7414"};
+  std::vector<std::string> args = tokyo;
+  args.insert(args.end(), {"--format", "ics", "--lang", "en"});
+  const testing::tool_result ics = run_tool(args);
+  ASSERT_EQ(ics.status, 0) << ics.err;
+  EXPECT_EQ(count_of(ics.out, "BEGIN:VEVENT\r\n"), 2);
+  EXPECT_NE(ics.out.find("DTSTART:20120520T2119"), std::string::npos) << ics.out;
+  EXPECT_NE(ics.out.find("DTEND:20120521T0002"), std::string::npos) << ics.out;
+  EXPECT_EQ(count_of(ics.out, "DTEND:"), 1);
+  EXPECT_NE(ics.out.find("DTSTART:20121113T2211"), std::string::npos) << ics.out;
+  EXPECT_NE(ics.out.find("none at the site"), std::string::npos);
+  for (std::size_t at = 0, end; (end = ics.out.find("\r\n", at)) != std::string::npos; at = end + 2)
+    EXPECT_LE(end - at, 75u) << ics.out.substr(at, end - at);
+  args = tokyo;
+  args.insert(args.end(), {"--format", "html"});
+  const testing::tool_result html = run_tool(args);
+  ASSERT_EQ(html.status, 0) << html.err;
+  EXPECT_EQ(count_of(html.out, "<section>"), 2);
+  EXPECT_NE(html.out.find("<td>C1</td><td>2012-05-21T06:19:"), std::string::npos) << html.out;
+  EXPECT_NE(html.out.find("この地点では起こらない"), std::string::npos);
+}
+
+// A site's name reaches the page and the calendar escaped: markup as text,
+// the calendar's comma and semicolon with a backslash.
+TEST(EclipsesCommand, SiteNameIsEscapedInThePageAndTheCalendar) {
+  testing::temp_working_dir dir;
+  dir.write("Tovalin.ini", "[<b>A&B; C,D</b>]\nIDO=35.6581\nKEIDO=139.7414\n[SYSTEM]\nINDEX=0\n");
+  const std::vector<std::string> span = {"eclipses", "--year", "2026", "--kind", "lunar"};
+  std::vector<std::string> args = span;
+  args.insert(args.end(), {"--format", "html"});
+  const testing::tool_result html = run_tool(args);
+  ASSERT_EQ(html.status, 0) << html.err;
+  EXPECT_NE(html.out.find("&lt;b&gt;A&amp;B; C,D&lt;/b&gt;"), std::string::npos) << html.out;
+  EXPECT_EQ(html.out.find("<b>"), std::string::npos);
+  args = span;
+  args.insert(args.end(), {"--format", "ics"});
+  const testing::tool_result ics = run_tool(args);
+  ASSERT_EQ(ics.status, 0) << ics.err;
+  EXPECT_EQ(count_of(ics.out, "LOCATION:<b>A&B\\; C\\,D</b>\r\n"), 2) << ics.out;
+}
+
 TEST(EclipsesCommand, BadArgumentsExitWithTwo) {
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"eclipses", "--kind", "both"},
-                                             {"eclipses", "--format", "ics"},
+                                             {"eclipses", "--format", "pdf"},
                                              {"eclipses", "--years", "0"},
                                              {"eclipses", "--year", "2020", "--years", "2"},
                                              {"eclipses", "--lat", "35"},

@@ -45,6 +45,9 @@ TEST(KnownEclipses, AnnularEclipseOf2012SeenFromTokyoMatchesTheObservatory) {
 
 // NASA's eclipse pages (Espenak): 2017-08-21 total, greatest eclipse 18:25:32
 // UT at 36 deg 58' N, 87 deg 40' W, magnitude 1.0306, gamma 0.4367.
+// Cross-checked on PyEphem's places with the geometry of
+// tests/data/make_pyephem_eclipses.py: greatest eclipse 18:25:31 UT, gamma
+// 0.43669.
 TEST(KnownEclipses, TotalSolarEclipseOf2017MatchesNasa) {
   const double day = precise::julian_date(2017, 8, 21);
   const auto found = solar_eclipses(day, day + 1);
@@ -62,6 +65,10 @@ TEST(KnownEclipses, TotalSolarEclipseOf2017MatchesNasa) {
 // shadow): P1 08:02:15, U1 09:09:12, U2 10:16:39, greatest 10:59:11, U3
 // 11:41:38, U4 12:49:03, P4 13:56:09 UT; umbral magnitude 1.3589,
 // penumbral 2.4151.
+// Cross-checked on PyEphem's places with the geometry of
+// tests/data/make_pyephem_eclipses.py: 08:02:16, 09:09:14, 10:16:41,
+// 10:59:11, 11:41:39, 12:49:05, 13:56:12 UT, magnitudes 1.3588 and 2.4142,
+// each within the tolerances below.
 TEST(KnownEclipses, TotalLunarEclipseOf2022MatchesNasa) {
   const double day = precise::julian_date(2022, 11, 8);
   const auto found = lunar_eclipses(day, day + 1);

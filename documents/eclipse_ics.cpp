@@ -1,0 +1,124 @@
+#include "documents/eclipse_ics.h"
+
+#include <charconv>
+
+#include "documents/figure_text.h"
+#include "documents/ical_text.h"
+#include "text/number_text.h"
+
+namespace tovalin::documents {
+
+namespace {
+
+using almanac::ical_escape;
+using almanac::ical_line;
+using almanac::language;
+
+const char* pick(language lang, const char* ja, const char* en) {
+  return lang == language::ja ? ja : en;
+}
+
+std::string shortest(double value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+// The geocentric start and end of a lunar eclipse, as outline_of picks the
+// local ones.
+std::pair<const eclipse_moment*, const eclipse_moment*> global_span(const eclipse_entry& e) {
+  const auto named = [&](const char* name) -> const eclipse_moment* {
+    for (const eclipse_moment& m : e.contacts)
+      if (m.name == name) return &m;
+    return nullptr;
+  };
+  if (e.type == "penumbral") return {named("P1"), named("P4")};
+  return {named("U1"), named("U4")};
+}
+
+std::string description(const eclipse_entry& e, const std::optional<eclipse_place>& place,
+                        const std::string& zone_name, language lang) {
+  std::string text = eclipse_title(e, lang) + "  " + pick(lang, "食の最大 ", "greatest ") +
+                     almanac::iso_8601(e.greatest) + " (" + zone_name + ")\n" +
+                     pick(lang, "食分 ", "magnitude ") + dot_decimals(e.magnitude, 4) + "\n";
+  if (place) text += place->title + "\n";
+  if (!e.local) {
+    if (place) text += pick(lang, "この地点では起こらない\n", "none at the site\n");
+    for (const eclipse_moment& m : e.contacts)
+      text += m.name + " " + almanac::iso_8601(m.at) + "\n";
+    return text;
+  }
+  for (const eclipse_moment& m : e.local->moments)
+    text += m.name + " " + almanac::iso_8601(m.at) + pick(lang, " 高度 ", " altitude ") +
+            dot_decimals(m.altitude, 1) + "°\n";
+  const almanac::eclipse_outline o = almanac::outline_of(e);
+  text += std::string(o.visible
+                          ? pick(lang, "見える", "visible")
+                          : pick(lang, "見えない（地平線下）", "not visible (below the horizon)")) +
+          pick(lang, "  食分 ", "  magnitude ") + dot_decimals(o.magnitude, 3);
+  if (e.local->obscuration)
+    text += pick(lang, "  面積比 ", "  obscuration ") + dot_decimals(*e.local->obscuration, 3);
+  return text;
+}
+
+}  // namespace
+
+std::string eclipse_uid(const eclipse_entry& e, const std::string& site_key) {
+  return std::string("eclipse-") + (e.solar ? "solar-" : "lunar-") +
+         almanac::ical_utc(e.greatest).substr(0, 8) + "-" + site_key;
+}
+
+std::string eclipse_event(const eclipse_entry& e, const std::string& uid,
+                          const std::optional<eclipse_place>& place, const std::string& zone_name,
+                          language lang) {
+  const almanac::eclipse_outline o = almanac::outline_of(e);
+  const eclipse_moment* start = nullptr;
+  const eclipse_moment* end = nullptr;
+  if (o.visible) {
+    start = o.start;
+    end = o.end;
+  } else if (!e.solar) {
+    std::tie(start, end) = global_span(e);
+  }
+  const std::string dtstart = almanac::ical_utc(start ? start->at : e.greatest);
+  std::string summary = eclipse_title(e, lang);
+  if (place) summary += " — " + place->title;
+  std::string out = ical_line("BEGIN:VEVENT");
+  out += ical_line("UID:" + uid + "@tovalin");
+  out += ical_line("DTSTAMP:" + dtstart);
+  out += ical_line("DTSTART:" + dtstart);
+  if (end) out += ical_line("DTEND:" + almanac::ical_utc(end->at));
+  out += ical_line("SUMMARY:" + ical_escape(summary));
+  out += ical_line("DESCRIPTION:" + ical_escape(description(e, place, zone_name, lang)));
+  if (place) {
+    out += ical_line("LOCATION:" + ical_escape(place->title));
+    out += ical_line("GEO:" + shortest(place->latitude) + ";" + shortest(place->longitude));
+  }
+  out += ical_line(std::string("CATEGORIES:") + pick(lang, "日食・月食", "Eclipse"));
+  out += ical_line("TRANSP:TRANSPARENT");
+  out += ical_line("END:VEVENT");
+  return out;
+}
+
+void write_eclipses_ics(const eclipse_document& doc, language lang, std::ostream& out) {
+  const eclipse_request& r = doc.request;
+  std::optional<eclipse_place> place;
+  std::string site_key = "global";
+  if (r.site) {
+    const almanac::site s{r.site->name, r.site->latitude, r.site->longitude};
+    place = eclipse_place{almanac::site_title(s, lang), s.latitude, s.longitude};
+    site_key = almanac::uid_hash(s.name + "\n" + shortest(s.latitude) + "\n" +
+                                 shortest(s.longitude) + "\n" + r.zone.name());
+  }
+  out << ical_line("BEGIN:VCALENDAR") << ical_line("VERSION:2.0")
+      << ical_line(std::string("PRODID:-//Tovalin//Tovalin eclipses//") + pick(lang, "JA", "EN"))
+      << ical_line("CALSCALE:GREGORIAN") << ical_line("METHOD:PUBLISH")
+      << ical_line("X-WR-CALNAME:" +
+                   ical_escape(pick(lang, "Tovalin 日食・月食", "Tovalin eclipses") +
+                               (place ? " — " + place->title : std::string())));
+  for (const eclipse_entry& e : doc.eclipses)
+    out << eclipse_event(e, eclipse_uid(e, site_key), place, r.zone.name(), lang);
+  out << ical_line("END:VCALENDAR");
+}
+
+}  // namespace tovalin::documents

@@ -1,0 +1,184 @@
+#include "documents/koyomi_moon.h"
+
+#include <cstdio>
+
+#include "documents/figure_text.h"
+#include "eclipses/moon_distance.h"
+#include "text/number_text.h"
+
+namespace tovalin::documents {
+
+namespace {
+
+using almanac::bilingual;
+using almanac::language;
+
+constexpr bilingual eclipses_title = {"日食・月食", "Eclipses"};
+constexpr bilingual full_moons_title = {"最も近い満月・最も遠い満月",
+                                        "The nearest and the farthest full moon"};
+constexpr bilingual nearest = {"最も近い満月", "Nearest full moon"};
+constexpr bilingual farthest = {"最も遠い満月", "Farthest full moon"};
+constexpr bilingual name_heading = {"名称", "Name"};
+constexpr bilingual date_heading = {"月日", "Date"};
+constexpr bilingual time_heading = {"時刻", "Time"};
+constexpr bilingual distance_heading = {"距離 (km)", "Distance (km)"};
+constexpr bilingual start_heading = {"食の始め", "Begins"};
+constexpr bilingual maximum_heading = {"食の最大", "Greatest"};
+constexpr bilingual end_heading = {"食の終わり", "Ends"};
+constexpr bilingual magnitude_heading = {"食分", "Magnitude"};
+constexpr bilingual where_heading = {"地点", "Where"};
+constexpr bilingual whole_earth = {"地球全体", "Whole Earth"};
+constexpr bilingual not_visible = {"見えない", "not visible"};
+constexpr bilingual none_here = {"起こらない", "none"};
+
+const almanac::time_zone& japan() {
+  static const almanac::time_zone zone(almanac::default_zone_name);
+  return zone;
+}
+
+double year_start_tt(int year) {
+  return almanac::jd_tt_of(japan().day({year, 1, 1}).start);
+}
+
+// "3月3日" / "Mar 3" of a JST reading.
+std::string month_day(const almanac::zoned_instant& at, language lang) {
+  const civil_date d = almanac::local_date(at);
+  char text[32];
+  if (lang == language::ja) {
+    std::snprintf(text, sizeof text, "%d月%d日", d.month, d.day);
+  } else {
+    std::snprintf(text, sizeof text, "%s %d", almanac::month_short_name(d.month, lang), d.day);
+  }
+  return text;
+}
+
+// "hh:mm" of a JST reading rounded to the minute.
+std::string hour_minute(const almanac::zoned_instant& at) {
+  const calendar::instant rounded =
+      nearest_minute(calendar::instant{std::chrono::milliseconds{almanac::unix_ms_of(at)}});
+  const auto local = rounded + calendar::japan_offset;
+  const std::chrono::hh_mm_ss<std::chrono::milliseconds> hms{
+      local - std::chrono::floor<std::chrono::days>(local)};
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(hms.hours().count()),
+                static_cast<int>(hms.minutes().count()));
+  return text;
+}
+
+std::string time_of(const eclipse_moment* m) {
+  return m ? hour_minute(m->at) : "";
+}
+
+const eclipse_moment* contact(const eclipse_entry& e, const char* name) {
+  for (const eclipse_moment& m : e.contacts)
+    if (m.name == name) return &m;
+  return nullptr;
+}
+
+// The whole Earth's row: a lunar eclipse's umbral (or penumbral) contacts
+// and magnitude, a solar eclipse's greatest eclipse and magnitude.
+std::vector<std::string> global_row(const eclipse_entry& e, language lang) {
+  std::vector<std::string> row{eclipse_title(e, lang), month_day(e.greatest, lang),
+                               whole_earth(lang)};
+  if (e.solar) {
+    row.insert(row.end(), {"", hour_minute(e.greatest), "", dot_decimals(e.magnitude, 3)});
+    return row;
+  }
+  const bool penumbral = e.type == "penumbral";
+  row.insert(row.end(), {time_of(contact(e, penumbral ? "P1" : "U1")), hour_minute(e.greatest),
+                         time_of(contact(e, penumbral ? "P4" : "U4")),
+                         dot_decimals(penumbral ? *e.penumbral_magnitude : e.magnitude, 3)});
+  return row;
+}
+
+std::vector<std::string> local_row(const eclipse_entry& e, const eclipse_site& s, language lang) {
+  std::string where =
+      s.name.empty() ? dot_decimals(s.latitude, 4) + ", " + dot_decimals(s.longitude, 4) : s.name;
+  const almanac::eclipse_outline o = almanac::outline_of(e);
+  if (!o.maximum) return {"", "", where, none_here(lang), "", "", ""};
+  if (!o.visible) return {"", "", where, not_visible(lang), "", "", ""};
+  return {"",
+          "",
+          where,
+          time_of(o.start),
+          time_of(o.maximum),
+          time_of(o.end),
+          dot_decimals(o.magnitude, 3)};
+}
+
+koyomi_section eclipses_section(const koyomi_moon& m, language lang) {
+  koyomi_section s{
+      "eclipses",
+      eclipses_title(lang),
+      {name_heading(lang), date_heading(lang), where_heading(lang), start_heading(lang),
+       maximum_heading(lang), end_heading(lang), magnitude_heading(lang)},
+      {false, false, false, true, true, true, true},
+      {},
+      {}};
+  for (const eclipse_entry& e : m.eclipses) {
+    s.rows.push_back(global_row(e, lang));
+    s.red_rows.push_back(false);
+    if (!m.site) continue;
+    s.rows.push_back(local_row(e, *m.site, lang));
+    s.red_rows.push_back(false);
+  }
+  return s;
+}
+
+koyomi_section full_moons_section(const koyomi_moon& m, language lang) {
+  koyomi_section s{
+      "full_moons",
+      full_moons_title(lang),
+      {name_heading(lang), date_heading(lang), time_heading(lang), distance_heading(lang)},
+      {false, false, true, true},
+      {},
+      {}};
+  for (const auto& [name, a] : {std::pair{nearest(lang), &m.nearest_full_moon},
+                                std::pair{farthest(lang), &m.farthest_full_moon}}) {
+    s.rows.push_back(
+        {name, month_day(a->at, lang), hour_minute(a->at), dot_decimals(a->distance_km, 0)});
+    s.red_rows.push_back(false);
+  }
+  return s;
+}
+
+}  // namespace
+
+koyomi_moon make_koyomi_moon(int year, const std::optional<eclipse_site>& site) {
+  const double from = year_start_tt(year);
+  const double to = year_start_tt(year + 1);
+  std::optional<eclipses::site> where;
+  if (site) where = eclipses::site{site->latitude, site->longitude, site->elevation_m};
+  koyomi_moon m;
+  m.eclipses = almanac::eclipse_entries(from, to, true, true, japan(), where);
+  m.site = site;
+  const eclipses::full_moon_extremes x = eclipses::full_moon_distances(from, to);
+  m.nearest_full_moon = {almanac::zoned_of(japan(), x.nearest.jd_tt), x.nearest.distance_km};
+  m.farthest_full_moon = {almanac::zoned_of(japan(), x.farthest.jd_tt), x.farthest.distance_km};
+  return m;
+}
+
+std::vector<koyomi_section> koyomi_moon_sections(const koyomi_moon& moon, language lang) {
+  return {eclipses_section(moon, lang), full_moons_section(moon, lang)};
+}
+
+std::vector<std::string> koyomi_moon_notes(language lang) {
+  if (lang == language::ja) {
+    return {
+        "日食は地球全体での食の最大の時刻と食分、地点を指定すればその地点（標高 0 m）の第1接触・食"
+        "の最大・第4接触と食分。月食は本影食の始め・食の最大・本影食の終わりと本影食分（半影月食は"
+        "半影食）。地球の影はダンジョンの方法で拡大。",
+        "満月の距離は地球の中心から月の中心まで（km、精密暦 ERFA）。",
+    };
+  }
+  return {
+      "Solar eclipses: the whole Earth's greatest eclipse and magnitude, and at a site given "
+      "(height "
+      "0 m) its first contact, maximum, last contact and magnitude. Lunar eclipses: the umbral "
+      "contacts and greatest eclipse with the umbral magnitude (penumbral ones for a penumbral "
+      "eclipse); the Earth's shadow enlarged by Danjon's rule.",
+      "Full moons' distances: the Earth's centre to the moon's, km (precise ephemeris, ERFA).",
+  };
+}
+
+}  // namespace tovalin::documents

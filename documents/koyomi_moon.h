@@ -1,0 +1,36 @@
+#pragma once
+// The moon's part of the year's summary: the year's eclipses as the
+// national almanac's 暦要項 lists them (JST, the lunar eclipses' umbral or
+// penumbral contacts, the solar eclipses' greatest eclipse, and at a site
+// the local circumstances) and the year's nearest and farthest full moon.
+// Computed once (almanac/, eclipses/); the koyomi writers render it.
+
+#include <optional>
+#include <vector>
+
+#include "almanac/day.h"
+#include "documents/eclipse_document.h"
+#include "documents/koyomi_sections.h"
+
+namespace tovalin::documents {
+
+struct koyomi_moon {
+  std::vector<eclipse_entry> eclipses;  // greatest eclipse in the JST year, in order
+  std::optional<eclipse_site> site;
+  // The full moons of the JST year at the least and the greatest
+  // geocentric distance (km).
+  almanac::apsis_event nearest_full_moon;
+  almanac::apsis_event farthest_full_moon;
+};
+
+// The JST year's eclipses and full moons, at the site when one is given.
+koyomi_moon make_koyomi_moon(int year, const std::optional<eclipse_site>& site);
+
+// The sections "eclipses" (日食・月食) and "full_moons" (最も近い満月・最も
+// 遠い満月), times hh:mm JST rounded to the minute as the other sections.
+std::vector<koyomi_section> koyomi_moon_sections(const koyomi_moon& moon, almanac::language lang);
+
+// The notes on the moon's sections, for the text and the page.
+std::vector<std::string> koyomi_moon_notes(almanac::language lang);
+
+}  // namespace tovalin::documents
