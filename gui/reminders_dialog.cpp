@@ -101,6 +101,12 @@ reminder_notifier::reminder_notifier(TForm1& form, std::function<TDateTime()> cl
     : QObject(parent), form_(form), clock_(std::move(clock)), display_(std::move(display)) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] { wake(); });
+  site_check_.setInterval(60 * 1000);
+  connect(&site_check_, &QTimer::timeout, this, [this] {
+    if (form_.FLatitude == latitude_ && form_.FLongitude == longitude_) return;
+    ahead_.clear();  // the old site's moments are not shown
+    wake();
+  });
 }
 
 void reminder_notifier::set_choice(reminder_choice choice) {
@@ -116,10 +122,16 @@ void reminder_notifier::wake() {
   for (const reminder& r : ahead_) {
     if (r.remind_at <= due_by) display_(r);
   }
-  ahead_ = upcoming_reminders(choice_, std::max(now, due_by), form_.FLatitude, form_.FLongitude,
+  latitude_ = form_.FLatitude;
+  longitude_ = form_.FLongitude;
+  ahead_ = upcoming_reminders(choice_, std::max(now, due_by), latitude_, longitude_,
                               form_.BashoSelect.text(), horizon_days);
   timer_.stop();
-  if (choice_.events.empty()) return;
+  if (choice_.events.empty()) {
+    site_check_.stop();
+    return;
+  }
+  if (!site_check_.isActive()) site_check_.start();
   const double wait_days =
       ahead_.empty() ? recheck_days : std::min(recheck_days, ahead_.front().remind_at - now);
   timer_.start(static_cast<int>(std::ceil(std::max(0.0, wait_days) * ms_per_day_d)));

@@ -44,7 +44,8 @@ class reminder_notifier : public QObject {
                     QObject* parent = nullptr);
 
   // Takes new choices (and saves nothing): the next moments are computed
-  // afresh for the window's site.
+  // afresh for the window's site, and again within a minute of a change of
+  // the window's site.
   void set_choice(reminder_choice choice);
   // Shows what is due and sets the timer for the next moment.
   void wake();
@@ -58,6 +59,10 @@ class reminder_notifier : public QObject {
   reminder_choice choice_;
   std::vector<reminder> ahead_;
   QTimer timer_;
+  // Once a minute: a change of the window's site recomputes the moments.
+  QTimer site_check_;
+  double latitude_ = 0;  // the site of the moments ahead, degrees
+  double longitude_ = 0;
 };
 
 }  // namespace tovalin::gui
