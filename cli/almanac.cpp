@@ -141,6 +141,7 @@ int run_almanac(const options& o, const sites_lookup& lookup, std::ostream& out,
                 std::ostream& err) {
   almanac::render_context context;
   context.bom = o.bom;
+  context.alarm_minutes = o.alarm_minutes;
   context.generator = std::string("tovalin-cli ") + TOVALIN_VERSION;
   context.now = japan_clock_now();
   context.site_column = o.all_sites;

@@ -10,11 +10,12 @@ namespace tovalin::cli {
 
 namespace {
 
-const char* const almanac_option_names[] = {"--from", "--days",   "--month",    "--year",
-                                            "--tz",   "--events", "--lang",     "--format",
-                                            "--bom",  "-o",       "--all-sites"};
+const char* const almanac_option_names[] = {"--from", "--days",   "--month",     "--year",
+                                            "--tz",   "--events", "--lang",      "--format",
+                                            "--bom",  "-o",       "--all-sites", "--alarm"};
 
 constexpr int most_days = 36600;
+constexpr int max_alarm_minutes = 7 * 24 * 60;  // a week
 
 std::string format_choices() {
   const auto formats = almanac::file_formats();
@@ -95,6 +96,12 @@ bool parse_value(const std::vector<std::string>& args, std::size_t& i, options& 
     o.format = format_of(value_of(args, i));
   } else if (a == "--bom") {
     o.bom = true;
+  } else if (a == "--alarm") {
+    int minutes = 0;
+    if (!parse_whole_number(value_of(args, i), minutes) || minutes > max_alarm_minutes) {
+      throw usage_error("--alarm: expected minutes from 0 to 10080");
+    }
+    o.alarm_minutes = minutes;
   } else if (a == "--all-sites") {
     o.all_sites = true;
   } else if (a == "-o") {
@@ -156,6 +163,9 @@ void check_almanac_options(const options& o, const given_options& given) {
                       ": cannot be combined with --from");
   }
   if (o.bom && o.format != output_format::csv) throw usage_error("--bom: only for --format csv");
+  if (o.alarm_minutes && o.format != output_format::ics) {
+    throw usage_error("--alarm: only for --format ics");
+  }
   if (o.all_sites && (o.site || o.latitude)) {
     throw usage_error(std::string(o.site ? "--site" : "--lat/--lon") +
                       ": cannot be combined with --all-sites");

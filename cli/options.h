@@ -45,6 +45,7 @@ struct options {
   almanac::language lang = almanac::language::ja;        // --lang
   output_format format = output_format::text;            // --format
   bool bom = false;                                      // --bom (CSV)
+  std::optional<int> alarm_minutes;                      // --alarm (ICS): minutes before
   std::optional<std::string> output_file;                // -o
   bool all_sites = false;                                // --all-sites: every site of the file
   sites_options sites;                                   // the sites command

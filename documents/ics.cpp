@@ -109,8 +109,17 @@ std::optional<calendar_event> event_of(quantity q, const day_record& r, language
   }
 }
 
+std::string alarm_text(const std::string& summary, int minutes) {
+  std::string out = ical_line("BEGIN:VALARM");
+  out += ical_line("ACTION:DISPLAY");
+  out += ical_line("TRIGGER:-PT" + std::to_string(minutes) + "M");
+  out += ical_line("DESCRIPTION:" + ical_escape(summary));
+  out += ical_line("END:VALARM");
+  return out;
+}
+
 std::string event_text(const calendar_event& e, const document& doc, const std::string& hash,
-                       civil_date date) {
+                       civil_date date, std::optional<int> alarm_minutes) {
   const language lang = doc.lang;
   const std::string stamp = ical_utc(e.at);
   const std::string coordinates =
@@ -130,6 +139,7 @@ std::string event_text(const calendar_event& e, const document& doc, const std::
   out += ical_line("LOCATION:" + ical_escape(site_name));
   out += ical_line("GEO:" + shortest(doc.where.latitude) + ";" + shortest(doc.where.longitude));
   out += ical_line("TRANSP:TRANSPARENT");
+  if (alarm_minutes) out += alarm_text(e.summary + " — " + site_name, *alarm_minutes);
   out += ical_line("END:VEVENT");
   return out;
 }
@@ -160,7 +170,8 @@ std::string eclipse_event_of(const eclipse_entry& e, const document& doc, const 
 }
 
 std::string document_events(const document& doc, std::span<const quantity> events,
-                            std::set<std::string>& all_day_written) {
+                            std::set<std::string>& all_day_written,
+                            std::optional<int> alarm_minutes) {
   const std::string hash = site_hash(doc);
   std::string out;
   for (const day_record& r : doc.days) {
@@ -176,7 +187,7 @@ std::string document_events(const document& doc, std::span<const quantity> event
       }
       const std::optional<calendar_event> e = event_of(q, r, doc.lang);
       if (!e || !written.insert(e->key).second) continue;
-      out += event_text(*e, doc, hash, r.day.date);
+      out += event_text(*e, doc, hash, r.day.date, alarm_minutes);
     }
   }
   return out;
@@ -196,7 +207,8 @@ std::span<const quantity> default_calendar_events() {
   return default_events;
 }
 
-std::string render_ics(std::span<const document> docs, std::span<const quantity> events) {
+std::string render_ics(std::span<const document> docs, std::span<const quantity> events,
+                       std::optional<int> alarm_minutes) {
   const language lang = docs.empty() ? language::ja : docs.front().lang;
   std::string name = calendar_name(lang);
   if (docs.size() == 1) name += " — " + site_title(docs.front().where, lang);
@@ -208,15 +220,16 @@ std::string render_ics(std::span<const document> docs, std::span<const quantity>
   out += ical_line("METHOD:PUBLISH");
   out += ical_line("X-WR-CALNAME:" + ical_escape(name));
   std::set<std::string> all_day_written;
-  for (const document& doc : docs) out += document_events(doc, events, all_day_written);
+  for (const document& doc : docs)
+    out += document_events(doc, events, all_day_written, alarm_minutes);
   out += ical_line("END:VCALENDAR");
   return out;
 }
 
-void write_almanac_ics(std::span<const document> docs, const render_context& /*context*/,
+void write_almanac_ics(std::span<const document> docs, const render_context& context,
                        std::ostream& out) {
   if (docs.empty()) return;
-  out << render_ics(docs, docs.front().columns);
+  out << render_ics(docs, docs.front().columns, context.alarm_minutes);
 }
 
 }  // namespace tovalin::almanac

@@ -12,6 +12,7 @@
 // all-day events of their JST dates, written once for every site, with the
 // year summary's UIDs (documents/calendar_events.h).
 
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -36,7 +37,11 @@ std::span<const quantity> default_calendar_events();
 // at most one event a day; kinds that are not calendar events are skipped.
 // The documents' days must hold the chosen events: compute them with at
 // least request_for(events).
-std::string render_ics(std::span<const document> docs, std::span<const quantity> events);
+// alarm_minutes: each timed event (not the all-day holidays and terms) gets
+// a VALARM that displays its summary that many minutes before it; without
+// it the bytes are those of a calendar without alarms.
+std::string render_ics(std::span<const document> docs, std::span<const quantity> events,
+                       std::optional<int> alarm_minutes = std::nullopt);
 
 // An iCalendar file of every site's events: the documents' columns are
 // the kinds of event.

@@ -16,6 +16,8 @@ struct render_context {
   std::optional<TDateTime> now;
   // Several sites: CSV and JSON name each row's site.
   bool site_column = false;
+  // ICS: each timed event gets a display alarm this many minutes before it.
+  std::optional<int> alarm_minutes;
 };
 
 }  // namespace tovalin::almanac

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -11,13 +12,20 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/TovalinUnit1.h"
+#include "app/almanac_browser.h"
+#include "app/launch_options.h"
 #include "gui/almanac_window.h"
 #include "gui/application.h"
 #include "gui/main_window.h"
+#include "gui/reminders_dialog.h"
 #include "gui/sites_editor_dialog.h"
 #include "gui/termination_signals.h"
+#include "gui/translations.h"
+#include "gui/tray.h"
 #include "places/gazetteer.h"
 
 namespace {
@@ -61,14 +69,49 @@ void report_first_exposure_if_asked(QWidget& window) {
   window.windowHandle()->installEventFilter(new first_exposure_report(&window));
 }
 
+tovalin::launch_options parse_arguments(int argc, char* argv[]) {
+  const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
+  return tovalin::parse_launch_arguments(args);
+}
+
+// The almanac on the site named on the command line, over the window.
+void open_almanac_on(tovalin::gui::almanac_opener& almanac, tovalin::TForm1& form,
+                     const std::string& site) {
+  almanac.open();
+  if (site.empty() || almanac.window() == nullptr) return;
+  const int index = tovalin::launch_site_index(form.BashoSelect.items(), site);
+  if (index < 0) {
+    std::fprintf(stderr, "tovalin: no site called '%s'; the almanac shows the window's site\n",
+                 site.c_str());
+    return;
+  }
+  almanac.window()->show_sites(
+      tovalin::almanac_sites(form.BashoSelect.items(),
+                             tovalin::open_sites_file(tovalin::system_platform())),
+      index);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // --help and --version answer without a display.
+  if (const tovalin::launch_options asked = parse_arguments(argc, argv);
+      asked.help || asked.version) {
+    std::fputs((asked.help ? tovalin::usage_text() : tovalin::version_text()).c_str(), stdout);
+    return 0;
+  }
   std::setlocale(LC_ALL, "");
   QApplication app(argc, argv);
   // The labels use localeconv()'s decimal point: LC_NUMERIC must stay the
   // user's whatever Qt or a platform plugin did while starting.
   std::setlocale(LC_NUMERIC, "");
+  // Qt has taken its own options (-platform, -style, …) out of argv.
+  const tovalin::launch_options options = parse_arguments(argc, argv);
+  if (!options.error.empty()) {
+    std::fprintf(stderr, "tovalin: %s\n", options.error.c_str());
+    return 2;
+  }
+  tovalin::gui::install_qt_translation(app);
 
   const tovalin::gui::error_display show_error = tovalin::gui::show_error_box;
   try {
@@ -92,10 +135,29 @@ int main(int argc, char* argv[]) {
         if (own_place) editor->offer_own_place();
         editor->exec();
       };
-      window.set_actions({[&almanac] { almanac.open(); }, [&edit_sites] { edit_sites(false); }});
+      const auto clock = tovalin::system_platform().clock;
+      const auto tray = tovalin::gui::tray_icon::create_if_available(window, *form, clock);
+      tovalin::gui::reminder_notifier reminders(
+          *form, clock, tovalin::gui::desktop_reminder_display(tray ? &tray->icon() : nullptr));
+      reminders.set_choice(tovalin::gui::load_reminder_choice());
+      const auto choose_reminders = [&reminders, &window] {
+        tovalin::gui::reminders_dialog dialog(tovalin::gui::load_reminder_choice(), &window);
+        if (dialog.exec() != QDialog::Accepted) return;
+        tovalin::gui::save_reminder_choice(dialog.choice());
+        reminders.set_choice(dialog.choice());
+      };
+      window.set_actions(
+          {[&almanac] { almanac.open(); }, [&edit_sites] { edit_sites(false); }, choose_reminders});
       report_first_exposure_if_asked(window);
       window.show();
-      if (first_start()) QTimer::singleShot(0, &window, [&edit_sites] { edit_sites(true); });
+      using opened = tovalin::launch_options::window;
+      if (const bool first = first_start(); first || options.open == opened::sites) {
+        QTimer::singleShot(0, &window, [&edit_sites, first] { edit_sites(first); });
+      } else if (options.open == opened::almanac) {
+        QTimer::singleShot(0, &window, [&almanac, &form, &options] {
+          open_almanac_on(almanac, *form, options.site);
+        });
+      }
       QApplication::exec();
     }
     // The window is gone: an error writing the sites file shows on its own.

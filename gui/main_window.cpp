@@ -45,6 +45,8 @@ main_window::main_window(TForm1& form, error_display show_error, double scale, Q
     }
   }
   build_tab_order();
+  add_shortcuts();
+  describe_values();
 
   show_caption_and_icon();
   form_.changed = [this] { show_caption_and_icon(); };

@@ -31,6 +31,7 @@ namespace tovalin::gui {
 struct window_actions {
   std::function<void()> open_almanac;  // 暦…
   std::function<void()> edit_sites;    // 観測地点の編集…
+  std::function<void()> reminders;     // 通知…
 };
 
 class main_window : public QWidget {
@@ -48,8 +49,20 @@ class main_window : public QWidget {
   void set_actions(window_actions actions) { actions_ = std::move(actions); }
 
   // The context menu (right click anywhere, the Menu key, Shift+F10):
-  // 暦…, 観測地点の編集…, 表示をコピー, Tovalin について. Built afresh each time.
+  // 暦… (Ctrl+K), 観測地点の編集… (Ctrl+E), 表示をコピー (Ctrl+C), 通知…,
+  // Tovalin について, 終了 (Ctrl+Q). Built afresh each time; the shortcuts
+  // shown work in the window itself as well.
   std::unique_ptr<QMenu> make_context_menu();
+  // The same items added to `menu`, 終了 left to the caller when
+  // with_quit is false (the tray puts 表示/隠す before it).
+  void fill_menu(QMenu& menu, bool with_quit = true);
+
+  // Closes the window the way its close button does, then leaves the event
+  // loop even when the window was hidden: start-up then writes the sites
+  // file as at every exit.
+  void quit_program();
+  // F1: what the figures mean, in a message box.
+  void show_help();
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -58,6 +71,12 @@ class main_window : public QWidget {
  private:
   void copy_display();
   void show_about();
+  // The menu's shortcuts as actions of the window itself.
+  void add_shortcuts();
+  // Accessible names, descriptions and tooltips of the value labels.
+  void describe_values();
+  bool show_value_tooltip(QWidget* watched, QEvent* event);
+  bool window_key_wins(QObject* watched, QEvent* event) const;
 
   QRect scaled(const TRect& bounds) const;
   QWidget* parent_widget(const TControl* control);

@@ -12,6 +12,7 @@ run_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev             # the window
   fonts-ipafont-mincho fonts-dejavu-core
+  qt6-translations-l10n              # Qt's own dialogs and buttons in Japanese
   libhowardhinnant-date-dev tzdata   # the almanac's time zones (date/tz over /usr/share/zoneinfo)
   liberfa-dev                        # the precise ephemeris of the calendar (ERFA, the IAU's SOFA in C)
   libgeonames-dev libgeonames-common # the gazetteer: GeoNames places and their Japanese names
@@ -26,6 +27,7 @@ test_packages=(
   python3-icalendar                  # the almanac's calendars read by a real iCalendar parser
   chromium poppler-utils             # the printed almanac in a real browser, its PDF read back
   xvfb xdotool x11-utils imagemagick # the real-window test and its screenshot
+  trayer                             # a system tray for the real-window test of the tray icon
   libx11-6                           # closing the test window as a window manager would
   locales
   dpkg-dev file desktop-file-utils   # the Debian package (cpack, dpkg-shlibdeps) and its checks

@@ -130,6 +130,25 @@ TEST_F(Almanac, ACsvForSpreadsheetsStartsWithAByteOrderMark) {
   EXPECT_EQ(run_tool(csv).out.rfind("date,dawn,", 0), 0u);
 }
 
+TEST_F(Almanac, AnAlarmGoesInEveryTimedEventOfACalendar) {
+  const args ics = {"almanac",  "--from", "2026-01-01", "--days",          "3",
+                    "--format", "ics",    "--events",   "sunrise,moonset", "--lat",
+                    "35",       "--lon",  "135"};
+  const std::string plain = run_tool(ics).out;
+  const std::string alarmed = run_tool(with(ics, {"--alarm", "30"})).out;
+  std::size_t events = 0;
+  std::size_t alarms = 0;
+  for (std::size_t at = 0; (at = plain.find("BEGIN:VEVENT", at)) != std::string::npos; ++at)
+    ++events;
+  for (std::size_t at = 0; (at = alarmed.find("TRIGGER:-PT30M\r\n", at)) != std::string::npos;
+       ++at) {
+    ++alarms;
+  }
+  EXPECT_GE(events, 5u);
+  EXPECT_EQ(alarms, events);
+  EXPECT_EQ(plain.find("VALARM"), std::string::npos);
+}
+
 TEST_F(Almanac, MonthsAndYearsCoverTheirDays) {
   const tool_result month =
       run_tool({"almanac", "--month", "2024-02", "--format", "csv", "--lat", "0", "--lon", "0"});
@@ -157,6 +176,9 @@ TEST_F(Almanac, BadZonesEventsAndSpansGiveOneLineAndStatusTwo) {
       {{"almanac", "--year", "2026", "--from", "2026-01-01"}, {"--year"}},
       {{"almanac", "--lang", "fr"}, {"--lang"}},
       {{"almanac", "--bom"}, {"--bom"}},
+      {{"almanac", "--alarm", "10"}, {"--alarm", "ics"}},
+      {{"almanac", "--format", "ics", "--alarm", "10081"}, {"--alarm"}},
+      {{"almanac", "--format", "ics", "--alarm", "-5"}, {"--alarm"}},
       {{"almanac", "-o"}, {"-o"}},
       {{"panel", "--tz", "UTC"}, {"--tz"}},
       {{"almanac", "--all-sites"}, {"--lat/--lon", "--all-sites"}},

@@ -184,5 +184,30 @@ TEST(Ics, EnglishSummariesAndEscapedSiteNames) {
   EXPECT_EQ(values_of(render_ics(unnamed, events), "LOCATION").front(), "33.8688° S 151.2093° E");
 }
 
+TEST(Ics, AlarmsAddOneDisplayAlarmToEachTimedEventAndNothingElse) {
+  const std::vector<quantity> events = {quantity::phase, quantity::moonrise, quantity::holiday};
+  const std::vector<document> docs = {phases_of(tokyo, "Asia/Tokyo", events)};
+  const std::string plain = render_ics(docs, events);
+  const std::string alarmed = render_ics(docs, events, 15);
+  EXPECT_EQ(plain.find("VALARM"), std::string::npos);
+  // Taking the alarms out gives the calendar without them, byte for byte.
+  std::string stripped = alarmed;
+  std::vector<std::string> blocks;
+  for (std::size_t at; (at = stripped.find("BEGIN:VALARM\r\n")) != std::string::npos;) {
+    const std::size_t end = stripped.find("END:VALARM\r\n", at) + 12;
+    blocks.push_back(stripped.substr(at, end - at));
+    stripped.erase(at, end - at);
+  }
+  EXPECT_EQ(stripped, plain);
+  // One per timed event (phases, moonrises), none for the all-day holidays.
+  const std::size_t all_day = values_of(plain, "DTSTART;VALUE=DATE").size();
+  EXPECT_GT(all_day, 10u);
+  EXPECT_EQ(blocks.size(), values_of(plain, "UID").size() - all_day);
+  const std::string head = "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\n";
+  for (const std::string& b : blocks) EXPECT_TRUE(b.starts_with(head)) << b;
+  EXPECT_EQ(values_of(alarmed, "DESCRIPTION").size(),
+            values_of(plain, "DESCRIPTION").size() + blocks.size());
+}
+
 }  // namespace
 }  // namespace tovalin::almanac

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -37,20 +40,82 @@ QStringList item_texts(const QMenu& menu) {
   return texts;
 }
 
-TEST_F(context_menu_test, OffersTheFourItemsAndEnablesOnlyWhatCanOpen) {
+TEST_F(context_menu_test, OffersItsItemsWithKeysAndEnablesOnlyWhatCanOpen) {
   open();
   auto menu = window->make_context_menu();
-  EXPECT_EQ(
-      item_texts(*menu),
-      QStringList({QString::fromUtf8("暦…"), QString::fromUtf8("観測地点の編集…"),
-                   QString::fromUtf8("表示をコピー"), QString::fromUtf8("Tovalin について")}));
+  EXPECT_EQ(item_texts(*menu),
+            QStringList({QString::fromUtf8("暦…"), QString::fromUtf8("観測地点の編集…"),
+                         QString::fromUtf8("表示をコピー"), QString::fromUtf8("通知…"),
+                         QString::fromUtf8("Tovalin について"), QString::fromUtf8("終了")}));
+  const auto key_of = [&menu](const char* name) {
+    return menu->findChild<QAction*>(name)->shortcut().toString();
+  };
+  EXPECT_EQ(key_of("OpenAlmanac"), QStringLiteral("Ctrl+K"));
+  EXPECT_EQ(key_of("EditSites"), QStringLiteral("Ctrl+E"));
+  EXPECT_EQ(key_of("CopyDisplay"), QStringLiteral("Ctrl+C"));
+  EXPECT_EQ(key_of("Quit"), QStringLiteral("Ctrl+Q"));
   EXPECT_FALSE(menu->findChild<QAction*>("OpenAlmanac")->isEnabled());
+  EXPECT_FALSE(menu->findChild<QAction*>("Reminders")->isEnabled());
   int opened = 0;
-  window->set_actions({[&opened] { ++opened; }, [&opened] { opened += 10; }});
+  window->set_actions(
+      {[&opened] { ++opened; }, [&opened] { opened += 10; }, [&opened] { opened += 100; }});
   menu = window->make_context_menu();
   menu->findChild<QAction*>("OpenAlmanac")->trigger();
   menu->findChild<QAction*>("EditSites")->trigger();
-  EXPECT_EQ(opened, 11);
+  menu->findChild<QAction*>("Reminders")->trigger();
+  EXPECT_EQ(opened, 111);
+}
+
+TEST_F(context_menu_test, MenuKeysWorkInTheWindowItself) {
+  open();
+  int almanacs = 0;
+  int editors = 0;
+  window->set_actions({[&almanacs] { ++almanacs; }, [&editors] { ++editors; }, {}});
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  auto* site = child<QComboBox>("BashoSelect");
+  // From the site's field, whose line editing binds Ctrl+K and Ctrl+E too,
+  // and from the tab strip.
+  site->lineEdit()->setFocus();
+  QTest::keyClick(site->lineEdit(), Qt::Key_K, Qt::ControlModifier);
+  QTest::keyClick(site->lineEdit(), Qt::Key_E, Qt::ControlModifier);
+  QTest::keyClick(child<QTabBar>("MainTab"), Qt::Key_K, Qt::ControlModifier);
+  EXPECT_EQ(almanacs, 2);
+  EXPECT_EQ(editors, 1);
+  EXPECT_EQ(site->currentText(), QString::fromUtf8("大阪"));
+
+  // Ctrl+C in the site's field: its selection when there is one, else the
+  // window's figures.
+  QApplication::clipboard()->clear();
+  site->lineEdit()->deselect();
+  QTest::keyClick(site->lineEdit(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromStdString(display_text(*form)));
+  site->lineEdit()->selectAll();
+  QTest::keyClick(site->lineEdit(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("大阪"));
+
+  QTest::keyClick(site, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(window->isVisible());  // closed as its close button closes it
+}
+
+TEST_F(context_menu_test, F1OpensTheHelp) {
+  open();
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QString shown;
+  QString text;
+  QTimer::singleShot(0, [&shown, &text] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->objectName();
+      text = box->text();
+      box->close();
+    }
+  });
+  QTest::keyClick(child<QTabBar>("MainTab"), Qt::Key_F1);
+  EXPECT_EQ(shown, QStringLiteral("HelpBox"));
+  EXPECT_TRUE(text.contains(QString::fromUtf8("月相は 0〜28"))) << text.toStdString();
 }
 
 TEST_F(context_menu_test, CopyPutsTheShownFiguresOnTheClipboard) {

@@ -261,7 +261,8 @@ check_deb() {
   depends=$(dpkg-deb -f "$deb" Depends)
   local needed=(libc6 libstdc++6 liberfa1 fonts-ipafont-mincho fonts-dejavu-core tzdata libgeonames0
     libgeonames-common)
-  [ "$gui" = nogui ] || needed+=(libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6)
+  [ "$gui" = nogui ] || needed+=(libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6
+    libqt6dbus6 qt6-translations-l10n)
   local name
   for name in "${needed[@]}"; do
     grep -Eq "(^|, )${name//+/\\+}( |,|$)" <<<"$depends" || fail "Depends lacks $name: $depends"

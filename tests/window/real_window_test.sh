@@ -257,7 +257,7 @@ window=$(wait_window '^Tovalin :' 20) || fail "sites editor: no window within 20
 focus "$window"
 press shift+F10
 sleep 0.5  # the menu opens on the key press; its own keys follow
-press Up Up Up Return  # from the bottom: about, copy, then the sites editor
+press Down Down Return  # from the top: the almanac, then the sites editor
 editor=$(wait_window '^観測地点の編集$' 20) || fail "sites editor: the editor did not open"
 focus "$editor"
 press Insert  # adds a site and starts on its name

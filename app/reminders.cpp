@@ -1,0 +1,157 @@
+#include "app/reminders.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+
+#include "app/sky_events_ahead.h"
+#include "calendar/lunar_phases.h"
+#include "calendar/solar_terms.h"
+
+namespace tovalin {
+
+namespace {
+
+constexpr std::array<reminder_event_row, 9> rows = {{
+    {reminder_event::sunrise, "sunrise", "日の出"},
+    {reminder_event::sunset, "sunset", "日の入"},
+    {reminder_event::moonrise, "moonrise", "月の出"},
+    {reminder_event::moonset, "moonset", "月の入"},
+    {reminder_event::new_moon, "new_moon", "新月"},
+    {reminder_event::first_quarter, "first_quarter", "上弦"},
+    {reminder_event::full_moon, "full_moon", "満月"},
+    {reminder_event::last_quarter, "last_quarter", "下弦"},
+    {reminder_event::solar_term, "solar_term", "二十四節気"},
+}};
+static_assert(static_cast<std::size_t>(reminder_event::solar_term) + 1 == rows.size(),
+              "one row per event, in the enumeration's order");
+
+const reminder_event_row& row_of(reminder_event event) {
+  return rows[static_cast<std::size_t>(event)];
+}
+
+// An event found for a reminder: when, and its name as the title shows it.
+struct found_event {
+  reminder_event event;
+  TDateTime time;
+  std::string name;
+};
+
+TDateTime japan_time_of(calendar::instant t) {
+  return japan_time_from_unix_ms(t.time_since_epoch().count());
+}
+
+calendar::instant instant_of(TDateTime t) {
+  return calendar::instant{std::chrono::milliseconds{unix_ms_from_japan_time(t)}};
+}
+
+void add_rises_and_sets(reminder_event event, TDateTime now, TDateTime until, double latitude,
+                        double longitude, std::vector<found_event>& found) {
+  day_event sky_event = day_event::sunrise;
+  if (event == reminder_event::sunset) sky_event = day_event::sunset;
+  if (event == reminder_event::moonrise) sky_event = day_event::moonrise;
+  if (event == reminder_event::moonset) sky_event = day_event::moonset;
+  for (TDateTime day = day_number(now); day <= until; day += 1) {
+    const day_event_result r = find_day_event(sky_event, day + 0.5, latitude, longitude);
+    if (r.time != 0 && r.time > now && r.time <= until) {
+      found.push_back({event, r.time, row_of(event).name});
+    }
+  }
+}
+
+void add_phases(reminder_event event, TDateTime now, TDateTime until,
+                std::vector<found_event>& found) {
+  const int quarter = static_cast<int>(event) - static_cast<int>(reminder_event::new_moon);
+  for (const calendar::lunar_phase& p :
+       calendar::principal_phases(instant_of(now), instant_of(until))) {
+    if (p.quarter == quarter) found.push_back({event, japan_time_of(p.at), row_of(event).name});
+  }
+}
+
+void add_solar_terms(TDateTime now, TDateTime until, std::vector<found_event>& found) {
+  const int first_year = decode_date_time(now).year;
+  for (int year = first_year; year <= decode_date_time(until).year; ++year) {
+    for (const calendar::solar_term& term : calendar::solar_terms_of_year(year)) {
+      const TDateTime t = japan_time_of(term.at);
+      if (t > now && t <= until) {
+        found.push_back(
+            {reminder_event::solar_term, t, calendar::solar_term_at(term.longitude).name.ja});
+      }
+    }
+  }
+}
+
+std::string lead_text(int minutes, const std::string& site) {
+  std::string lead = "まもなく";
+  char text[64];
+  if (minutes >= 60 && minutes % 60 == 0) {
+    std::snprintf(text, sizeof text, "%d 時間後", minutes / 60);
+    lead = text;
+  } else if (minutes > 0) {
+    std::snprintf(text, sizeof text, "%d 分後", minutes);
+    lead = text;
+  }
+  return site.empty() ? lead : lead + " ・ " + site;
+}
+
+}  // namespace
+
+std::span<const reminder_event_row> reminder_event_table() {
+  return rows;
+}
+
+std::string event_keys(const std::vector<reminder_event>& events) {
+  std::string keys;
+  for (const reminder_event_row& row : rows) {
+    if (std::find(events.begin(), events.end(), row.event) == events.end()) continue;
+    if (!keys.empty()) keys += ',';
+    keys += row.key;
+  }
+  return keys;
+}
+
+std::vector<reminder_event> events_from_keys(std::string_view keys) {
+  std::vector<std::string_view> given;
+  while (!keys.empty()) {
+    const std::size_t comma = keys.find(',');
+    given.push_back(keys.substr(0, comma));
+    keys = comma == std::string_view::npos ? std::string_view{} : keys.substr(comma + 1);
+  }
+  std::vector<reminder_event> events;
+  for (const reminder_event_row& row : rows) {
+    if (std::find(given.begin(), given.end(), row.key) != given.end()) events.push_back(row.event);
+  }
+  return events;
+}
+
+std::vector<reminder> upcoming_reminders(const reminder_choice& choice, TDateTime now,
+                                         double latitude, double longitude, const std::string& site,
+                                         int horizon_days) {
+  const int lead = std::clamp(choice.lead_minutes, 0, max_lead_minutes);
+  const TDateTime until = now + std::clamp(horizon_days, 1, 60);
+  std::vector<found_event> found;
+  for (const reminder_event event : choice.events) {
+    if (event <= reminder_event::moonset) {
+      add_rises_and_sets(event, now, until, latitude, longitude, found);
+    } else if (event <= reminder_event::last_quarter) {
+      add_phases(event, now, until, found);
+    } else {
+      add_solar_terms(now, until, found);
+    }
+  }
+  std::vector<reminder> reminders;
+  for (const found_event& f : found) {
+    const TDateTime remind_at = f.time - lead / 1440.0;
+    if (remind_at <= now) continue;
+    const std::string when = f.event <= reminder_event::moonset
+                                 ? event_time_text(f.time, f.time)
+                                 : event_time_text(f.time, f.time - 2);
+    reminders.push_back({f.event, f.time, remind_at, f.name + " " + when, lead_text(lead, site)});
+  }
+  std::sort(reminders.begin(), reminders.end(),
+            [](const reminder& a, const reminder& b) { return a.remind_at < b.remind_at; });
+  return reminders;
+}
+
+}  // namespace tovalin

@@ -1,0 +1,14 @@
+#pragma once
+// The freedesktop notification service (org.freedesktop.Notifications on the
+// session bus), for reminders when there is no tray icon. Its own small
+// library: only it is built against Qt D-Bus.
+
+#include <QString>
+
+namespace tovalin::gui {
+
+// Asks the service to show a notification, without waiting for an answer;
+// false when the program was built without Qt D-Bus or there is no session bus.
+bool send_desktop_notification(const QString& title, const QString& body);
+
+}  // namespace tovalin::gui
