@@ -23,18 +23,33 @@ std::string events_text(const std::vector<day_event>& events) {
   return text;
 }
 
+// Whether the comma-separated names hold this one.
+bool names(std::string_view text, std::string_view name) {
+  while (!text.empty()) {
+    const std::size_t comma = text.find(',');
+    if (text.substr(0, comma) == name) return true;
+    text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+  }
+  return false;
+}
+
 // The known events among the comma-separated names, in any order.
 std::vector<day_event> events_of(std::string_view text) {
   std::vector<day_event> events;
-  while (!text.empty()) {
-    const std::size_t comma = text.find(',');
-    const std::string_view name = text.substr(0, comma);
-    for (const day_event_row& row : day_event_table) {
-      if (name == row.name) events.push_back(row.event);
-    }
-    text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+  for (const day_event_row& row : day_event_table) {
+    if (names(text, row.name)) events.push_back(row.event);
   }
   return events;
+}
+
+std::string calendar_text(const almanac_browser& view) {
+  std::string text;
+  for (const calendar_column_choice& c : calendar_column_choices()) {
+    if (!view.shows(c.column)) continue;
+    if (!text.empty()) text += ',';
+    text += c.key;
+  }
+  return text;
 }
 
 }  // namespace
@@ -47,6 +62,7 @@ almanac_settings settings_of(const almanac_browser& view, bool night) {
     if (f.form == view.bearing()) s.bearing = f.name;
   }
   s.night = night;
+  s.calendar = calendar_text(view);
   return s;
 }
 
@@ -63,6 +79,11 @@ void apply_settings(almanac_browser& view, const almanac_settings& settings) {
   }
   for (const form_name& f : form_names) {
     if (settings.bearing == f.name) view.set_bearing(f.form);
+  }
+  if (settings.calendar) {
+    for (const calendar_column_choice& c : calendar_column_choices()) {
+      view.set_shown(c.column, names(*settings.calendar, c.key));
+    }
   }
 }
 

@@ -19,6 +19,7 @@ TEST(AlmanacSettings, ChoicesComeBackInAFreshView) {
   before.set_shown(day_event::civil_dawn, true);
   before.set_shown(day_event::moonrise, false);
   before.set_bearing(bearing_form::window);
+  before.set_shown(calendar_column::rokuyo, false);
   const almanac_settings stored = settings_of(before, true);
   EXPECT_EQ(stored.zone, "Europe/London");
   EXPECT_EQ(stored.bearing, "window");
@@ -29,6 +30,15 @@ TEST(AlmanacSettings, ChoicesComeBackInAFreshView) {
   EXPECT_EQ(after.zone().name(), "Europe/London");
   EXPECT_EQ(after.events(), before.events());
   EXPECT_EQ(after.bearing(), bearing_form::window);
+  EXPECT_EQ(after.calendar_columns(),
+            (std::vector<calendar_column>{calendar_column::lunisolar, calendar_column::holiday,
+                                          calendar_column::day_note}));
+  // None shown is a choice too.
+  for (const calendar_column_choice& c : calendar_column_choices()) {
+    after.set_shown(c.column, false);
+  }
+  apply_settings(before, settings_of(after, false));
+  EXPECT_TRUE(before.calendar_columns().empty());
   EXPECT_EQ(settings_of(after, true).events, stored.events);
 }
 
