@@ -49,9 +49,13 @@ TEST(AlmanacSettings, UnknownStoredTextsKeepTheViewsOwnChoices) {
     std::vector<day_event> events;
   } cases[] = {
       {"nothing stored", {}, default_almanac_events()},
-      {"unknown names only", {"Asia/Tokio", "sunrize,,", "wide", false}, default_almanac_events()},
+      {"unknown names only",
+       {"Asia/Tokio", "sunrize,,", "wide", false, "lunar"},
+       default_almanac_events()},
       // Known names among unknown ones are shown, in the window's order.
-      {"some known", {"", "moonset,nope,dawn", "", false}, {day_event::dawn, day_event::moonset}},
+      {"some known",
+       {"", "moonset,nope,dawn", "", false, {}},
+       {day_event::dawn, day_event::moonset}},
   };
   for (const auto& c : cases) {
     almanac_browser view = osaka_view();
