@@ -147,8 +147,8 @@ QColor weekday_ink(const almanac_row& row, const table_colours& colours) {
   return {};
 }
 
-int column_width(const almanac_column& column, const QFontMetrics& metrics, int row_height) {
-  constexpr int padding = 5;  // pixels, both sides together
+int column_width(const almanac_column& column, const QFontMetrics& metrics, int row_height,
+                 int padding) {
   const char* widest = "";
   int picture = 0;
   switch (column.cell) {

@@ -51,7 +51,9 @@ QColor weekday_ink(const almanac_row& row, const table_colours& colours = paper_
 // the row and "0.00") or its heading, and a few pixels of padding; the
 // same whichever month is shown. Longer holidays and seasonal days are
 // elided, whole in their tooltips.
-int column_width(const almanac_column& column, const QFontMetrics& metrics, int row_height);
+// padding: the style's margins around a cell's text, both sides together.
+int column_width(const almanac_column& column, const QFontMetrics& metrics, int row_height,
+                 int padding);
 
 // Whether a column's text takes weekday_ink: the date, the weekday and the
 // holiday's name.

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -45,8 +46,10 @@ almanac_window::almanac_window(almanac_browser view, error_display show_error, Q
   add_shortcuts();
   // Figures in a Gothic face whose digits share one width: columns of
   // times line up, and an 8 never reads as a 3.
+  // Half a point below the desktop's size: at 9 pt the month's default
+  // columns fit 1024 pixels only this way.
   QFont figures(QString::fromUtf8(figure_font_family));
-  figures.setPointSizeF(table_->font().pointSizeF());
+  figures.setPointSizeF(table_->font().pointSizeF() - 0.5);
   table_->setFont(figures);
   rows_->set_font(figures);
   table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(figures).height() + 4);
@@ -120,10 +123,17 @@ void almanac_window::refresh() {
   next_month_->setEnabled(view_.month() < view_.last_month());
   next_year_->setEnabled(view_.month() < view_.last_month());
   rows_->set_month(view_.table_columns(), view_.rows(), view_.bearing());
-  const QFontMetrics metrics(table_->font());
+  // The style's text margins (as its item delegate sets them), the grid and
+  // a pixel of rounding.
+  const int padding =
+      2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 3;
+  QFont bold = table_->font();  // today's row and the phases are bold
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
   for (int c = 0; c < rows_->columnCount(); ++c) {
-    table_->setColumnWidth(c, column_width(rows_->column_at(c), metrics,
-                                           table_->verticalHeader()->defaultSectionSize()));
+    table_->setColumnWidth(c,
+                           column_width(rows_->column_at(c), metrics,
+                                        table_->verticalHeader()->defaultSectionSize(), padding));
   }
   show_chart_if_shown();
   store_settings();

@@ -73,6 +73,8 @@ TEST_F(almanac_desk_test, EveryDefaultColumnIsInViewOnA1024By768Screen) {
   const int columns = t->model()->columnCount();
   ASSERT_EQ(columns, 16);  // date, weekday, 10 of the six events, 4 of the day
   for (int c = 0; c < columns; ++c) {
+    // Each column as wide as its texts want: nothing elided.
+    EXPECT_GE(t->columnWidth(c), static_cast<QAbstractItemView*>(t)->sizeHintForColumn(c)) << c;
     const int right = t->columnViewportPosition(c) + t->columnWidth(c);
     EXPECT_LE(right, t->viewport()->width())
         << t->model()->headerData(c, Qt::Horizontal).toString().toStdString();
