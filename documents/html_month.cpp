@@ -210,8 +210,7 @@ std::string month_page(const document& doc, std::size_t first, std::size_t last,
   const civil_date d = doc.days[first].day.date;
   const table_type type = table_type_of(doc);
   std::string page = std::string("<section class=\"page month") + (type.landscape ? " wide" : "") +
-                     "\">\n<header><h1>" +
-                     html_escape(site_title(doc.where, doc.lang)) + " — " +
+                     "\">\n<header><h1>" + html_escape(site_title(doc.where, doc.lang)) + " — " +
                      month_title(d.year, d.month, doc.lang) + "</h1>\n<p class=\"site\">" +
                      page_site_line(doc, first, last) + "</p>\n";
   page += phases_line(doc, first, last) + "</header>\n";
