@@ -239,6 +239,10 @@ std::string almanac_browser::month_title() const {
   return almanac::month_title(month_.year, month_.month, ja);
 }
 
+std::string almanac_browser::year_title() const {
+  return std::to_string(month_.year) + "年";
+}
+
 almanac::date_span almanac_browser::dates_of(almanac_span span) const {
   if (span == almanac_span::month) return almanac::month_span(month_.year, month_.month);
   // The year's months in the model's range.

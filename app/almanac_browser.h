@@ -150,6 +150,11 @@ class almanac_browser {
     return almanac_table_columns(events_, calendar_columns_);
   }
 
+  // --- how the table writes bearings (the printed pages and files keep
+  // their own); compact until the user chooses otherwise
+  bearing_form bearing() const { return bearing_; }
+  void set_bearing(bearing_form form) { bearing_ = form; }
+
   // --- the calendar's columns shown in the table and on paper (the files
   // keep the command line's columns)
   const std::vector<calendar_column>& calendar_columns() const { return calendar_columns_; }
@@ -159,6 +164,7 @@ class almanac_browser {
   // --- what the window shows, computed when first asked for
   std::string window_title() const;  // "暦 — 大阪"
   std::string month_title() const;   // "2026年3月"
+  std::string year_title() const;    // "2026年": the chart's and the summary's
   // The month's rows, today flagged as of the clock's reading now.
   const std::vector<almanac_row>& rows();
   const almanac_chart& chart();
@@ -198,6 +204,7 @@ class almanac_browser {
   calendar_month month_;
   std::vector<day_event> events_;
   std::vector<calendar_column> calendar_columns_;
+  bearing_form bearing_ = bearing_form::compact;
   std::function<TDateTime()> clock_;
   calendar::calendar_days calendar_;  // the years the rows have asked for
 

@@ -17,16 +17,19 @@ namespace {
 using almanac::quantity;
 using almanac::quantity_info;
 
+// In the order of their usual times: the dawns by depression, deepest first
+// (夜明け's −7°21′40″ falls between the nautical −12° and the civil −6°),
+// the dusks the other way round, then the moon's three.
 constexpr std::array<almanac_event_choice, 14> choices = {{
     {day_event::astronomical_dawn, quantity::astronomical_dawn, std::nullopt},
     {day_event::nautical_dawn, quantity::nautical_dawn, std::nullopt},
-    {day_event::civil_dawn, quantity::civil_dawn, std::nullopt},
     {day_event::dawn, quantity::dawn, std::nullopt},
+    {day_event::civil_dawn, quantity::civil_dawn, std::nullopt},
     {day_event::sunrise, quantity::sunrise, quantity::sunrise_bearing},
     {day_event::solar_transit, quantity::solar_transit, std::nullopt},
     {day_event::sunset, quantity::sunset, quantity::sunset_bearing},
-    {day_event::dusk, quantity::dusk, std::nullopt},
     {day_event::civil_dusk, quantity::civil_dusk, std::nullopt},
+    {day_event::dusk, quantity::dusk, std::nullopt},
     {day_event::nautical_dusk, quantity::nautical_dusk, std::nullopt},
     {day_event::astronomical_dusk, quantity::astronomical_dusk, std::nullopt},
     {day_event::moonrise, quantity::moonrise, quantity::moonrise_bearing},
@@ -156,7 +159,8 @@ std::vector<almanac_column> almanac_table_columns(std::span<const day_event> eve
   return columns;
 }
 
-const std::string& cell_text(const almanac_row& row, const almanac_column& column) {
+const std::string& cell_text(const almanac_row& row, const almanac_column& column,
+                             bearing_form form) {
   switch (column.cell) {
     case almanac_cell::date:
       return row.date_text;
@@ -165,7 +169,8 @@ const std::string& cell_text(const almanac_row& row, const almanac_column& colum
     case almanac_cell::event_time:
       return row.events[column.event].time;
     case almanac_cell::bearing:
-      return row.events[column.event].bearing;
+      return form == bearing_form::compact ? row.events[column.event].printed_bearing
+                                           : row.events[column.event].bearing;
     case almanac_cell::day_length:
       return row.day_length;
     case almanac_cell::moon_age:
@@ -187,8 +192,7 @@ const std::string& cell_text(const almanac_row& row, const almanac_column& colum
 }
 
 const std::string& printed_cell_text(const almanac_row& row, const almanac_column& column) {
-  if (column.cell == almanac_cell::bearing) return row.events[column.event].printed_bearing;
-  return cell_text(row, column);
+  return cell_text(row, column, bearing_form::compact);
 }
 
 std::vector<almanac_row> almanac_rows(const almanac::document& doc,

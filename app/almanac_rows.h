@@ -22,9 +22,9 @@ struct almanac_event_choice {
   std::optional<almanac::quantity> bearing;
 };
 
-// Every event the window offers, in its column order: the sun's morning
-// from the deepest twilight up, its transit, its evening down to the
-// deepest twilight, then the moon.
+// Every event the window offers, in its column order, which is the order of
+// their usual times: the sun's morning from the deepest twilight up, its
+// transit, its evening down to the deepest twilight, then the moon.
 std::span<const almanac_event_choice> almanac_event_choices();
 const almanac_event_choice& almanac_event_choice_of(day_event event);
 
@@ -139,9 +139,14 @@ struct almanac_column {
 std::vector<almanac_column> almanac_table_columns(std::span<const day_event> events,
                                                   std::span<const calendar_column> calendar = {});
 
-// The text of a row's cell in a column: on the screen, and on paper (where
-// a bearing is the printed almanac's shorter text).
-const std::string& cell_text(const almanac_row& row, const almanac_column& column);
+// How a bearing reads: the printed almanac's "118.1° 東南東", or the main
+// window's "東 → 28.0度 → 南 [118.0]".
+enum class bearing_form { compact, window };
+
+// The text of a row's cell in a column: on the screen, with its bearings in
+// the form given, and on paper (where a bearing is always compact).
+const std::string& cell_text(const almanac_row& row, const almanac_column& column,
+                             bearing_form form = bearing_form::window);
 const std::string& printed_cell_text(const almanac_row& row, const almanac_column& column);
 
 // The rows of a document whose days hold at least request_for(

@@ -18,13 +18,17 @@ constexpr quantity printed_defaults[] = {
     dawn,       sunrise,  sunrise_bearing, solar_transit, sunset,       sunset_bearing, dusk,
     day_length, moonrise, moonset,         moon_age,      illumination, phase,          holiday};
 
-// A4 portrait, one month to a page. The fonts are Japanese-capable serifs
-// that Debian packages (fonts-ipafont-mincho is in the run group).
+// A4 portrait, one month to a page (landscape for a table too wide to be
+// read at 7 pt upright). The fonts are Japanese Gothic faces that Debian
+// packages (fonts-ipaexfont-gothic is in the run group): a Mincho's thin
+// strokes at these sizes let an 8 read as a 3. Figures take one width.
 constexpr const char* style_sheet = R"(@page { size: A4 portrait; margin: 9mm 9mm 8mm 9mm; }
-html { font-family: "IPAMincho", "IPAexMincho", "Noto Serif CJK JP", serif; font-size: 8.6pt; color: #111; }
+@page wide { size: A4 landscape; margin: 9mm 9mm 8mm 9mm; }
+html { font-family: "IPAexGothic", "IPAGothic", "Noto Sans CJK JP", sans-serif; font-size: 8.6pt; color: #111; font-variant-numeric: tabular-nums; }
 body { margin: 0; }
 section.page { break-after: page; page-break-after: always; }
 section.page:last-child { break-after: auto; page-break-after: auto; }
+section.wide { page: wide; }
 h1 { font-size: 13pt; margin: 0 0 0.8mm; }
 p { margin: 0; }
 p.site { font-size: 8pt; }
@@ -45,7 +49,7 @@ tr.today td { font-weight: bold; border-top: 0.5mm solid #b00; border-bottom: 0.
 .today-mark { color: #b00; font-size: 85%; }
 .mark { font-size: 75%; vertical-align: super; line-height: 0; }
 svg.phase { vertical-align: middle; }
-footer.notes { margin-top: 2mm; font-size: 6.4pt; color: #333; column-count: 2; column-gap: 5mm; }
+footer.notes { margin-top: 2mm; font-size: 7pt; color: #333; column-count: 2; column-gap: 5mm; }
 footer.notes p { margin-bottom: 0.6mm; }
 svg.chart { display: block; margin-top: 2mm; }
 @media screen { body { max-width: 192mm; margin: 8mm auto; } section.page { margin-bottom: 12mm; } }

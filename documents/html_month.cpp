@@ -27,11 +27,17 @@ constexpr bilingual printed_bearing_definition = {
     "Bearing: the azimuth at sunrise, sunset, moonrise or moonset (degrees from north through "
     "east), with the nearest of the 16 compass points."};
 
-// The table's type size, points: the page's 8.6 pt while the columns fit
-// A4 portrait's 192 mm, smaller in proportion for more columns (all 24 at
-// about 4.9 pt). Widths are in ems of the cells' usual texts, padding
-// included, as IPAMincho sets them: the defaults take 68.6 at 8.6 pt.
-std::string table_font_size(const document& doc) {
+// The table's type: the page's 8.6 pt while the columns fit A4 portrait's
+// 192 mm, smaller in proportion for more columns down to 7 pt; past that
+// the page turns to A4 landscape's 279 mm, the type in proportion again
+// but never under 7 pt. Widths are in ems of the cells' usual texts,
+// padding included: the defaults take 68.6 at 8.6 pt.
+struct table_type {
+  std::string size;  // "8.6pt"
+  bool landscape = false;
+};
+
+table_type table_type_of(const document& doc) {
   constexpr double full_size = 8.6;
   constexpr double widths_at_full_size = 68.6;
   double ems = 5.5 + 1.6;  // the date and the weekday
@@ -76,7 +82,12 @@ std::string table_font_size(const document& doc) {
         ems += 4.4;  // "12:34:56"
     }
   }
-  return dot_decimals_trimmed(std::min(full_size, full_size * widths_at_full_size / ems), 3) + "pt";
+  constexpr double smallest = 7;
+  constexpr double landscape_widths = widths_at_full_size * 279 / 192;
+  double size = std::min(full_size, full_size * widths_at_full_size / ems);
+  const bool landscape = size < smallest;
+  if (landscape) size = std::clamp(full_size * landscape_widths / ems, smallest, full_size);
+  return {dot_decimals_trimmed(size, 3) + "pt", landscape};
 }
 
 std::string time_html(const zoned_instant& at) {
@@ -205,12 +216,13 @@ std::string notes(const document& doc) {
 std::string month_page(const document& doc, std::size_t first, std::size_t last,
                        const std::optional<civil_date>& today) {
   const civil_date d = doc.days[first].day.date;
-  std::string page = "<section class=\"page month\">\n<header><h1>" +
-                     html_escape(site_title(doc.where, doc.lang)) + " — " +
+  const table_type type = table_type_of(doc);
+  std::string page = std::string("<section class=\"page month") + (type.landscape ? " wide" : "") +
+                     "\">\n<header><h1>" + html_escape(site_title(doc.where, doc.lang)) + " — " +
                      month_title(d.year, d.month, doc.lang) + "</h1>\n<p class=\"site\">" +
                      page_site_line(doc, first, last) + "</p>\n";
   page += phases_line(doc, first, last) + "</header>\n";
-  page += "<table style=\"font-size: " + table_font_size(doc) + "\">\n<thead>" + head_row(doc) +
+  page += "<table style=\"font-size: " + type.size + "\">\n<thead>" + head_row(doc) +
           "</thead>\n<tbody>\n";
   for (std::size_t i = first; i <= last; ++i) page += day_row(doc, doc.days[i], today);
   page += "</tbody>\n</table>\n" + notes(doc) + "</section>\n";

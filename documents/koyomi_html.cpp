@@ -11,7 +11,7 @@ namespace {
 using almanac::html_escape;
 
 constexpr const char* style_sheet = R"(@page { size: A4 portrait; margin: 12mm; }
-html { font-family: "IPAMincho", "IPAexMincho", "Noto Serif CJK JP", serif; font-size: 9pt; color: #111; }
+html { font-family: "IPAexGothic", "IPAGothic", "Noto Sans CJK JP", sans-serif; font-size: 9pt; color: #111; font-variant-numeric: tabular-nums; }
 body { margin: 0; }
 h1 { font-size: 14pt; margin: 0 0 3mm; }
 h2 { font-size: 11pt; margin: 4mm 0 1mm; }

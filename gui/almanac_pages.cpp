@@ -46,6 +46,10 @@ double paint_notes(QPainter& p, const QRectF& page, const almanac_page& month) {
   return top;
 }
 
+// The paint area's width on A4 within a4_pdf's margins, pixels.
+constexpr double a4_portrait_width = (210 - 18) / 25.4 * page_dpi;
+constexpr double a4_landscape_width = (297 - 18) / 25.4 * page_dpi;
+
 // The moon's picture: a square of this many times the type's pixel size,
 // and the gap after it, pixels.
 constexpr double picture_ems = 1.4;
@@ -53,11 +57,11 @@ constexpr double picture_gap = 3;
 
 // Each column as wide as its widest text (bold, as today's row is set)
 // and, for the moon, its picture.
-std::vector<double> natural_widths(const printed_almanac& a, const almanac_page& month,
-                                   const QFont& bold) {
+std::vector<double> natural_widths(const std::vector<almanac_column>& columns,
+                                   const almanac_page& month, const QFont& bold) {
   const QFontMetricsF metrics(bold);
   std::vector<double> widths;
-  for (const almanac_column& column : a.columns) {
+  for (const almanac_column& column : columns) {
     double w = metrics.horizontalAdvance(text_of(column.heading));
     for (const almanac_row& row : month.rows) {
       w = std::max(w, metrics.horizontalAdvance(text_of(printed_cell_text(row, column))));
@@ -68,18 +72,49 @@ std::vector<double> natural_widths(const printed_almanac& a, const almanac_page&
   return widths;
 }
 
+// No printed text is smaller than 7 pt: 10 whole pixels of 96 per inch.
+constexpr int smallest_pixels = 10;
+static_assert(smallest_pixels >= 7 * points_to_pixels, "printed text of at least 7 pt");
+
+QFont bold_of(QFont font) {
+  font.setBold(true);  // as the widest row, today's, is set
+  return font;
+}
+
 // The table's type: the page's size, or the largest smaller one at which
 // the columns fit the width (the padding does not shrink with the type).
-QFont table_font(const printed_almanac& a, const almanac_page& month, double width, bool bold) {
+QFont table_font(const std::vector<almanac_column>& columns, const almanac_page& month,
+                 double width, bool bold) {
   QFont font = page_font(text_points, bold);
-  constexpr int smallest_pixels = 5;
-  while (font.pixelSize() > smallest_pixels) {
-    QFont measured = font;
-    measured.setBold(true);  // as the widest row, today's, is set
-    if (sum_of(natural_widths(a, month, measured)) <= width) break;
+  while (font.pixelSize() > smallest_pixels &&
+         sum_of(natural_widths(columns, month, bold_of(font))) > width) {
     font.setPixelSize(font.pixelSize() - 1);
   }
   return font;
+}
+
+// The columns of each page of a month: all of them when they fit the width
+// in the smallest type; else the date and the weekday, then as many more
+// as fit, page after page.
+std::vector<std::vector<almanac_column>> column_groups(const std::vector<almanac_column>& columns,
+                                                       const almanac_page& month, double width) {
+  QFont smallest = page_font(text_points, true);
+  smallest.setPixelSize(smallest_pixels);
+  const std::vector<double> widths = natural_widths(columns, month, smallest);
+  if (sum_of(widths) <= width || columns.size() <= 2) return {columns};
+  const std::size_t kept = 2;  // the date and the weekday on every page
+  const double kept_width = widths[0] + widths[1];
+  std::vector<std::vector<almanac_column>> groups;
+  double used = width;  // full: the first column opens a group
+  for (std::size_t c = kept; c < columns.size(); ++c) {
+    if (used + widths[c] > width && (groups.empty() || groups.back().size() > kept)) {
+      groups.push_back({columns[0], columns[1]});
+      used = kept_width;
+    }
+    groups.back().push_back(columns[c]);
+    used += widths[c];
+  }
+  return groups;
 }
 
 void paint_cell(QPainter& p, const QRectF& cell, const almanac_row& row,
@@ -96,22 +131,21 @@ void paint_cell(QPainter& p, const QRectF& cell, const almanac_row& row,
   p.drawText(text_room, cell_alignment(column.cell), text_of(printed_cell_text(row, column)));
 }
 
-void paint_table(QPainter& p, const printed_almanac& a, const almanac_page& month,
+void paint_table(QPainter& p, const std::vector<almanac_column>& columns, const almanac_page& month,
                  const QRectF& room) {
-  const QFont plain = table_font(a, month, room.width(), false);
-  QFont bold = plain;
-  bold.setBold(true);
+  const QFont plain = table_font(columns, month, room.width(), false);
+  const QFont bold = bold_of(plain);
   const double rows = static_cast<double>(month.rows.size()) + 1;
   const double row_height = std::min(plain.pixelSize() * 3.0, room.height() / rows);
   // The natural widths stretched to the room's.
-  std::vector<double> widths = natural_widths(a, month, bold);
+  std::vector<double> widths = natural_widths(columns, month, bold);
   const double stretch = room.width() / sum_of(widths);
   for (double& w : widths) w *= stretch;
   double y = room.top();
   auto paint_row = [&](const auto& cell_painter) {
     double x = room.left();
-    for (std::size_t c = 0; c < a.columns.size(); ++c) {
-      cell_painter(QRectF(x, y, widths[c], row_height), a.columns[c]);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      cell_painter(QRectF(x, y, widths[c], row_height), columns[c]);
       x += widths[c];
     }
     p.setPen(QPen(rule, 0.5));
@@ -133,11 +167,11 @@ void paint_table(QPainter& p, const printed_almanac& a, const almanac_page& mont
   }
 }
 
-void paint_month_page(QPainter& p, const QRectF& page, const printed_almanac& a,
+void paint_month_page(QPainter& p, const QRectF& page, const std::vector<almanac_column>& columns,
                       const almanac_page& month) {
   const double top = paint_heading(p, page, month);
   const double notes_top = paint_notes(p, page, month);
-  paint_table(p, a, month, QRectF(page.left(), top, page.width(), notes_top - 10 - top));
+  paint_table(p, columns, month, QRectF(page.left(), top, page.width(), notes_top - 10 - top));
 }
 
 void paint_chart_page(QPainter& p, const QRectF& page, const almanac_chart& chart,
@@ -166,8 +200,20 @@ printed_almanac printed_almanac_of(almanac_browser& view, almanac_span span) {
   return a;
 }
 
+bool wants_landscape(const printed_almanac& almanac) {
+  for (const almanac_page& month : almanac.pages) {
+    if (column_groups(almanac.columns, month, a4_portrait_width).size() > 1) return true;
+  }
+  return false;
+}
+
 int page_count(const printed_almanac& almanac) {
-  return static_cast<int>(almanac.pages.size()) + (almanac.chart ? 1 : 0);
+  const double width = wants_landscape(almanac) ? a4_landscape_width : a4_portrait_width;
+  int count = almanac.chart ? 1 : 0;
+  for (const almanac_page& month : almanac.pages) {
+    count += static_cast<int>(column_groups(almanac.columns, month, width).size());
+  }
+  return count;
 }
 
 void paint_almanac(QPagedPaintDevice& device, const printed_almanac& almanac) {
@@ -178,9 +224,12 @@ void paint_almanac(QPagedPaintDevice& device, const printed_almanac& almanac) {
   const QRectF page(0, 0, device.width() / scale, device.height() / scale);
   bool first = true;
   for (const almanac_page& month : almanac.pages) {
-    if (!first) device.newPage();
-    first = false;
-    paint_month_page(painter, page, almanac, month);
+    for (const std::vector<almanac_column>& columns :
+         column_groups(almanac.columns, month, page.width())) {
+      if (!first) device.newPage();
+      first = false;
+      paint_month_page(painter, page, columns, month);
+    }
   }
   if (almanac.chart && !almanac.pages.empty()) {
     if (!first) device.newPage();
@@ -189,7 +238,11 @@ void paint_almanac(QPagedPaintDevice& device, const printed_almanac& almanac) {
 }
 
 QByteArray almanac_pdf(const printed_almanac& almanac) {
-  return a4_pdf(almanac.pages.empty() ? QString() : text_of(almanac.pages.front().title),
+  // A year's document is titled by its year, a month's by its month.
+  const QString title = almanac.chart           ? text_of(almanac.chart->title)
+                        : almanac.pages.empty() ? QString()
+                                                : text_of(almanac.pages.front().title);
+  return a4_pdf(title, wants_landscape(almanac) ? QPageLayout::Landscape : QPageLayout::Portrait,
                 [&](QPagedPaintDevice& device) { paint_almanac(device, almanac); });
 }
 

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
+#include <cmath>
 
 #include "almanac/calendar.h"
 #include "gui/moon_picture.h"
@@ -14,15 +15,112 @@ namespace tovalin::gui {
 
 namespace {
 
-// Row shades, light enough for the text's own colour on them.
-const QColor today_shade(0xff, 0xf1, 0xa8);
-const QColor sunday_shade(0xfd, 0xec, 0xec);
-const QColor saturday_shade(0xea, 0xf1, 0xfb);
-const QColor sunday_text(0xb0, 0x20, 0x20);
-const QColor saturday_text(0x1f, 0x4f, 0xb0);
-const QColor eclipse_shade(0xf3, 0xd9, 0xa4);  // the date's cell of an eclipse day
+// The hues blended in: how far a row's shade goes from the Base towards
+// its hue (0 to 1), and the inks' pure colours.
+constexpr double today_blend = 0.3;
+constexpr double sunday_blend = 0.14;
+constexpr double saturday_blend = 0.14;
+constexpr double night_saturday_blend = 0.07;
+const QColor red_hue(0xe0, 0x20, 0x20);
+const QColor blue_hue(0x20, 0x50, 0xe0);
+const QColor eclipse_hue(0xe0, 0x90, 0x10);  // an eclipse day's date cell
+constexpr double eclipse_blend = 0.35;
+constexpr double minimum_contrast = 4.5;
+
+QColor blend(const QColor& from, const QColor& to, double t) {
+  return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * t),
+                          static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * t),
+                          static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * t));
+}
+
+// The base blended towards the hue, less where the text would not read on it.
+QColor shade(const QColor& base, const QColor& hue, double t, const QColor& text) {
+  for (; t > 0; t -= 0.02) {
+    const QColor c = blend(base, hue, t);
+    if (contrast_ratio(c, text) >= minimum_contrast) return c;
+  }
+  return base;
+}
+
+// The text blended towards the hue as far as it reads on every background.
+QColor ink_on(const QColor& text, const QColor& hue, std::initializer_list<QColor> backgrounds) {
+  for (double t = 0.8; t > 0; t -= 0.05) {
+    const QColor c = blend(text, hue, t);
+    bool reads = true;
+    for (const QColor& b : backgrounds) reads = reads && contrast_ratio(c, b) >= minimum_contrast;
+    if (reads) return c;
+  }
+  return text;
+}
+
+double relative_luminance(const QColor& c) {
+  const auto linear = [](double v) {
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
 
 }  // namespace
+
+double contrast_ratio(const QColor& a, const QColor& b) {
+  const double la = relative_luminance(a);
+  const double lb = relative_luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+table_colours table_colours_of(const QPalette& palette, bool night) {
+  const QColor base = palette.color(QPalette::Base);
+  table_colours c;
+  c.text = palette.color(QPalette::Text);
+  c.today = shade(base, palette.color(QPalette::Highlight), today_blend, c.text);
+  c.sunday = shade(base, red_hue, sunday_blend, c.text);
+  c.saturday = night ? shade(base, red_hue, night_saturday_blend, c.text)
+                     : shade(base, blue_hue, saturday_blend, c.text);
+  c.sunday_ink = ink_on(c.text, red_hue, {base, c.today, c.sunday});
+  c.saturday_ink = night ? c.text : ink_on(c.text, blue_hue, {base, c.today, c.saturday});
+  c.eclipse =
+      shade(base, night ? red_hue : eclipse_hue, night ? today_blend : eclipse_blend, c.text);
+  return c;
+}
+
+const table_colours& paper_colours() {
+  static const table_colours colours = [] {
+    QPalette paper(QColor(0xf0, 0xf0, 0xf0));
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, QColor(0x11, 0x11, 0x11));
+    paper.setColor(QPalette::Highlight, QColor(0xf0, 0xc0, 0x20));  // today's amber
+    return table_colours_of(paper);
+  }();
+  return colours;
+}
+
+QPalette night_palette() {
+  // Red light spares eyes adapted to the dark; the text's red still reads
+  // at 4.5:1 on black.
+  const QColor black(0, 0, 0);
+  const QColor red(0xeb, 0x28, 0x28);
+  const QColor dim(0x3a, 0x06, 0x06);
+  QPalette p(red, black);
+  for (const auto role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase,
+                          QPalette::Button, QPalette::ToolTipBase}) {
+    p.setColor(role, black);
+  }
+  for (const auto role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText,
+        QPalette::ToolTipText, QPalette::HighlightedText, QPalette::PlaceholderText}) {
+    p.setColor(role, red);
+  }
+  p.setColor(QPalette::Highlight, dim);
+  p.setColor(QPalette::Light, dim);
+  p.setColor(QPalette::Midlight, dim);
+  p.setColor(QPalette::Mid, QColor(0x24, 0x04, 0x04));
+  p.setColor(QPalette::Dark, QColor(0x18, 0x02, 0x02));
+  p.setColor(QPalette::Shadow, black);
+  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x18, 0x18));
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x18, 0x18));
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x18, 0x18));
+  return p;
+}
 
 Qt::Alignment cell_alignment(almanac_cell cell) {
   switch (cell) {
@@ -40,17 +138,61 @@ Qt::Alignment cell_alignment(almanac_cell cell) {
   }
 }
 
-QColor row_shade(const almanac_row& row) {
-  if (row.today) return today_shade;
-  if (red_day(row)) return sunday_shade;
-  if (row.weekday == 6) return saturday_shade;
+QColor row_shade(const almanac_row& row, const table_colours& colours) {
+  if (row.today) return colours.today;
+  if (red_day(row)) return colours.sunday;
+  if (row.weekday == 6) return colours.saturday;
   return {};
 }
 
-QColor weekday_ink(const almanac_row& row) {
-  if (red_day(row)) return sunday_text;
-  if (row.weekday == 6) return saturday_text;
+QColor weekday_ink(const almanac_row& row, const table_colours& colours) {
+  if (red_day(row)) return colours.sunday_ink;
+  if (row.weekday == 6) return colours.saturday_ink;
   return {};
+}
+
+int column_width(const almanac_column& column, const QFontMetrics& metrics, int row_height,
+                 int padding) {
+  const char* widest = "";
+  int picture = 0;
+  switch (column.cell) {
+    case almanac_cell::date:
+      widest = "31日";
+      break;
+    case almanac_cell::weekday:
+      widest = "日";
+      break;
+    case almanac_cell::event_time:
+    case almanac_cell::day_length:
+      widest = "00:00:00";
+      break;
+    case almanac_cell::bearing:
+      widest = "000.0° 東南東";
+      break;
+    case almanac_cell::moon_age:
+      widest = "00.000";
+      break;
+    case almanac_cell::moon:
+      widest = "0.00";
+      picture = row_height + 2;
+      break;
+    case almanac_cell::phase:
+      widest = "上弦 00:00:00";
+      break;
+    case almanac_cell::lunisolar:
+      widest = "閏12/30";
+      break;
+    case almanac_cell::rokuyo:
+      widest = "先勝";
+      break;
+    case almanac_cell::holiday:
+    case almanac_cell::day_note:
+      widest = "春分の日";
+      break;
+  }
+  return std::max(metrics.horizontalAdvance(QString::fromUtf8(widest)) + picture,
+                  metrics.horizontalAdvance(text_of(column.heading))) +
+         padding;
 }
 
 bool takes_weekday_ink(almanac_cell cell) {
@@ -59,11 +201,21 @@ bool takes_weekday_ink(almanac_cell cell) {
 }
 
 void almanac_table_model::set_month(std::vector<almanac_column> columns,
-                                    std::vector<almanac_row> rows) {
+                                    std::vector<almanac_row> rows, bearing_form form) {
   beginResetModel();
   columns_ = std::move(columns);
   rows_ = std::move(rows);
+  form_ = form;
   endResetModel();
+}
+
+void almanac_table_model::set_colours(const table_colours& colours) {
+  colours_ = colours;
+  if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void almanac_table_model::set_font(const QFont& font) {
+  font_ = font;
 }
 
 int almanac_table_model::rowCount(const QModelIndex& parent) const {
@@ -80,25 +232,29 @@ QVariant almanac_table_model::data(const QModelIndex& index, int role) const {
   const almanac_column& column = column_at(index.column());
   switch (role) {
     case Qt::DisplayRole:
-      return text_of(cell_text(row, column));
+      return text_of(cell_text(row, column, form_));
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(cell_alignment(column.cell));
     case Qt::BackgroundRole: {
-      if (column.cell == almanac_cell::date && !row.eclipse.empty()) return eclipse_shade;
-      const QColor shade = row_shade(row);
+      if (column.cell == almanac_cell::date && !row.eclipse.empty()) return colours_.eclipse;
+      const QColor shade = row_shade(row, colours_);
       return shade.isValid() ? QVariant(shade) : QVariant();
     }
     case Qt::ForegroundRole: {
-      const QColor ink = weekday_ink(row);
-      return takes_weekday_ink(column.cell) && ink.isValid() ? QVariant(ink) : QVariant();
+      // Always set: a shade from one palette under another's text may not read.
+      const QColor ink = weekday_ink(row, colours_);
+      return takes_weekday_ink(column.cell) && ink.isValid() ? ink : colours_.text;
     }
     case Qt::FontRole: {
       if (!row.today && !(column.cell == almanac_cell::phase && row.phase)) return {};
-      QFont font = QApplication::font();
+      QFont font = font_;
       font.setBold(true);
       return font;
     }
     case Qt::ToolTipRole:
+      if (column.cell == almanac_cell::holiday || column.cell == almanac_cell::day_note) {
+        return cell_text(row, column).empty() ? QVariant() : text_of(cell_text(row, column));
+      }
       if (column.cell != almanac_cell::date) return {};
       return text_of(almanac::iso_date(row.date) + (row.today ? " 今日" : "") +
                      (row.holiday.empty() ? "" : " " + row.holiday) +
@@ -120,6 +276,98 @@ QVariant almanac_table_model::headerData(int section, Qt::Orientation orientatio
   }
   if (role == Qt::DisplayRole) return text_of(column_at(section).heading);
   return {};
+}
+
+month_table_view::month_table_view(QWidget* parent)
+    : QTableView(parent), frozen_(new QTableView(this)) {
+  frozen_->setObjectName(QStringLiteral("AlmanacFrozenColumns"));
+  frozen_->setFocusPolicy(Qt::NoFocus);
+  frozen_->verticalHeader()->hide();
+  frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  frozen_->horizontalHeader()->setHighlightSections(false);
+  frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frozen_->setVerticalScrollMode(ScrollPerPixel);
+  frozen_->setSelectionBehavior(SelectRows);
+  frozen_->setEditTriggers(NoEditTriggers);
+  frozen_->setWordWrap(false);
+  frozen_->setFrameShape(QFrame::NoFrame);
+  viewport()->stackUnder(frozen_);
+  setHorizontalScrollMode(ScrollPerPixel);
+  setVerticalScrollMode(ScrollPerPixel);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int column, int, int width) {
+            if (column < frozen_columns) frozen_->setColumnWidth(column, width);
+            place_frozen();
+          });
+  connect(verticalHeader(), &QHeaderView::sectionResized, this,
+          [this](int row, int, int height) { frozen_->setRowHeight(row, height); });
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
+          &QScrollBar::setValue);
+  connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+          &QScrollBar::setValue);
+}
+
+void month_table_view::setModel(QAbstractItemModel* model) {
+  QTableView::setModel(model);
+  frozen_->setModel(model);
+  frozen_->setSelectionModel(selectionModel());
+  frozen_->setItemDelegate(itemDelegate());
+  connect(model, &QAbstractItemModel::modelReset, this, [this] { follow_model(); });
+  follow_model();
+}
+
+void month_table_view::follow_model() {
+  // A new month may bring other columns: only the first ones stay shown.
+  for (int c = 0; c < model()->columnCount(); ++c) {
+    frozen_->setColumnHidden(c, c >= frozen_columns);
+    if (c < frozen_columns) frozen_->setColumnWidth(c, columnWidth(c));
+  }
+  frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+  place_frozen();
+}
+
+int month_table_view::frozen_width() const {
+  int width = 0;
+  for (int c = 0; c < frozen_columns && model() != nullptr && c < model()->columnCount(); ++c) {
+    width += columnWidth(c);
+  }
+  return width;
+}
+
+void month_table_view::place_frozen() {
+  frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+  frozen_->setGeometry(frameWidth(), frameWidth(), frozen_width(),
+                       viewport()->height() + horizontalHeader()->height());
+  frozen_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void month_table_view::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  place_frozen();
+}
+
+void month_table_view::updateGeometries() {
+  QTableView::updateGeometries();
+  place_frozen();
+}
+
+QModelIndex month_table_view::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex current = QTableView::moveCursor(action, modifiers);
+  // A cell moved to under the frozen columns scrolls out from under them.
+  const int hidden = frozen_width() - visualRect(current).left();
+  if (action == MoveLeft && current.column() >= frozen_columns && hidden > 0) {
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
+  }
+  return current;
+}
+
+void month_table_view::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  // The frozen columns are always in view; scrolling to them would move the
+  // others for nothing.
+  const int across = horizontalScrollBar()->value();
+  QTableView::scrollTo(index, hint);
+  if (index.column() < frozen_columns) horizontalScrollBar()->setValue(across);
 }
 
 QSize month_table_view::sizeHint() const {

@@ -4,6 +4,8 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFontMetrics>
+#include <QPalette>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <vector>
@@ -14,12 +16,46 @@ namespace tovalin::gui {
 
 // How a column's texts stand in their cells, on screen and on paper.
 Qt::Alignment cell_alignment(almanac_cell cell);
+
+// The table's colours under a palette: row shades blended from its Base
+// towards a hue (today's towards its Highlight), the weekday inks blended
+// from its Text towards red and blue, each kept at a contrast ratio of at
+// least 4.5 against the rows it stands on (WCAG 2's measure). Night keeps
+// every colour red: Saturdays are a fainter shade, their ink the Text.
+struct table_colours {
+  QColor text;
+  QColor today;   // row shades
+  QColor sunday;  // and holidays
+  QColor saturday;
+  QColor sunday_ink;  // and holidays
+  QColor saturday_ink;
+  QColor eclipse;  // an eclipse day's date cell
+};
+table_colours table_colours_of(const QPalette& palette, bool night = false);
+// Black on white, for paper.
+const table_colours& paper_colours();
+
+// The night mode's palette: dark red on black.
+QPalette night_palette();
+
+// WCAG 2's contrast ratio of two opaque colours, 1 to 21.
+double contrast_ratio(const QColor& a, const QColor& b);
+
 // The shade of a row (today's, a Sunday's, a Saturday's); an invalid colour
-// for a plain one.
-QColor row_shade(const almanac_row& row);
+// for a plain one. Paper's colours unless others are given.
+QColor row_shade(const almanac_row& row, const table_colours& colours = paper_colours());
 // The colour of a Sunday's, a holiday's or a Saturday's date and weekday
 // (red_day's red); invalid for the other days.
-QColor weekday_ink(const almanac_row& row);
+QColor weekday_ink(const almanac_row& row, const table_colours& colours = paper_colours());
+// The width of a column on screen, pixels: its widest usual text (a time's
+// "00:00:00", a bearing's "000.0° 東南東", the moon's picture as tall as
+// the row and "0.00") or its heading, and a few pixels of padding; the
+// same whichever month is shown. Longer holidays and seasonal days are
+// elided, whole in their tooltips.
+// padding: the style's margins around a cell's text, both sides together.
+int column_width(const almanac_column& column, const QFontMetrics& metrics, int row_height,
+                 int padding);
+
 // Whether a column's text takes weekday_ink: the date, the weekday and the
 // holiday's name.
 bool takes_weekday_ink(almanac_cell cell);
@@ -33,8 +69,13 @@ class almanac_table_model : public QAbstractTableModel {
 
   using QAbstractTableModel::QAbstractTableModel;
 
-  // Shows another month (or the same one with other columns).
-  void set_month(std::vector<almanac_column> columns, std::vector<almanac_row> rows);
+  // Shows another month (or the same one with other columns), its bearings
+  // in the form given.
+  void set_month(std::vector<almanac_column> columns, std::vector<almanac_row> rows,
+                 bearing_form form = bearing_form::window);
+  // The colours the rows and weekday texts take, and the font of the cells.
+  void set_colours(const table_colours& colours);
+  void set_font(const QFont& font);
 
   const almanac_column& column_at(int column) const {
     return columns_[static_cast<std::size_t>(column)];
@@ -50,13 +91,36 @@ class almanac_table_model : public QAbstractTableModel {
  private:
   std::vector<almanac_column> columns_;
   std::vector<almanac_row> rows_;
+  bearing_form form_ = bearing_form::window;
+  table_colours colours_ = paper_colours();
+  QFont font_;
 };
 
-// The month's table; it asks for room for all its columns and 31 rows.
+// The month's table; it asks for room for all its columns and 31 rows. Its
+// first columns (the date and the weekday) stay in place when the others
+// scroll sideways: a second view over the same model and selection shows
+// them over the table's left edge, scrolled up and down with it.
 class month_table_view : public QTableView {
  public:
-  using QTableView::QTableView;
+  static constexpr int frozen_columns = 2;
+
+  explicit month_table_view(QWidget* parent = nullptr);
   QSize sizeHint() const override;
+  void setModel(QAbstractItemModel* model) override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  QTableView* frozen() const { return frozen_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void updateGeometries() override;
+
+ private:
+  void follow_model();
+  void place_frozen();
+  int frozen_width() const;
+
+  QTableView* frozen_;
 };
 
 // Paints the moon's column: the picture of the phase in a square as tall

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include "gui/almanac_table.h"
 #include "gui/eclipse_view.h"
 #include "gui/koyomi_view.h"
+#include "gui/page_painting.h"
 #include "gui/qt_text.h"
 #include "gui/year_chart_view.h"
 
@@ -37,11 +39,24 @@ almanac_window::almanac_window(almanac_browser view, error_display show_error, Q
     : QWidget(parent, Qt::Window), view_(std::move(view)), show_error_(std::move(show_error)) {
   setObjectName(QStringLiteral("AlmanacWindow"));
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);  // the month's columns need the width
   layout->addWidget(build_choices());
   layout->addWidget(build_navigation());
   layout->addWidget(build_tabs(), 1);
   layout->addWidget(build_actions());
   add_shortcuts();
+  // Figures in a Gothic face whose digits share one width: columns of
+  // times line up, and an 8 never reads as a 3.
+  // Half a point below the desktop's size: at 9 pt the month's default
+  // columns fit 1024 pixels only this way.
+  QFont figures(QString::fromUtf8(figure_font_family));
+  figures.setPointSizeF(table_->font().pointSizeF() - 0.5);
+  table_->setFont(figures);
+  rows_->set_font(figures);
+  table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(figures).height() + 4);
+  restore_settings();
+  apply_colours();
+  table_->installEventFilter(this);
 
   today_timer_ = new QTimer(this);
   today_timer_->setInterval(today_check_ms);
@@ -55,10 +70,17 @@ almanac_window::almanac_window(almanac_browser view, error_display show_error, Q
 
 almanac_window::~almanac_window() = default;
 
+QSize almanac_window::screen_room(QSize available) {
+  constexpr int frame = 16;  // pixels: a window manager's borders, both sides
+  return {available.width() - frame, available.height() * 95 / 100};
+}
+
 void almanac_window::fit_to_screen() {
-  // The whole month when the screen has room for it.
+  // The whole month when the screen has room for it: its width less a
+  // window manager's frame, 95 % of its height.
   const QSize wanted = sizeHint();
-  const QSize room = screen() != nullptr ? screen()->availableGeometry().size() * 0.95 : wanted;
+  const QSize room =
+      screen() != nullptr ? screen_room(screen()->availableGeometry().size()) : wanted;
   resize(wanted.boundedTo(room));
 }
 
@@ -96,14 +118,26 @@ void almanac_window::refresh() {
   }
   revert_zone_text();
   sync_choices();
-  month_title_->setText(text_of(view_.month_title()));
+  show_heading();
   previous_year_->setEnabled(view_.month() > view_.first_month());
   previous_month_->setEnabled(view_.month() > view_.first_month());
   next_month_->setEnabled(view_.month() < view_.last_month());
   next_year_->setEnabled(view_.month() < view_.last_month());
-  rows_->set_month(view_.table_columns(), view_.rows());
-  table_->resizeColumnsToContents();
+  rows_->set_month(view_.table_columns(), view_.rows(), view_.bearing());
+  // The style's text margins (as its item delegate sets them), the grid and
+  // a pixel of rounding.
+  const int padding =
+      2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 3;
+  QFont bold = table_->font();  // today's row and the phases are bold
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  for (int c = 0; c < rows_->columnCount(); ++c) {
+    table_->setColumnWidth(c,
+                           column_width(rows_->column_at(c), metrics,
+                                        table_->verticalHeader()->defaultSectionSize(), padding));
+  }
   show_chart_if_shown();
+  store_settings();
 }
 
 void almanac_window::sync_choices() {
@@ -112,6 +146,8 @@ void almanac_window::sync_choices() {
     const QSignalBlocker blocker(event_actions_[i]);
     event_actions_[i]->setChecked(view_.shows(events[i].event));
   }
+  compact_bearing_->setChecked(view_.bearing() == bearing_form::compact);
+  window_bearing_->setChecked(view_.bearing() == bearing_form::window);
   const auto calendar = calendar_column_choices();
   for (std::size_t i = 0; i < calendar.size(); ++i) {
     const QSignalBlocker blocker(calendar_actions_[i]);
@@ -124,6 +160,12 @@ void almanac_window::show_chart_if_shown() {
   if (tabs_->currentWidget() == chart_) chart_->set_chart(view_.chart());
   if (tabs_->currentWidget() == koyomi_) koyomi_->set_koyomi(view_.koyomi());
   if (tabs_->currentWidget() == eclipses_) eclipses_->set_eclipses(view_.eclipses());
+}
+
+void almanac_window::show_heading() {
+  // The chart and the summary are the year's.
+  month_title_->setText(text_of(
+      span() == almanac_span::year || summary_shown() ? view_.year_title() : view_.month_title()));
 }
 
 void almanac_window::refresh_today() {

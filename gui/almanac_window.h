@@ -5,9 +5,15 @@
 // user's choices back.
 //
 // Keys: PageUp/PageDown the previous/next month, Ctrl+PageUp/Ctrl+PageDown
-// the previous/next year, Ctrl+P print, Esc close; Alt with the underlined
-// letter reaches each control (地点 S, タイムゾーン Z, 表示する現象 V, 暦の欄 K,
-// 今月 T, 月の暦 M, 年間グラフ G, 暦要項 Y, 日食・月食 C, 印刷 P, 書き出し E).
+// the previous/next year, Ctrl+P print, Esc close (an open list or menu
+// takes Esc first and only closes itself); Alt with the underlined letter
+// reaches each control (地点 S, タイムゾーン Z, 表示する現象 V, 暦の欄 K,
+// 表示 D, 今月 T, 月の暦 M, 年間グラフ G, 暦要項 Y, 日食・月食 C, 印刷 P,
+// 書き出し E).
+//
+// The zone, the events, the bearings' form and the night mode (dark red on
+// black) are remembered between sessions in the user's settings
+// ($XDG_CONFIG_HOME/Tovalin/almanac.conf).
 
 #include <QPointer>
 #include <QWidget>
@@ -20,6 +26,7 @@
 #include "gui/application.h"
 
 class QAction;
+class QKeyEvent;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -72,6 +79,17 @@ class almanac_window : public QWidget {
   // Shows the model's state.
   void refresh();
 
+  // How much of a screen's available size the window takes at most.
+  static QSize screen_room(QSize available);
+
+  // Dark red on black for the window, its table and its chart.
+  bool night() const { return night_; }
+  void set_night(bool night);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QWidget* build_choices();
   QWidget* build_navigation();
@@ -80,10 +98,15 @@ class almanac_window : public QWidget {
   QMenu* build_events_menu(QWidget* parent);
   QMenu* build_calendar_menu(QWidget* parent);
   QMenu* build_export_menu(QWidget* parent);
+  QMenu* build_display_menu(QWidget* parent);
+  void restore_settings();
+  void store_settings() const;
+  void apply_colours();
   void add_shortcuts();
   void fit_to_screen();
 
   void show_chart_if_shown();
+  void show_heading();
   void sync_choices();
   void refresh_today();
   void choose_zone(const QString& name);
@@ -97,6 +120,10 @@ class almanac_window : public QWidget {
   QComboBox* zone_ = nullptr;
   std::vector<QAction*> event_actions_;     // one per almanac_event_choices(), in order
   std::vector<QAction*> calendar_actions_;  // one per calendar_column_choices(), in order
+  QAction* compact_bearing_ = nullptr;
+  QAction* window_bearing_ = nullptr;
+  QAction* night_action_ = nullptr;
+  bool night_ = false;
   QPushButton* previous_year_ = nullptr;
   QPushButton* previous_month_ = nullptr;
   QPushButton* next_month_ = nullptr;

@@ -24,6 +24,7 @@
 #include "gui/eclipse_view.h"
 #include "gui/koyomi_view.h"
 #include "gui/qt_text.h"
+#include "gui/sticky_menu.h"
 #include "gui/year_chart_view.h"
 
 namespace tovalin::gui {
@@ -98,14 +99,20 @@ QWidget* almanac_window::build_choices() {
   calendar->setAutoDefault(false);
   calendar->setMenu(build_calendar_menu(calendar));
 
+  auto* display = new QPushButton(QStringLiteral("表示(&D)"), row);
+  display->setObjectName(QStringLiteral("AlmanacDisplay"));
+  display->setAutoDefault(false);
+  display->setMenu(build_display_menu(display));
+
   layout->addSpacing(12);
   layout->addWidget(events);
   layout->addWidget(calendar);
+  layout->addWidget(display);
   return row;
 }
 
 QMenu* almanac_window::build_events_menu(QWidget* parent) {
-  auto* menu = new QMenu(parent);
+  auto* menu = new sticky_menu(parent);
   menu->setObjectName(QStringLiteral("AlmanacEventsMenu"));
   for (const almanac_event_choice& c : almanac_event_choices()) {
     if (c.event == day_event::moonrise) menu->addSeparator();
@@ -123,7 +130,7 @@ QMenu* almanac_window::build_events_menu(QWidget* parent) {
 }
 
 QMenu* almanac_window::build_calendar_menu(QWidget* parent) {
-  auto* menu = new QMenu(parent);
+  auto* menu = new sticky_menu(parent);
   menu->setObjectName(QStringLiteral("AlmanacCalendarMenu"));
   for (const calendar_column_choice& c : calendar_column_choices()) {
     QAction* action = menu->addAction(QString::fromUtf8(c.heading));
@@ -209,7 +216,10 @@ QWidget* almanac_window::build_tabs() {
   eclipses_ = new eclipse_view(tabs_);
   eclipses_->setAccessibleName(QStringLiteral("日食・月食"));
   tabs_->addTab(eclipses_, QStringLiteral("日食・月食(&C)"));
-  connect(tabs_, &QTabWidget::currentChanged, this, [this] { show_chart_if_shown(); });
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+    show_heading();
+    show_chart_if_shown();
+  });
   return tabs_;
 }
 
@@ -265,7 +275,6 @@ void almanac_window::add_shortcuts() {
       {QKeySequence(Qt::CTRL | Qt::Key_PageDown),
        [this] { after([this] { view_.move_years(1); }); }},
       {QKeySequence(Qt::CTRL | Qt::Key_P), [this] { print_with_dialog(); }},
-      {QKeySequence(Qt::Key_Escape), [this] { close(); }},
   };
   for (const auto& k : keys) {
     auto* shortcut = new QShortcut(k.keys, this);

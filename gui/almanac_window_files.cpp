@@ -108,8 +108,12 @@ void almanac_window::export_with_dialog(export_kind kind) {
 
 void almanac_window::print_with_dialog() {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                    QMarginsF(9, 9, 9, 8), QPageLayout::Millimeter));
+  const printed_almanac almanac =
+      summary_shown() ? printed_almanac{} : printed_almanac_of(view_, span());
+  const auto orientation =
+      wants_landscape(almanac) ? QPageLayout::Landscape : QPageLayout::Portrait;
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(9, 9, 9, 8),
+                                    QPageLayout::Millimeter));
   printer.setDocName(QString::fromStdString(view_.window_title()));
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(QStringLiteral("印刷"));
@@ -119,7 +123,7 @@ void almanac_window::print_with_dialog() {
   } else if (summary_shown()) {
     paint_koyomi(printer, view_.koyomi());
   } else {
-    paint_almanac(printer, printed_almanac_of(view_, span()));
+    paint_almanac(printer, almanac);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QPageLayout>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -25,14 +26,18 @@ constexpr double page_dpi = 96;
 constexpr double points_to_pixels = page_dpi / 72;
 constexpr double text_points = 8.6;  // as the printed HTML page
 constexpr double title_points = 14;
-constexpr double note_points = 6.8;
-constexpr double cell_padding = 7;  // pixels, both sides of a cell together
+constexpr double note_points = 7.5;  // 10 whole pixels: at least 7 pt
+constexpr double cell_padding = 7;   // pixels, both sides of a cell together
+
+// The almanac's figures, on screen and on paper: a Gothic face whose digits
+// share one width (fonts-ipaexfont-gothic).
+inline constexpr const char* figure_font_family = "IPAexGothic";
 
 inline const QColor ink(0x11, 0x11, 0x11);
 inline const QColor rule(0xb8, 0xbc, 0xc6);
 
 inline QFont page_font(double points, bool bold = false) {
-  QFont font(QString::fromUtf8(label_font_family));
+  QFont font(QString::fromUtf8(figure_font_family));
   // Whole pixels, rounded down: the measured columns never outgrow the page.
   font.setPixelSize(std::max(1, static_cast<int>(points * points_to_pixels)));
   font.setBold(bold);
@@ -58,8 +63,10 @@ inline double sum_of(const std::vector<double>& widths) {
   return total;
 }
 
-// A PDF of A4 portrait pages, margins 9 mm (8 at the foot), 600 dpi, with
-// this title, painted by `paint` from its first page on.
+// A PDF of A4 pages, margins 9 mm (8 at the foot), 600 dpi, with this
+// title, painted by `paint` from its first page on.
 QByteArray a4_pdf(const QString& title, const std::function<void(QPagedPaintDevice&)>& paint);
+QByteArray a4_pdf(const QString& title, QPageLayout::Orientation orientation,
+                  const std::function<void(QPagedPaintDevice&)>& paint);
 
 }  // namespace tovalin::gui

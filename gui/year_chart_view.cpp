@@ -1,6 +1,7 @@
 #include "gui/year_chart_view.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -21,7 +22,9 @@ const QColor night_fill(0x2e, 0x36, 0x57);
 const std::array<QColor, almanac::sun_level_count> level_fills = {
     QColor(0x4a, 0x5a, 0x8a), QColor(0x72, 0x84, 0xb5), QColor(0xa8, 0xb7, 0xdd),
     QColor(0xfb, 0xf1, 0xc8)};
-const QColor strip_fill(0xee, 0xf0, 0xf5);
+// The day length's strip: a wash of the ink over the background, faint
+// under the ink's own texts whether the palette is light or dark; 0 to 255.
+constexpr int strip_wash = 18;
 const QColor day_length_fill(0xe3, 0xb0, 0x4b);
 const QColor today_colour(0xd0, 0x21, 0x21);
 
@@ -158,7 +161,9 @@ void paint_terms(QPainter& p, const chart_layout& l, const almanac_chart& c) {
 
 void paint_day_length(QPainter& p, const chart_layout& l, const almanac_chart& c,
                       const QColor& ink) {
-  p.fillRect(l.strip, strip_fill);
+  QColor wash = ink;
+  wash.setAlpha(strip_wash);
+  p.fillRect(l.strip, wash);
   QPolygonF area;
   area << QPointF(l.strip.left(), l.strip.bottom());
   for (std::size_t i = 0; i < c.day_length_hours.size(); ++i) {
@@ -273,12 +278,38 @@ QSize year_chart_view::minimumSizeHint() const {
   return {360, 260};
 }
 
+void year_chart_view::set_night(bool night) {
+  night_ = night;
+  update();
+}
+
 void year_chart_view::paintEvent(QPaintEvent* /*event*/) {
   if (!chart_) return;
   QPainter painter(this);
   const double margin = fontMetrics().height() * 0.5;
-  paint_year_chart(painter, QRectF(rect()).adjusted(margin, margin, -margin, -margin), *chart_,
-                   font(), palette().color(QPalette::Text));
+  const QRectF area = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
+  if (!night_) {
+    paint_year_chart(painter, area, *chart_, font(), palette().color(QPalette::Text));
+    return;
+  }
+  // White on black, then each pixel's lightness as red: no other hue
+  // reaches eyes adapted to the dark.
+  QImage image(size() * devicePixelRatioF(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(devicePixelRatioF());
+  image.fill(Qt::black);
+  {
+    QPainter off(&image);
+    paint_year_chart(off, area, *chart_, font(), Qt::white);
+  }
+  const QColor text = palette().color(QPalette::Text);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const int grey = qGray(line[x]);
+      line[x] = qRgb(text.red() * grey / 255, text.green() * grey / 255, text.blue() * grey / 255);
+    }
+  }
+  painter.drawImage(QPointF(0, 0), image);
 }
 
 }  // namespace tovalin::gui

@@ -30,6 +30,10 @@ class year_chart_view : public QWidget {
   void set_chart(almanac_chart chart);
   const std::optional<almanac_chart>& chart() const { return chart_; }
 
+  // Night: the chart in shades of red on black, brighter where it is
+  // lighter by day (the daylight, the texts).
+  void set_night(bool night);
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -38,6 +42,7 @@ class year_chart_view : public QWidget {
 
  private:
   std::optional<almanac_chart> chart_;
+  bool night_ = false;
 };
 
 }  // namespace tovalin::gui

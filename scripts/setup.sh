@@ -13,6 +13,7 @@ run_packages=(
   qt6-base-dev libgl-dev             # the window
   fonts-ipafont-mincho fonts-dejavu-core
   qt6-translations-l10n              # Qt's own dialogs and buttons in Japanese
+  fonts-ipaexfont-gothic             # the almanac's figures, on screen and printed (digits of one width)
   libhowardhinnant-date-dev tzdata   # the almanac's time zones (date/tz over /usr/share/zoneinfo)
   liberfa-dev                        # the precise ephemeris of the calendar (ERFA, the IAU's SOFA in C)
   libgeonames-dev libgeonames-common # the gazetteer: GeoNames places and their Japanese names

@@ -206,20 +206,52 @@ TEST_F(AlmanacView, ChosenEventsAreColumnsInTheWindowsOrder) {
   using q = almanac::quantity;
   EXPECT_EQ(
       view.columns(),
-      (std::vector<q>{q::civil_dawn, q::dawn, q::sunset, q::sunset_bearing, q::dusk, q::moonrise,
+      (std::vector<q>{q::dawn, q::civil_dawn, q::sunset, q::sunset_bearing, q::dusk, q::moonrise,
                       q::moonrise_bearing, q::moon_transit, q::moonset, q::moonset_bearing,
                       q::day_length, q::moon_age, q::illumination, q::phase}));
   std::vector<std::string> headings;
   for (const almanac_column& c : view.table_columns()) headings.push_back(c.heading);
   EXPECT_EQ(headings,
-            (std::vector<std::string>{"日付",       "曜",     "旧暦",     "六曜",   "祝日",
+            (std::vector<std::string>{"日付",       "曜",         "旧暦",     "六曜",   "祝日",
                                       "節気・雑節",  // the calendar's columns
-                                      "市民薄明始", "夜明け", "日の入",   "方位",   "日暮れ",
-                                      "月の出",     "方位",   "月の南中", "月の入", "方位",
-                                      "昼の長さ",   "月齢",   "輝面比",   "月相"}));
+                                      "夜明け",     "市民薄明始", "日の入",   "方位",   "日暮れ",
+                                      "月の出",     "方位",       "月の南中", "月の入", "方位",
+                                      "昼の長さ",   "月齢",       "輝面比",   "月相"}));
   // Each cell shows its own event: the second bearing is the moonrise's.
   const almanac_row& row = view.rows().front();
   EXPECT_EQ(&cell_text(row, view.table_columns()[12]), &row.events[4].bearing);
+}
+
+TEST_F(AlmanacView, EveryEventShownReadsLeftToRightInTheOrderOfTheDaysTimes) {
+  // In Osaka every one of the sun's eleven events happens each day of the
+  // year, and their times grow along the columns whatever the season.
+  almanac_browser view = make();
+  for (const almanac_event_choice& c : almanac_event_choices()) view.set_shown(c.event, true);
+  constexpr std::size_t sun_events = 11;
+  for (const int month : {3, 6, 12}) {
+    view.show_month({2026, month});
+    for (const almanac_row& row : view.rows()) {
+      ASSERT_EQ(row.events.size(), almanac_event_choices().size());
+      for (std::size_t i = 1; i < sun_events; ++i) {
+        EXPECT_LT(row.events[i - 1].time, row.events[i].time)
+            << almanac::iso_date(row.date) << " column " << i;
+      }
+    }
+  }
+}
+
+TEST_F(AlmanacView, BearingsReadCompactUnlessTheWindowsFormIsChosen) {
+  almanac_browser view = make();
+  EXPECT_EQ(view.bearing(), bearing_form::compact);
+  const almanac_row& row = view.rows().front();
+  const almanac_column sunrise_bearing = view.table_columns()[8];
+  ASSERT_EQ(sunrise_bearing.cell, almanac_cell::bearing);
+  // 1 March in Osaka: the sun rises a little south of east.
+  const std::string compact = cell_text(row, sunrise_bearing, bearing_form::compact);
+  EXPECT_NE(compact.find("° 東"), std::string::npos) << compact;
+  EXPECT_EQ(cell_text(row, sunrise_bearing, bearing_form::window), row.events[1].bearing);
+  EXPECT_NE(row.events[1].bearing.find("→"), std::string::npos);
+  EXPECT_EQ(printed_cell_text(row, sunrise_bearing), compact);
 }
 
 TEST_F(AlmanacView, PrintedYearsAndTheChartKeepToTheModelsRange) {

@@ -41,7 +41,13 @@ TEST(Html, YearPageIsSelfContainedWithTwelveMonthsAndTheChart) {
   }
   EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n<html lang=\"ja\">"));
   EXPECT_NE(page.find("size: A4 portrait"), std::string::npos);
-  EXPECT_EQ(count_of(page, "<section class=\"page month\">"), 24);
+  // Every quantity does not fit upright at 7 pt: those months turn landscape.
+  EXPECT_EQ(count_of(page, "<section class=\"page month\">"), 12);
+  EXPECT_EQ(count_of(page, "<section class=\"page month wide\">"), 12);
+  for (std::size_t at = page.find("<table style=\"font-size: "); at != std::string::npos;
+       at = page.find("<table style=\"font-size: ", at + 1)) {
+    EXPECT_GE(std::stod(page.substr(at + 25, 5)), 7.0) << page.substr(at, 40);
+  }
   EXPECT_EQ(count_of(page, "<section class=\"page chart\">"), 2);
   EXPECT_EQ(count_of(page, "<svg class=\"chart\""), 2);
   EXPECT_EQ(count_of(page, "<tr class=\"today"), 0) << "no today without one given";

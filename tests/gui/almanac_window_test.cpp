@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -37,6 +38,13 @@ const almanac::site tokyo{"東京", 35.6895, 139.6917};
 class almanac_window_test : public ::testing::Test {
  protected:
   void SetUp() override {
+    // What an earlier window remembered would change this one; these tests
+    // read a window whose user showed the calendar's columns.
+    QSettings settings(QStringLiteral("Tovalin"), QStringLiteral("almanac"));
+    settings.clear();
+    settings.setValue(QStringLiteral("calendar"),
+                      QStringLiteral("lunisolar,rokuyo,holiday,day_note"));
+    settings.sync();
     window = std::make_unique<almanac_window>(
         almanac_browser({{osaka, ""}, {tokyo, ""}}, 0, {}, [this] { return now; }),
         [this](const std::string& e) { errors.push_back(e); });
@@ -85,16 +93,20 @@ TEST_F(almanac_window_test, TableShowsTheModelsRowsWithTodayAndWeekendsMarked) {
     EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString().toStdString(), columns[c].heading);
     for (int r = 0; r < model->rowCount(); ++r) {
       EXPECT_EQ(model->index(r, c).data().toString().toStdString(),
-                cell_text(expected[r], columns[c]))
+                cell_text(expected[r], columns[c], window->view().bearing()))
           << r << " " << c;
     }
   }
   // 1 March 2026 is a Sunday, the 7th a Saturday, the 10th today.
-  EXPECT_EQ(model->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), row_shade(expected[0]));
-  EXPECT_EQ(model->index(0, 1).data(Qt::ForegroundRole).value<QColor>(), weekday_ink(expected[0]));
-  EXPECT_NE(row_shade(expected[0]), row_shade(expected[6]));
+  const table_colours colours = table_colours_of(child<QTableView>("AlmanacTable")->palette());
+  EXPECT_EQ(model->index(0, 0).data(Qt::BackgroundRole).value<QColor>(),
+            row_shade(expected[0], colours));
+  EXPECT_EQ(model->index(0, 1).data(Qt::ForegroundRole).value<QColor>(),
+            weekday_ink(expected[0], colours));
+  EXPECT_NE(row_shade(expected[0], colours), row_shade(expected[6], colours));
   EXPECT_TRUE(expected[9].today);
-  EXPECT_EQ(model->index(9, 3).data(Qt::BackgroundRole).value<QColor>(), row_shade(expected[9]));
+  EXPECT_EQ(model->index(9, 3).data(Qt::BackgroundRole).value<QColor>(),
+            row_shade(expected[9], colours));
   EXPECT_TRUE(model->index(9, 3).data(Qt::FontRole).value<QFont>().bold());
   EXPECT_FALSE(model->index(1, 1).data(Qt::BackgroundRole).isValid());  // a plain Monday
 }
@@ -145,16 +157,19 @@ TEST_F(almanac_window_test, PageKeysMoveByMonthAndWithCtrlByYearFromEveryPart) {
                        part{child<year_chart_view>("YearChart"), 1}}) {
     tabs->setCurrentIndex(p.tab);
     p.widget->setFocus();
+    // The model's month: the chart's tab is headed by the year alone.
+    const auto shown = [this] { return QString::fromStdString(window->view().month_title()); };
     QTest::keyClick(p.widget, Qt::Key_PageDown);
-    EXPECT_EQ(month_title(), QStringLiteral("2026年4月")) << p.widget->objectName().toStdString();
+    EXPECT_EQ(shown(), QStringLiteral("2026年4月")) << p.widget->objectName().toStdString();
     QTest::keyClick(p.widget, Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_EQ(month_title(), QStringLiteral("2027年4月"));
+    EXPECT_EQ(shown(), QStringLiteral("2027年4月"));
     QTest::keyClick(p.widget, Qt::Key_PageUp);
     QTest::keyClick(p.widget, Qt::Key_PageUp, Qt::ControlModifier);
-    EXPECT_EQ(month_title(), QStringLiteral("2026年3月"));
+    EXPECT_EQ(shown(), QStringLiteral("2026年3月"));
     EXPECT_EQ(tabs->currentIndex(), p.tab);  // Ctrl+PageUp/Down do not turn the tabs
   }
   // At the model's last month the keys and buttons forward stop.
+  child<QTabWidget>("AlmanacTabs")->setCurrentIndex(0);
   window->view().show_month({2100, 2});
   window->refresh();
   QTest::keyClick(child<QTableView>("AlmanacTable"), Qt::Key_PageDown);
@@ -237,13 +252,21 @@ TEST_F(almanac_window_test, ExportWritesEachKindOfFileForTheMonthOrTheChartsYear
   child<QTabWidget>("AlmanacTabs")->setCurrentIndex(1);
   EXPECT_EQ(window->span(), almanac_span::year);
   ASSERT_TRUE(window->export_to(export_kind::pdf, dir.filePath(QStringLiteral("year.pdf"))));
-  EXPECT_EQ(pdf_pages(read(dir.filePath(QStringLiteral("year.pdf")))), 13);  // 12 months, the chart
-  // The print dialog's printer gets the same pages.
+  // 12 months and the chart, a month on two pages where its columns do not
+  // fit A4 at 7 pt.
+  const printed_almanac year = printed_almanac_of(window->view(), window->span());
+  EXPECT_GE(page_count(year), 13);
+  EXPECT_EQ(pdf_pages(read(dir.filePath(QStringLiteral("year.pdf")))), page_count(year));
+  // The print dialog's printer, turned as the window turns it, gets the same pages.
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageLayout(
+      QPageLayout(QPageSize(QPageSize::A4),
+                  wants_landscape(year) ? QPageLayout::Landscape : QPageLayout::Portrait,
+                  QMarginsF(9, 9, 9, 8), QPageLayout::Millimeter));
   printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
-  paint_almanac(printer, printed_almanac_of(window->view(), window->span()));
-  EXPECT_EQ(pdf_pages(read(dir.filePath(QStringLiteral("printed.pdf")))), 13);
+  paint_almanac(printer, year);
+  EXPECT_EQ(pdf_pages(read(dir.filePath(QStringLiteral("printed.pdf")))), page_count(year));
   ASSERT_TRUE(window->export_to(export_kind::ics, dir.filePath(QStringLiteral("year.ics"))));
   EXPECT_EQ(read(dir.filePath(QStringLiteral("year.ics"))).toStdString(),
             window->view().file_bytes(almanac::file_format::ics, almanac_span::year));
@@ -278,8 +301,8 @@ TEST_F(almanac_window_test, EventsMenuAddsAndRemovesColumns) {
   const int before = rows()->columnCount();
   window->findChild<QAction*>(QStringLiteral("Event_civil_dawn"))->trigger();
   EXPECT_EQ(rows()->columnCount(), before + 1);
-  // After the date, the weekday and the calendar's four columns.
-  EXPECT_EQ(rows()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("市民薄明始"));
+  // After the date, the weekday, the calendar's four columns and 夜明け.
+  EXPECT_EQ(rows()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("市民薄明始"));
   window->findChild<QAction*>(QStringLiteral("Event_sunrise"))->trigger();
   EXPECT_EQ(rows()->columnCount(), before - 1);  // its time and its bearing
   EXPECT_FALSE(window->view().shows(day_event::sunrise));
@@ -320,7 +343,8 @@ TEST_F(almanac_window_test, HolidayRowsAreRedWithTheirNames) {
   }
   EXPECT_EQ(model->index(11, 5).data(Qt::BackgroundRole).value<QColor>(),
             model->index(3, 5).data(Qt::BackgroundRole).value<QColor>());
-  EXPECT_FALSE(model->index(12, 0).data(Qt::ForegroundRole).isValid());  // a plain Tuesday
+  EXPECT_EQ(model->index(12, 0).data(Qt::ForegroundRole).value<QColor>(),
+            model->index(12, 7).data(Qt::ForegroundRole).value<QColor>());  // a plain Tuesday
 }
 
 TEST_F(almanac_window_test, SummaryTabShowsTheYearsTablesWhenChosen) {
@@ -355,7 +379,13 @@ TEST_F(almanac_window_test, SummaryTabShowsTheYearsTablesWhenChosen) {
   EXPECT_TRUE(bytes.contains("/Title"));
 }
 
-using almanac_opener_test = window_test;
+class almanac_opener_test : public window_test {
+ protected:
+  void SetUp() override {
+    QSettings(QStringLiteral("Tovalin"), QStringLiteral("almanac")).clear();
+    window_test::SetUp();
+  }
+};
 
 TEST_F(almanac_opener_test, OpensOneWindowForTheMainWindowsSiteAndRaisesItAfter) {
   open();
