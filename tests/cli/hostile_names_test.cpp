@@ -150,18 +150,21 @@ TEST_F(HostileNames, TheBinaryNeverPrintsThemRawAndNeutralisesCsvFormulas) {
   EXPECT_FALSE(has_raw_control(refused.err)) << refused.err;
   EXPECT_NE(refused.err.find("[\\e]0;pwned\\x07]"), std::string::npos) << refused.err;
 
-  temp_working_dir::write("Tovalin.ini",
-                          "[\x1b[2J\xe2\x80\xae]\nIDO=35\nKEIDO=135\n[=cmd|'/c calc'!A1]\nIDO=35\n"
-                          "KEIDO=135\n");
+  temp_working_dir::write(
+      "Tovalin.ini",
+      "[\x1b[2J\xe2\x80\xae]\nIDO=north\nKEIDO=135\n[=cmd|'/c calc'!A1]\nIDO=35\n"
+      "KEIDO=135\n");
   const tool_result header =
       run_binary("almanac --site \"$(printf '\\033[2J\\342\\200\\256')\" --days 1");
   EXPECT_EQ(header.status, 0) << header.err;
   EXPECT_FALSE(has_raw_control(header.out + header.err)) << header.out;
   EXPECT_NE(header.out.find("\\e[2J\\u202e"), std::string::npos) << header.out;
+  EXPECT_NE(header.err.find("[\\e[2J\\u202e]: not a number"), std::string::npos) << header.err;
   EXPECT_FALSE(has_raw_control(run_binary("sites list").out));
 
   const tool_result csv = run_binary("almanac --all-sites --days 1 --format csv");
   EXPECT_EQ(csv.status, 0) << csv.err;
+  EXPECT_FALSE(has_raw_control(csv.err)) << csv.err;
   EXPECT_NE(csv.out.find("\n'=cmd|'/c calc'!A1,"), std::string::npos) << csv.out;
 
   const tool_result zone = run_binary("almanac --lat 35 --lon 135 --days 1 --tz localtime");
