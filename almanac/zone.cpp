@@ -33,9 +33,23 @@ date::sys_seconds first_instant_at(const date::time_zone& zone, date::local_seco
 
 }  // namespace
 
+namespace {
+
+// The name as a message shows it: whole, or its first 40 bytes (whole
+// characters) when longer than any zone name.
+std::string shown_name(const std::string& name) {
+  if (name.size() <= longest_zone_name()) return name;
+  std::size_t end = 40;
+  while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+  return name.substr(0, end) + "…";
+}
+
+}  // namespace
+
 unknown_zone::unknown_zone(std::string name, std::vector<std::string> nearest)
     : std::runtime_error([&] {
-        std::string text = "unknown time zone " + name;
+        std::string text = "unknown time zone " + shown_name(name);
+        if (name.size() > longest_zone_name()) return text + " (longer than any time zone name)";
         if (nearest.empty()) return text;
         text += " (nearest:";
         const char* separator = " ";
@@ -49,10 +63,11 @@ unknown_zone::unknown_zone(std::string name, std::vector<std::string> nearest)
       nearest_(std::move(nearest)) {}
 
 time_zone::time_zone(std::string_view name) : zone_(nullptr), name_(name) {
+  if (!is_zone_name(name)) throw unknown_zone(name_, nearest_zone_names(name));
   try {
     zone_ = date::locate_zone(name);
   } catch (const std::exception&) {
-    throw unknown_zone(name_, nearest_zone_names(name));
+    throw unknown_zone(name_, {});  // listed, but without its file
   }
 }
 

@@ -60,7 +60,8 @@ struct local_day {
 };
 
 // A zone name the tz database does not hold. what(): "unknown time zone
-// NAME (nearest: A, B, C)".
+// NAME (nearest: A, B, C)"; for a name longer than any zone name, its first
+// 40 bytes and "… (longer than any time zone name)".
 class unknown_zone : public std::runtime_error {
  public:
   unknown_zone(std::string name, std::vector<std::string> nearest);
@@ -76,8 +77,8 @@ class unknown_zone : public std::runtime_error {
 // the process.
 class time_zone {
  public:
-  // The zone of that exact name (links such as Japan included); throws
-  // unknown_zone, with the three nearest names, when there is none.
+  // The zone of that exact name, as is_zone_name accepts it; throws
+  // unknown_zone, with the three nearest names, for any other.
   explicit time_zone(std::string_view name);
 
   const std::string& name() const { return name_; }
@@ -98,19 +99,32 @@ class time_zone {
   std::string name_;
 };
 
-// Names of the tz database nearest to `name`, best first, at most `count`:
+// The names accepted are those the tz database lists in its own index
+// (tzdata.zi, as Debian's tzdata ships it): its canonical zones (Asia/Tokyo)
+// and its links (Japan, US/Eastern, Etc/UTC), the placeholder Factory left
+// out. The zoneinfo folder's other files are the system's, not the
+// database's, and are refused: localtime (the machine's own zone, which
+// would change with the machine), posixrules, posix/... and right/... (the
+// same zones again, right/ counting leap seconds), and anything else put
+// there. Without tzdata.zi, the folder's names starting with a capital.
+
+// Canonical zone names nearest to `name`, best first, at most `count`:
 // compared without regard to ASCII case, blanks taken as underscores, by edit
 // distance to the whole name or to its last part ("tokyo" finds Asia/Tokyo).
+// None for a name longer than longest_zone_name(), without a search: the
+// search costs the name's length times every zone's, and stays under about a
+// millisecond within that bound.
 std::vector<std::string> nearest_zone_names(std::string_view name, std::size_t count = 3);
 
-// Whether the tz database holds a zone (or a link) of exactly that name: what
+// Whether the tz database lists a zone (or a link) of exactly that name: what
 // time_zone accepts, without its search for the nearest names.
 bool is_zone_name(std::string_view name);
 
-// Every zone name of the tz database, sorted; links such as Japan among them
-// where the database is the system's zoneinfo files, whose extra names in
-// lower case (localtime, posixrules) are left out. Empty when there is no
-// database.
+// Bytes of the longest name is_zone_name accepts (32 in tzdata 2025b); 0
+// when there is no database.
+std::size_t longest_zone_name();
+
+// Every name is_zone_name accepts, sorted. Empty when there is no database.
 std::vector<std::string> zone_names();
 
 // Milliseconds since 1970-01-01 00:00 UTC of the instant, rounded to the

@@ -4,6 +4,9 @@
 #include <date/tz.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
+#include <sstream>
 
 #include "almanac/zone.h"
 #include "text/names.h"
@@ -12,72 +15,137 @@ namespace tovalin::almanac {
 
 namespace {
 
+// The database's own list of its names, zic's input as tzdata ships it:
+// "Z NAME ..." for a zone, "L TARGET NAME" for a link.
+constexpr const char* database_list = "/usr/share/zoneinfo/tzdata.zi";
+
+// A zone the database keeps for installers only: its offset is "-00".
+constexpr std::string_view placeholder_zone = "Factory";
+
+struct zone_catalogue {
+  std::vector<std::string> zones;   // canonical zones, sorted
+  std::vector<std::string> folded;  // the same, as folded() gives them
+  std::vector<std::string> names;   // zones and links, sorted
+  std::size_t longest = 0;          // bytes of the longest name
+};
+
 // Lower case, blanks as underscores: "new york" and "New_York" compare equal.
 std::string folded(std::string_view name) {
   std::string out(name);
   for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    c = fold_ascii(c);
     if (c == ' ') c = '_';
   }
   return out;
 }
 
+// The names tzdata.zi lists; with no such file, the names the date library
+// found in the zoneinfo folder that start with a capital (the others,
+// localtime and posixrules, are the system's, not the database's).
+zone_catalogue load_catalogue() {
+  zone_catalogue c;
+  std::ifstream list(database_list);
+  for (std::string line; std::getline(list, line);) {
+    std::istringstream words(line);
+    std::string kind, first, second;
+    words >> kind >> first >> second;
+    if (kind == "Z" && first != placeholder_zone) c.zones.push_back(first);
+    if (kind == "L" && !second.empty()) c.names.push_back(second);
+  }
+  if (c.zones.empty()) {
+    try {
+      for (const date::time_zone& zone : date::get_tzdb().zones) {
+        const std::string& name = zone.name();
+        if (!name.empty() && name.front() >= 'A' && name.front() <= 'Z' &&
+            name != placeholder_zone) {
+          c.zones.push_back(name);
+        }
+      }
+    } catch (const std::exception&) {
+      return {};  // no database
+    }
+  }
+  c.names.insert(c.names.end(), c.zones.begin(), c.zones.end());
+  for (auto* names : {&c.zones, &c.names}) {
+    std::sort(names->begin(), names->end());
+    names->erase(std::unique(names->begin(), names->end()), names->end());
+  }
+  for (const std::string& name : c.names) c.longest = std::max(c.longest, name.size());
+  for (const std::string& zone : c.zones) c.folded.push_back(folded(zone));
+  return c;
+}
+
+const zone_catalogue& catalogue() {
+  static const zone_catalogue c = load_catalogue();
+  return c;
+}
+
+// Levenshtein distance of two folded names, one row on the stack: the
+// search runs it twice per zone, and name_distance's allocation and
+// folding would double its cost.
+std::size_t distance(std::string_view a, std::string_view b) {
+  std::array<std::size_t, 128> row{};
+  if (b.size() >= row.size()) return name_distance(a, b);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
 struct candidate {
   std::size_t best;   // distance to the whole name or to its last part
   std::size_t whole;  // distance to the whole name: breaks ties
-  std::string name;
+  const std::string* name;
 
   bool operator<(const candidate& o) const {
     if (best != o.best) return best < o.best;
     if (whole != o.whole) return whole < o.whole;
-    return name < o.name;
+    return *name < *o.name;
   }
 };
 
 }  // namespace
 
+std::size_t longest_zone_name() {
+  return catalogue().longest;
+}
+
 std::vector<std::string> nearest_zone_names(std::string_view name, std::size_t count) {
+  // The edit distance costs the product of the lengths, per zone.
+  if (name.size() > longest_zone_name()) return {};
+  const std::string wanted = folded(name);
+  const zone_catalogue& c = catalogue();
   std::vector<candidate> candidates;
-  try {
-    const std::string wanted = folded(name);
-    for (const date::time_zone& zone : date::get_tzdb().zones) {
-      const std::string known = folded(zone.name());
-      const std::string_view last = std::string_view(known).substr(known.rfind('/') + 1);
-      const std::size_t whole = name_distance(wanted, known);
-      candidates.push_back({std::min(whole, name_distance(wanted, last)), whole, zone.name()});
-    }
-  } catch (const std::exception&) {
-    return {};  // no database to compare with
+  candidates.reserve(c.zones.size());
+  for (std::size_t i = 0; i < c.zones.size(); ++i) {
+    const std::string_view known = c.folded[i];
+    const std::string_view last = known.substr(known.rfind('/') + 1);
+    const std::size_t whole = distance(wanted, known);
+    candidates.push_back({std::min(whole, distance(wanted, last)), whole, &c.zones[i]});
   }
   const std::size_t n = std::min(count, candidates.size());
   std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(n),
                     candidates.end());
   std::vector<std::string> names;
-  for (std::size_t i = 0; i < n; ++i) names.push_back(candidates[i].name);
+  for (std::size_t i = 0; i < n; ++i) names.push_back(*candidates[i].name);
   return names;
 }
 
 bool is_zone_name(std::string_view name) {
-  try {
-    date::locate_zone(name);
-  } catch (const std::exception&) {
-    return false;  // not there, or no database
-  }
-  return true;
+  const std::vector<std::string>& names = catalogue().names;
+  return std::binary_search(names.begin(), names.end(), name,
+                            [](std::string_view a, std::string_view b) { return a < b; });
 }
 
 std::vector<std::string> zone_names() {
-  std::vector<std::string> names;
-  try {
-    for (const date::time_zone& zone : date::get_tzdb().zones) {
-      const std::string& name = zone.name();
-      if (!name.empty() && name.front() >= 'A' && name.front() <= 'Z') names.push_back(name);
-    }
-  } catch (const std::exception&) {
-    return {};  // no database
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+  return catalogue().names;
 }
 
 }  // namespace tovalin::almanac

@@ -2,6 +2,7 @@
 
 #include "almanac/zone.h"
 #include "sites/ini_lines.h"
+#include "sites/site_name.h"
 #include "sites/site_schema.h"
 #include "sites/text_encoding.h"
 #include "text/decimal.h"
@@ -23,10 +24,13 @@ const problem_words problem_table[] = {
     {site_field::name, field_problem::reserved,
      "SYSTEM は地点の名前に使えません（前回の地点を覚える欄の名前です）"},
     {site_field::name, field_problem::bad_character, "名前に ] や改行は使えません"},
+    {site_field::name, field_problem::control_character,
+     "名前に制御文字（ESC、タブ、文字の向きを変える文字など）は使えません"},
     {site_field::name, field_problem::not_encodable,
      "このファイル（Shift_JIS）に書けない文字があります"},
     {site_field::name, field_problem::duplicate,
-     "同じ名前の地点がほかにあります（英字の大文字と小文字は同じとみなします）"},
+     "同じ名前の地点がほかにあります（英字の大文字と小文字、全角と半角、前後の空白は区別しません"
+     "）"},
     {site_field::latitude, field_problem::empty, "緯度がありません"},
     {site_field::latitude, field_problem::not_a_number, "緯度が数値ではありません（例 35.6895）"},
     {site_field::latitude, field_problem::out_of_range, "緯度は -90 から 90 までです（北が正）"},
@@ -65,10 +69,11 @@ bool only_blanks(std::string_view text) {
 }  // namespace
 
 field_problem name_problem(std::string_view name, bool shift_jis) {
-  name = trim(name);
+  name = stored_site_name(name);
   if (name.empty()) return field_problem::empty;
-  if (same_name(name, site_schema::system_section)) return field_problem::reserved;
+  if (same_site_name(name, site_schema::system_section)) return field_problem::reserved;
   if (name.find_first_of("]\r\n") != std::string_view::npos) return field_problem::bad_character;
+  if (first_control_character(name)) return field_problem::control_character;
   std::string encoded;
   if (shift_jis && !to_cp932(name, encoded)) return field_problem::not_encodable;
   return field_problem::none;

@@ -13,18 +13,20 @@ inline constexpr int site_field_count = 4;
 
 enum class field_problem {
   none,
-  empty,          // a name or a coordinate left empty
-  reserved,       // SYSTEM: the section that remembers the window's site
-  bad_character,  // ']' or a line break in a name: the header would not read back
-  not_encodable,  // a character the file's Shift_JIS cannot hold
-  duplicate,      // another site has the name, ASCII case folded as the reader folds it
+  empty,              // a name or a coordinate left empty, or only spaces
+  reserved,           // SYSTEM in any width or case: the section remembering the window's site
+  bad_character,      // ']' or a line break in a name: the header would not read back
+  control_character,  // a character that acts instead of showing (is_control_character)
+  not_encodable,      // a character the file's Shift_JIS cannot hold
+  duplicate,          // another site's name, as a reader would take it (same_site_name)
   not_a_number,
   out_of_range,  // latitude outside [-90, 90] or longitude outside [-180, 180] degrees
   unknown_zone,  // not a name of the tz database
 };
 
-// The problem of a name on its own, blanks around it ignored; a name that
-// another site has is the editor's to find. shift_jis: the file is Shift_JIS.
+// The problem of a name on its own, spaces around it ignored (every Unicode
+// space: they are not stored); a name that another site has is the
+// editor's to find. shift_jis: the file is Shift_JIS.
 field_problem name_problem(std::string_view name, bool shift_jis);
 
 // The problem of a latitude or longitude as typed: degrees with a full stop

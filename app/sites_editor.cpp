@@ -5,6 +5,7 @@
 
 #include "sites/ini_file.h"
 #include "sites/site_entry.h"
+#include "sites/site_name.h"
 
 namespace tovalin {
 
@@ -95,7 +96,7 @@ field_problem sites_editor::problem(int row, site_field field) const {
       const field_problem own = name_problem(text, shift_jis_);
       if (own != field_problem::none) return own;
       for (int other = 0; other < size(); ++other) {
-        if (other != row && same_name(trim(this->text(other, field)), trim(text))) {
+        if (other != row && same_site_name(this->text(other, field), text)) {
           return field_problem::duplicate;
         }
       }
@@ -116,7 +117,9 @@ std::string sites_editor::problem_text(int row, site_field field) const {
 
 bool sites_editor::written(const row& r, site_field field) const {
   if (!r.origin) return true;
-  if (field == site_field::name) return trim(r.text[index_of(field)]) != trim(*r.origin);
+  if (field == site_field::name) {
+    return stored_site_name(r.text[index_of(field)]) != stored_site_name(*r.origin);
+  }
   return r.text[index_of(field)] != r.read[index_of(field)];
 }
 
@@ -163,7 +166,7 @@ int sites_editor::selected_row() const {
 
 std::string sites_editor::selected_site() const {
   const int row = selected_row();
-  return row < 0 ? std::string() : std::string(trim(text(row, site_field::name)));
+  return row < 0 ? std::string() : std::string(stored_site_name(text(row, site_field::name)));
 }
 
 bool sites_editor::modified() const {
@@ -180,7 +183,10 @@ std::vector<listed_site> sites_editor::listed() const {
   for (const row& r : rows_) {
     listed_site site;
     site.origin = r.origin;
-    site.name = std::string(trim(r.text[index_of(site_field::name)]));
+    // An unedited name stays byte for byte, spaces the file gave it included.
+    site.name = written(r, site_field::name)
+                    ? std::string(stored_site_name(r.text[index_of(site_field::name)]))
+                    : *r.origin;
     if (written(r, site_field::latitude)) {
       site.latitude = coordinate_file_text(r.text[index_of(site_field::latitude)]);
     }

@@ -12,6 +12,7 @@
 #include "ephemeris/time_argument.h"
 #include "sites/ini_file.h"
 #include "sites/site_entry.h"
+#include "text/terminal_text.h"
 
 #ifndef TOVALIN_VERSION
 #error "TOVALIN_VERSION must name the project's version"
@@ -147,7 +148,7 @@ int run_almanac(const options& o, const sites_lookup& lookup, std::ostream& out,
   context.site_column = o.all_sites;
   std::vector<std::string> notes;
   const std::vector<almanac::document> docs = almanac_documents(o, lookup, *context.now, &notes);
-  for (const std::string& note : notes) err << "tovalin-cli: " << note << '\n';
+  for (const std::string& note : notes) err << "tovalin-cli: " << terminal_safe_lines(note) << '\n';
   std::ostringstream text;
   almanac::writer_for(o.format)(docs, context, text);
   deliver(text.str(), o.output_file, out);

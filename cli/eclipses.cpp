@@ -12,6 +12,7 @@
 #include "documents/eclipse_ics.h"
 #include "documents/eclipse_writers.h"
 #include "ephemeris/time_argument.h"
+#include "text/terminal_text.h"
 
 #ifndef TOVALIN_VERSION
 #error "TOVALIN_VERSION must name the project's version"
@@ -121,7 +122,8 @@ std::optional<documents::eclipse_site> site_of(const eclipses_options& o,
   site_options.ini = o.ini;
   site_options.site = o.site;
   const tool_site chosen = choose_site(site_options, lookup);
-  for (const std::string& note : chosen.notes) err << "tovalin-cli: " << note << '\n';
+  for (const std::string& note : chosen.notes)
+    err << "tovalin-cli: " << terminal_safe_lines(note) << '\n';
   const site_entry& e = chosen.site;
   zone_key = o.latitude ? "" : e.zone;
   return documents::eclipse_site{o.latitude ? "" : e.name, e.latitude_used(), e.longitude_used(),

@@ -1,11 +1,13 @@
 #include "cli/sites_command.h"
 
+#include "almanac/zone.h"
 #include "cli/options.h"
 #include "cli/sites_find.h"
 #include "cli/tool.h"
 #include "sites/ini_file.h"
 #include "sites/site_check.h"
 #include "sites/site_list.h"
+#include "sites/site_name.h"
 #include "sites/site_schema.h"
 #include "text/decimal.h"
 #include "text/number_text.h"
@@ -81,21 +83,31 @@ int list(const sites_source& source, bool json, std::ostream& out) {
   std::vector<std::vector<std::string>> rows = {
       {"site", "latitude", "longitude", "zone", "problem"}};
   for (const site_entry& s : sites) {
-    rows.push_back({s.name, round_trip_text(s.latitude_used()), round_trip_text(s.longitude_used()),
-                    s.zone, problems_of(s)});
+    rows.push_back({terminal_safe(s.name), round_trip_text(s.latitude_used()),
+                    round_trip_text(s.longitude_used()), terminal_safe(s.zone),
+                    terminal_safe(problems_of(s))});
   }
   out << aligned_columns(rows, {false, true, true, false, false});
   return status_ok;
 }
 
+// A site's TZ as the almanac reads it: its words when the almanac refuses it.
+std::string zone_problem(std::string_view zone) {
+  if (almanac::is_zone_name(zone)) return {};
+  const std::string name(zone);
+  return almanac::unknown_zone(name, almanac::nearest_zone_names(name)).what() +
+         std::string("; the almanac refuses this site");
+}
+
 int check(const sites_source& source, std::ostream& out) {
-  const std::vector<site_issue> issues = check_sites(ini_file(source.path));
+  const std::vector<site_issue> issues = check_sites(ini_file(source.path), zone_problem);
+  const std::string path = terminal_safe(source.path);
   for (const site_issue& issue : issues) {
-    out << source.path;
+    out << path;
     if (issue.line > 0) out << ':' << issue.line;
-    out << ": " << issue.text << '\n';
+    out << ": " << terminal_safe(issue.text) << '\n';
   }
-  if (issues.empty()) out << source.path << ": no problems\n";
+  if (issues.empty()) out << path << ": no problems\n";
   return issues.empty() ? status_ok : status_failure;
 }
 
@@ -105,8 +117,9 @@ void add(const sites_options& o, ini_editor& editor) {
   if (o.before && !site_position(names, *o.before)) {
     throw usage_error("--before: no site " + *o.before + " in " + editor.file().path());
   }
-  if (site_position(names, o.name)) {
-    throw usage_error("sites add: " + o.name + " is in " + editor.file().path() + " already");
+  if (const std::optional<std::string> other = lookalike_of(names, o.name)) {
+    const std::string as = same_name(*other, o.name) ? "" : " as [" + *other + "]";
+    throw usage_error("sites add: " + o.name + " is in " + editor.file().path() + " already" + as);
   }
   const std::string opening = opening_site(editor.file());
   std::vector<ini_entry> entries = {{site_schema::latitude_key, round_trip_text(o.latitude)},
@@ -140,13 +153,13 @@ int edit(const sites_options& o, const sites_lookup& lookup, std::ostream& out, 
       if (o.action == sites_action::select) select(o, editor);
     });
   } catch (const sites_error& e) {
-    err << "tovalin-cli: " << e.detail() << '\n';
+    err << "tovalin-cli: " << terminal_safe_lines(e.detail()) << '\n';
     return status_failure;
   }
   const char* done = o.action == sites_action::add      ? "added"
                      : o.action == sites_action::remove ? "removed"
                                                         : "selected";
-  out << done << " [" << o.name << "] in " << target.path << '\n';
+  out << done << " [" << terminal_safe(o.name) << "] in " << terminal_safe(target.path) << '\n';
   return status_ok;
 }
 
@@ -229,11 +242,19 @@ sites_options parse_sites_options(const std::vector<std::string>& words) {
       throw usage_error("sites " + std::string(action.word) + ": " + w + ": unexpected");
     }
   }
-  if (action.takes_name && trim(o.name).empty()) {
+  if (action.takes_name && stored_site_name(o.name).empty()) {
     throw usage_error("sites " + std::string(action.word) + ": the site's NAME is missing");
   }
   if (action.action != sites_action::find && same_name(trim(o.name), site_schema::system_section)) {
     throw usage_error("sites " + std::string(action.word) + ": SYSTEM is not a site");
+  }
+  if (action.action == sites_action::add) {
+    // What is stored is what is said back: the name without spaces around it.
+    o.name = stored_site_name(o.name);
+    // ']' is the writer's to refuse (status 1), as every name it cannot read back.
+    const site_name_fault fault = site_name_problem(o.name);
+    if (fault != site_name_fault::none && fault != site_name_fault::bad_character)
+      throw usage_error("sites add: " + site_name_fault_text(fault, o.name));
   }
   if (o.find_place && (latitude_given || longitude_given)) {
     throw usage_error("--find: cannot be combined with --lat/--lon");

@@ -12,6 +12,7 @@
 #include "cli/sites_command.h"
 #include "text/number_text.h"
 #include "text/quoting.h"
+#include "text/terminal_text.h"
 
 #ifndef TOVALIN_VERSION
 #error "TOVALIN_VERSION must name the project's version"
@@ -39,7 +40,7 @@ void print_pairs(const text_pairs& pairs, bool json, std::ostream& out) {
 }
 
 void print_notes(const std::vector<std::string>& notes, std::ostream& err) {
-  for (const std::string& note : notes) err << "tovalin-cli: " << note << '\n';
+  for (const std::string& note : notes) err << "tovalin-cli: " << terminal_safe_lines(note) << '\n';
 }
 
 int run_panel(const options& o, const sites_lookup& lookup, std::ostream& out, std::ostream& err) {
@@ -102,10 +103,10 @@ int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostre
   try {
     return run_command(parse_options(args), lookup, out, err);
   } catch (const usage_error& e) {
-    err << "tovalin-cli: " << e.what() << " (see tovalin-cli --help)\n";
+    err << "tovalin-cli: " << terminal_safe_lines(e.what()) << " (see tovalin-cli --help)\n";
     return status_usage;
   } catch (const std::exception& e) {
-    err << "tovalin-cli: " << e.what() << '\n';
+    err << "tovalin-cli: " << terminal_safe_lines(e.what()) << '\n';
     return status_failure;
   }
 }

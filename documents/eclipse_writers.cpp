@@ -37,7 +37,8 @@ std::string site_text(const eclipse_document& doc, language lang) {
   if (!doc.request.site)
     return pick(lang, "地点なし（全地球の経過のみ）", "no site (global circumstances only)");
   const eclipse_site& s = *doc.request.site;
-  return (s.name.empty() ? "" : s.name + " ") + degrees_ns(s.latitude) + " " +
+  // For terminals: a name's control characters shown escaped.
+  return (s.name.empty() ? "" : terminal_safe(s.name) + " ") + degrees_ns(s.latitude) + " " +
          degrees_ew(s.longitude);
 }
 

@@ -6,6 +6,7 @@
 
 #include "documents/conventions.h"
 #include "text/number_text.h"
+#include "text/terminal_text.h"
 
 namespace tovalin::almanac {
 
@@ -47,16 +48,16 @@ std::vector<std::string> site_header_lines(const document& doc) {
   const std::string last = iso_date(last_date(doc.dates));
   const std::string first = iso_date(doc.dates.first);
   const std::string days = std::to_string(doc.dates.days);
+  // The header goes to terminals: a name's control characters shown escaped.
+  const std::string name = terminal_safe(doc.where.name);
   if (lang == language::ja) {
-    return {"地点: " +
-                (doc.where.name.empty() ? coordinates : doc.where.name + "（" + coordinates + "）"),
+    return {"地点: " + (name.empty() ? coordinates : name + "（" + coordinates + "）"),
             "タイムゾーン: " + doc.zone.name() + "（" + offsets_text(doc) + "）",
             "期間: " + first + " から " + last + " まで（" + days + " 日）"};
   }
-  return {
-      "Site: " + (doc.where.name.empty() ? coordinates : doc.where.name + " (" + coordinates + ")"),
-      "Time zone: " + doc.zone.name() + " (" + offsets_text(doc) + ")",
-      "Dates: " + first + " to " + last + " (" + days + (days == "1" ? " day)" : " days)")};
+  return {"Site: " + (name.empty() ? coordinates : name + " (" + coordinates + ")"),
+          "Time zone: " + doc.zone.name() + " (" + offsets_text(doc) + ")",
+          "Dates: " + first + " to " + last + " (" + days + (days == "1" ? " day)" : " days)")};
 }
 
 std::vector<std::string> convention_lines(const document& doc) {

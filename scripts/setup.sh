@@ -17,6 +17,7 @@ run_packages=(
   libhowardhinnant-date-dev tzdata   # the almanac's time zones (date/tz over /usr/share/zoneinfo)
   liberfa-dev                        # the precise ephemeris of the calendar (ERFA, the IAU's SOFA in C)
   libgeonames-dev libgeonames-common # the gazetteer: GeoNames places and their Japanese names
+  libunistring-dev                   # names compared as a reader sees them (NFKC, Unicode spaces)
 )
 test_packages=(
   clang-format

@@ -7,6 +7,7 @@
 
 #include "sites/site_schema.h"
 #include "text/decimal.h"
+#include "text/names.h"
 #include "text/number_text.h"
 
 namespace tovalin {
@@ -90,12 +91,35 @@ class line_checker {
 
   void check_header(const ini_line_report& line) {
     if (line.name.empty()) add(line.number, "a section without a name");
+    check_name(line);
     std::string folded(line.name);
     std::transform(folded.begin(), folded.end(), folded.begin(), lower);
     const auto [first, inserted] = first_line_.emplace(folded, line.number);
     if (!inserted) {
       add(line.number, quoted(line.name) + " again (first at line " +
                            std::to_string(first->second) + "): this one is never read");
+    }
+  }
+
+  // Names that act on a terminal, or that read as SYSTEM or as an earlier
+  // name without being it for the window (which folds ASCII case only).
+  void check_name(const ini_line_report& line) {
+    if (first_control_character(line.name)) {
+      add(line.number, quoted(line.name) + " holds a control character: a terminal or a text of " +
+                           "both directions would act on it instead of showing it");
+    }
+    const std::string folded = fold_name(line.name);
+    if (folded.empty() || is_system(line.name)) return;
+    if (folded == fold_name(site_schema::system_section)) {
+      add(line.number, quoted(line.name) + " reads as SYSTEM: a reader would take it for the " +
+                           "section that remembers the window's site");
+      return;
+    }
+    const auto [first, inserted] = first_folded_.emplace(folded, std::pair{line.name, line.number});
+    if (!inserted && !same_name(first->second.first, line.name)) {
+      add(line.number, quoted(line.name) + " reads as " + quoted(first->second.first) + " (line " +
+                           std::to_string(first->second.second) +
+                           "): a reader would take one for the other");
     }
   }
 
@@ -117,10 +141,12 @@ class line_checker {
   const ini_file& file_;
   bool after_broken_header_ = false;
   std::map<std::string, int> first_line_;  // ASCII-folded name: line of its first header
+  std::map<std::string, std::pair<std::string, int>> first_folded_;  // fold_name: name, line
   std::vector<site_issue> issues_;
 };
 
-void check_site(const site_entry& site, std::vector<site_issue>& issues) {
+void check_site(const site_entry& site, const zone_check& zone_problem,
+                std::vector<site_issue>& issues) {
   struct coordinate {
     const char* key;
     const number_reading& reading;
@@ -132,6 +158,12 @@ void check_site(const site_entry& site, std::vector<site_issue>& issues) {
     const std::string problem = c.reading.problem(site.name, c.key);
     if (!problem.empty()) {
       issues.push_back({0, problem + "; the window uses " + round_trip_text(c.used)});
+    }
+  }
+  if (!site.zone.empty() && zone_problem) {
+    const std::string problem = zone_problem(site.zone);
+    if (!problem.empty()) {
+      issues.push_back({0, std::string(zone_key) + " of " + quoted(site.name) + ": " + problem});
     }
   }
 }
@@ -151,7 +183,7 @@ void check_index(const ini_file& file, std::size_t site_count, std::vector<site_
 
 }  // namespace
 
-std::vector<site_issue> check_sites(const ini_file& file) {
+std::vector<site_issue> check_sites(const ini_file& file, const zone_check& zone_problem) {
   if (file.read_problem() && file.read_problem()->reason != file_reason::missing) {
     return {{0, file.read_problem()->detail}};
   }
@@ -159,7 +191,7 @@ std::vector<site_issue> check_sites(const ini_file& file) {
   file.for_each_line([&lines](const ini_line_report& line) { lines.check(line); });
   std::vector<site_issue> issues = lines.take();
   const std::vector<site_entry> sites = list_sites(file);
-  for (const site_entry& site : sites) check_site(site, issues);
+  for (const site_entry& site : sites) check_site(site, zone_problem, issues);
   check_index(file, sites.size(), issues);
   return issues;
 }

@@ -3,7 +3,9 @@
 // line that does not mean what it seems to (a misspelt key, a value that is not a
 // number or out of range, a repeated section, text in another encoding).
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sites/ini_file.h"
@@ -21,7 +23,10 @@ struct site_issue {
 // that look like another encoding; a damaged header; a key outside any section; a section repeated
 // (never read); an unknown key, with the nearest known one when it is close; a site without IDO or
 // KEIDO; a value that is not a number or is out of range; an INDEX that is not a position in the
-// list.
-std::vector<site_issue> check_sites(const ini_file& file);
+// list. Names: one holding a control character (is_control_character), one a reader would take
+// for an earlier one or for SYSTEM (same_site_name: "東京" and "東京　", "ＳＹＳＴＥＭ"). Zones: a
+// TZ that zone_problem, when given, finds fault with (its words follow "TZ of [NAME]: ").
+using zone_check = std::function<std::string(std::string_view zone)>;
+std::vector<site_issue> check_sites(const ini_file& file, const zone_check& zone_problem = {});
 
 }  // namespace tovalin

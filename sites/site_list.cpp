@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "sites/site_check.h"
+#include "sites/site_name.h"
 #include "sites/site_schema.h"
+#include "text/terminal_text.h"
 
 namespace tovalin {
 
@@ -41,15 +43,31 @@ std::vector<std::size_t> longest_increasing(const std::vector<int>& values) {
   return run;
 }
 
+// A name this edit gives: names the file holds already stay as they are,
+// whatever they hold, so that an old file still saves.
+bool is_given_name(const listed_site& s) {
+  return !s.origin || stored_site_name(*s.origin) != stored_site_name(s.name);
+}
+
 void check_names(const ini_editor& editor, const std::vector<listed_site>& sites) {
   for (std::size_t i = 0; i < sites.size(); ++i) {
+    const site_name_fault fault = site_name_problem(sites[i].name);
+    if (is_given_name(sites[i]) && fault != site_name_fault::none) {
+      refuse(editor, file_reason::bad_name, site_name_fault_text(fault, sites[i].name));
+    }
     if (is_system(sites[i].name)) {
       refuse(editor, file_reason::bad_name, "SYSTEM cannot be a site's name");
     }
     for (std::size_t j = 0; j < i; ++j) {
       if (same_name(trim(sites[j].name), trim(sites[i].name))) {
         refuse(editor, file_reason::invalid_edit,
-               "the site [" + sites[i].name + "] is given twice");
+               "the site [" + terminal_safe(sites[i].name) + "] is given twice");
+      }
+      if ((is_given_name(sites[i]) || is_given_name(sites[j])) &&
+          same_site_name(sites[j].name, sites[i].name)) {
+        refuse(editor, file_reason::bad_name,
+               "[" + terminal_safe(sites[i].name) + "] reads as [" + terminal_safe(sites[j].name) +
+                   "]: a reader would take one for the other");
       }
     }
   }

@@ -53,7 +53,10 @@ struct listed_site {
 // SYSTEM usually). Sites another program added meanwhile stay where they
 // are. Then the window is made to open on the site named selected (see
 // remember_site). Refuses (sites_error, invalid_edit or bad_name) a name
-// given twice, SYSTEM, and an origin the file no longer holds.
+// given twice, SYSTEM, and an origin the file no longer holds; and, for a
+// new or renamed site, a name with a fault of site_name_problem or one a
+// reader would take for another site's (same_site_name). Names are written
+// as given: stored_site_name is the caller's.
 void rewrite_site_list(ini_editor& editor, const std::vector<std::string>& read_names,
                        const std::vector<listed_site>& sites, std::string_view selected);
 

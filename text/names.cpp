@@ -1,6 +1,12 @@
 #include "text/names.h"
 
+#include <unictype.h>
+#include <uninorm.h>
+#include <unistr.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace tovalin {
@@ -39,6 +45,73 @@ std::size_t name_distance(std::string_view a, std::string_view b) {
     }
   }
   return row[b.size()];
+}
+
+namespace {
+
+const std::uint8_t* bytes_of(std::string_view s) {
+  return reinterpret_cast<const std::uint8_t*>(s.data());
+}
+
+// The code point starting at s[0], and its length in bytes; nullopt for a
+// byte that starts no UTF-8 character.
+std::optional<std::pair<char32_t, std::size_t>> first_code_point(std::string_view s) {
+  ucs4_t c = 0;
+  const int length = u8_mbtoucr(&c, bytes_of(s), s.size());
+  if (length <= 0) return std::nullopt;
+  return std::pair{static_cast<char32_t>(c), static_cast<std::size_t>(length)};
+}
+
+bool starts_with_space(std::string_view s) {
+  const auto c = first_code_point(s);
+  return c && uc_is_property_white_space(c->first);
+}
+
+}  // namespace
+
+std::string_view trim_spaces(std::string_view utf8) {
+  while (!utf8.empty() && starts_with_space(utf8))
+    utf8.remove_prefix(first_code_point(utf8)->second);
+  while (!utf8.empty()) {
+    // The last character starts at the last byte that is not 10xxxxxx.
+    std::size_t start = utf8.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(utf8[start]) & 0xC0) == 0x80) --start;
+    const std::string_view last = utf8.substr(start);
+    const auto c = first_code_point(last);
+    if (!c || c->second != last.size() || !uc_is_property_white_space(c->first)) break;
+    utf8.remove_suffix(last.size());
+  }
+  return utf8;
+}
+
+bool is_control_character(char32_t c) {
+  return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0x061C || c == 0x200E ||
+         c == 0x200F || c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
+}
+
+std::optional<char32_t> first_control_character(std::string_view utf8) {
+  while (!utf8.empty()) {
+    const auto c = first_code_point(utf8);
+    if (c && is_control_character(c->first)) return c->first;
+    if (!c && static_cast<unsigned char>(utf8.front()) < 0x80) return utf8.front();
+    utf8.remove_prefix(c ? c->second : 1);
+  }
+  return std::nullopt;
+}
+
+std::string fold_name(std::string_view utf8) {
+  std::string folded(utf8);
+  // libunistring would turn every stray byte into U+FFFD, making them equal.
+  const bool is_utf8 = u8_check(bytes_of(utf8), utf8.size()) == nullptr;
+  std::size_t length = 0;
+  const std::unique_ptr<std::uint8_t, decltype(&std::free)> nfkc(
+      is_utf8 ? u8_normalize(UNINORM_NFKC, bytes_of(utf8), utf8.size(), nullptr, &length) : nullptr,
+      &std::free);
+  if (nfkc) folded.assign(reinterpret_cast<const char*>(nfkc.get()), length);
+  folded = trim_spaces(folded);
+  for (char& c : folded) c = fold_ascii(c);
+  return folded;
 }
 
 }  // namespace tovalin

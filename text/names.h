@@ -1,8 +1,12 @@
 #pragma once
 // Names as people type them: blanks around them, ASCII case, and how far
-// one is from another (for "did you mean").
+// one is from another (for "did you mean"); the characters no name should
+// hold, and the form two names are compared in to tell whether a reader
+// could take one for the other.
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace tovalin {
@@ -20,5 +24,26 @@ bool same_name(std::string_view a, std::string_view b);
 // Levenshtein distance between two names after the same folding: the
 // bytes inserted, deleted or replaced to turn a into b. For "did you mean".
 std::size_t name_distance(std::string_view a, std::string_view b);
+
+// Unicode White_Space at both ends of UTF-8 text: ASCII blanks, line breaks,
+// U+00A0, U+3000 (the ideographic space an input method types) and the other
+// spaces. Bytes that are not UTF-8 are kept.
+std::string_view trim_spaces(std::string_view utf8);
+
+// Characters that change how a terminal or a bidirectional text shows the
+// text around them rather than showing themselves: C0 (TAB included), DEL,
+// C1 (U+0080 to U+009F), the line and paragraph separators U+2028 and
+// U+2029, the bidirectional marks (U+061C, U+200E, U+200F), embeddings and
+// overrides (U+202A to U+202E) and isolates (U+2066 to U+2069).
+bool is_control_character(char32_t c);
+
+// The first such character of UTF-8 text, or nullopt.
+std::optional<char32_t> first_control_character(std::string_view utf8);
+
+// The form two names are compared in: NFKC (full-width "ＳＹＳＴＥＭ" reads
+// "SYSTEM", U+3000 reads as a space), Unicode White_Space trimmed at both
+// ends, ASCII letters in lower case. Text that is not UTF-8 is only trimmed
+// and folded.
+std::string fold_name(std::string_view utf8);
 
 }  // namespace tovalin

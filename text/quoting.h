@@ -13,7 +13,10 @@ std::string json_string(const std::string& text);
 std::string json_string_or_null(const std::string& text);
 
 // A CSV field (RFC 4180): quoted when it holds a comma, a quote or a line
-// break, quotes doubled.
+// break, quotes doubled. A text a spreadsheet would take for a formula (one
+// starting with '=', '+', '-', '@', TAB or CR) gets a leading "'", as OWASP
+// advises against CSV injection; a text that is a plain decimal number
+// ("-12.5", "+3", "-1e-3") stays as it is, a number.
 std::string csv_field(const std::string& text);
 
 }  // namespace tovalin

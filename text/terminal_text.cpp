@@ -1,6 +1,11 @@
 #include "text/terminal_text.h"
 
+#include <unistr.h>
+
 #include <algorithm>
+#include <cstdio>
+
+#include "text/names.h"
 
 namespace tovalin {
 
@@ -36,6 +41,61 @@ bool is_wide(char32_t cp) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string escaped(char32_t c) {
+  switch (c) {
+    case U'\t':
+      return "\\t";
+    case U'\n':
+      return "\\n";
+    case U'\r':
+      return "\\r";
+    case 0x1B:
+      return "\\e";
+    default:
+      break;
+  }
+  char text[16];
+  std::snprintf(text, sizeof text, c < 0x80 ? "\\x%02x" : "\\u%04x", static_cast<unsigned>(c));
+  return text;
+}
+
+std::string safe_text(std::string_view text, bool keep_line_breaks) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    ucs4_t c = 0;
+    const int length =
+        u8_mbtoucr(&c, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (length <= 0) {  // not UTF-8: the byte itself
+      char byte[8];
+      std::snprintf(byte, sizeof byte, "\\x%02x", static_cast<unsigned char>(text.front()));
+      out += byte;
+      text.remove_prefix(1);
+      continue;
+    }
+    const auto size = static_cast<std::size_t>(length);
+    if (is_control_character(c) && !(keep_line_breaks && c == U'\n')) {
+      out += escaped(c);
+    } else {
+      out.append(text.substr(0, size));
+    }
+    text.remove_prefix(size);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string terminal_safe(std::string_view text) {
+  return safe_text(text, false);
+}
+
+std::string terminal_safe_lines(std::string_view text) {
+  return safe_text(text, true);
+}
 
 int display_width(const std::string& utf8) {
   int width = 0;

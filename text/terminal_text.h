@@ -3,9 +3,21 @@
 // columns and wrapped lines.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tovalin {
+
+// Text safe to print on a terminal: every control character of
+// is_control_character (text/names.h) and every byte that is not UTF-8
+// shown as an escape instead of acting: \t, \n, \r, \e (ESC), \xHH for
+// the other C0 bytes, DEL and bytes that are not UTF-8, \uHHHH (four
+// lower-case hex digits) for C1 and the bidirectional and separator
+// characters. Everything else, a backslash included, stays as it is, so
+// text without such characters comes out byte for byte.
+std::string terminal_safe(std::string_view text);
+// The same, but line breaks (LF) kept: for messages of several lines.
+std::string terminal_safe_lines(std::string_view text);
 
 // Columns a text takes in a terminal: 2 for East Asian wide characters.
 int display_width(const std::string& utf8);

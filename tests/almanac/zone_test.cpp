@@ -122,6 +122,69 @@ TEST(Zone, EveryListedNameIsAZoneInOrderAndNoOtherNameIs) {
   }
 }
 
+// Each row: a name and whether the almanac takes it. The database lists
+// Japan and US/Eastern as links (backward), so they are aliases; the other
+// refused names are files of the system's zoneinfo folder or no file at all.
+TEST(Zone, OnlyTheDatabasesNamesAreTakenAndRefusedOnesGetCanonicalNeighbours) {
+  const std::pair<const char*, bool> cases[] = {
+      {"Asia/Tokyo", true},
+      {"America/Argentina/ComodRivadavia", true},  // the longest name
+      {"Japan", true},
+      {"US/Eastern", true},
+      {"Etc/UTC", true},
+      {"localtime", false},  // the machine's own zone: would follow the machine
+      {"posixrules", false},
+      {"Factory", false},
+      {"right/Asia/Tokyo", false},
+      {"posix/Asia/Tokyo", false},
+      {"Mars/Olympus_Mons", false},
+      {"../zoneinfo/Asia/Tokyo", false},
+      {"/usr/share/zoneinfo/Asia/Tokyo", false},
+  };
+  for (const auto& [name, taken] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(is_zone_name(name), taken);
+    if (taken) {
+      EXPECT_NO_THROW(time_zone{name});
+      continue;
+    }
+    try {
+      time_zone zone(name);
+      ADD_FAILURE() << "accepted";
+    } catch (const unknown_zone& e) {
+      ASSERT_FALSE(e.nearest().empty());
+      for (const std::string& n : e.nearest()) {
+        EXPECT_TRUE(is_zone_name(n)) << n;
+        EXPECT_NE(n.find('/'), std::string::npos) << n << " is not a canonical Area/Place";
+      }
+    }
+  }
+  EXPECT_EQ(nearest_zone_names("right/Asia/Tokyo").front(), "Asia/Tokyo");
+}
+
+// A name longer than every zone name is refused without the search, whose
+// cost grows with the name's length (seconds for 100,000 characters).
+TEST(Zone, OverlongNamesAreRefusedWithoutASearchAndAShortMessage) {
+  ASSERT_EQ(longest_zone_name(), std::string("America/Argentina/ComodRivadavia").size());
+  for (const std::string& name :
+       {std::string(100000, 'x'), std::string(longest_zone_name() + 1, 'A'), [] {
+          std::string tokyo;  // 60,000 bytes of whole characters
+          for (int i = 0; i < 20000; ++i) tokyo += "東";
+          return tokyo;
+        }()}) {
+    EXPECT_FALSE(is_zone_name(name));
+    EXPECT_TRUE(nearest_zone_names(name).empty());
+    try {
+      time_zone zone(name);
+      ADD_FAILURE() << "accepted";
+    } catch (const unknown_zone& e) {
+      EXPECT_LT(std::string(e.what()).size(), 120u) << e.what();
+      EXPECT_EQ(e.name(), name);
+      EXPECT_NE(std::string(e.what()).find("longer than any time zone name"), std::string::npos);
+    }
+  }
+}
+
 TEST(Zone, OffsetsAreWrittenToTheMinuteOrToTheSecondWhenTheyHaveSeconds) {
   const std::pair<std::int32_t, const char*> cases[] = {
       {32400, "+09:00"},    {-12600, "-03:30"},

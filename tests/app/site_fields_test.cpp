@@ -40,6 +40,9 @@ TEST(SiteFields, EachTypedValueHasTheProblemAPersonWouldBeToldOf) {
       {site_field::zone, "Japan", none},               // a link of the database
       {site_field::zone, "asia/tokyo", unknown_zone},  // names are exact
       {site_field::zone, "Asia/Tokio", unknown_zone},
+      {site_field::zone, "localtime", unknown_zone},  // the machine's zone, not the database's
+      {site_field::zone, "right/Asia/Tokyo", unknown_zone},
+      {site_field::zone, "Factory", unknown_zone},
   };
   for (const field_case& c : cases) {
     const field_problem found =
@@ -60,8 +63,15 @@ TEST(SiteFields, NamesThatWouldNotReadBackAsASiteAreRefused) {
       {" system ", false, reserved},  // as the reader compares section names
       {"a]b", false, bad_character},
       {"a\nb", false, bad_character},
-      {"서울", true, not_encodable},  // Hangul has no Shift_JIS spelling
-      {"서울", false, none},          // but a UTF-8 file holds it
+      {"\x1b[31mred", false, control_character},
+      {"a\tb", false, control_character},
+      {"abc\xe2\x80\xaetxt", false, control_character},  // U+202E RIGHT-TO-LEFT OVERRIDE
+      {"\xef\xbc\xb3\xef\xbc\xb9\xef\xbc\xb3\xef\xbc\xb4\xef\xbc\xa5\xef\xbc\xad", false,
+       reserved},                                  // ＳＹＳＴＥＭ
+      {"\xe3\x80\x80\xe3\x80\x80", false, empty},  // U+3000 only
+      {"\xe3\x80\x80大阪\t", false, none},         // spaces at the ends are not stored
+      {"서울", true, not_encodable},               // Hangul has no Shift_JIS spelling
+      {"서울", false, none},                       // but a UTF-8 file holds it
   };
   for (const auto& [name, shift_jis, problem] : cases) {
     EXPECT_EQ(name_problem(name, shift_jis), problem) << name;

@@ -132,6 +132,32 @@ TEST_F(SitesEditor, OnlyProblemsOfWhatASaveWouldWriteStopIt) {
   EXPECT_EQ(file(), "[Osaka]\nIDO=34.69\nKEIDO=135.5\n[Tokyo]\nIDO=35.68\n");
 }
 
+// The file gets the name as the row will show it once read back, spaces
+// trimmed; lookalikes and the machine's own zone never reach the file.
+TEST_F(SitesEditor, NamesAndZonesAreSavedAsTheyWillReadBack) {
+  const std::string before = "[東京]\nIDO=1\nKEIDO=2\nTZ=localtime\n";
+  temp_working_dir::write("Tovalin.ini", before);
+  sites_editor editor("./Tovalin.ini", "東京");
+  EXPECT_EQ(editor.problem(0, site_field::zone), field_problem::unknown_zone);
+  EXPECT_FALSE(editor.first_blocking());  // read, not written
+
+  const int added = editor.add();
+  editor.set_text(added, site_field::name, "東京\xe3\x80\x80");  // a trailing U+3000
+  editor.set_text(added, site_field::latitude, "3");
+  editor.set_text(added, site_field::longitude, "4");
+  EXPECT_EQ(editor.problem(added, site_field::name), field_problem::duplicate);
+  editor.set_text(added, site_field::name, "\xe3\x80\x80 名古屋\xe3\x80\x80");
+  editor.set_text(added, site_field::zone, "localtime");
+  EXPECT_TRUE(editor.blocks_saving(added, site_field::zone));
+  EXPECT_NE(editor.save(), "");
+  EXPECT_EQ(file(), before);
+
+  editor.set_text(added, site_field::zone, " Asia/Tokyo ");
+  ASSERT_EQ(editor.save(), "");
+  EXPECT_EQ(file(), before + "[名古屋]\nIDO=3\nKEIDO=4\nTZ=Asia/Tokyo\n");
+  EXPECT_EQ(editor.text(added, site_field::name), "名古屋");
+}
+
 TEST_F(SitesEditor, ARefusedSaveSaysWhyAndKeepsEveryEdit) {
   temp_working_dir::write("Tovalin.ini", sjis_crlf);
   ASSERT_EQ(::chmod("Tovalin.ini", 0444), 0);

@@ -53,5 +53,42 @@ TEST(SiteCheck, EachMisleadingLineIsNamedWithItsLine) {
   for (const check_case& c : cases) EXPECT_EQ(issues_of(c.file), c.issues) << c.file;
 }
 
+// Names the sites writer would refuse today, found in a file written before
+// or by another program.
+TEST(SiteCheck, NamesThatActOnATerminalOrPassForAnotherAreReported) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"[\x1b[31mred]\nIDO=1\nKEIDO=2\n",
+       {"1: [\x1b[31mred] holds a control character: a terminal or a text of both directions would "
+        "act on it instead of showing it"}},
+      {"[a\xe2\x80\xae"
+       "b]\nIDO=1\nKEIDO=2\n",  // U+202E RIGHT-TO-LEFT OVERRIDE
+       {"1: [a\xe2\x80\xae"
+        "b] holds a control character: a terminal or a text of both directions "
+        "would act on it instead of showing it"}},
+      {"[東京]\nIDO=1\nKEIDO=2\n[東京\xe3\x80\x80]\nIDO=1\nKEIDO=2\n",
+       {"4: [東京\xe3\x80\x80] reads as [東京] (line 1): a reader would take one for the other"}},
+      {"[\xef\xbc\xb3\xef\xbc\xb9\xef\xbc\xb3\xef\xbc\xb4\xef\xbc\xa5\xef\xbc\xad]\nIDO=1\nKEIDO="
+       "2\n",
+       {"1: [ＳＹＳＴＥＭ] reads as SYSTEM: a reader would take it for the section that remembers "
+        "the window's site"}},
+      {"[Osaka]\nIDO=1\nKEIDO=2\n[OSAKA]\nIDO=1\n",  // the window's own folding: one report
+       {"4: [OSAKA] again (first at line 1): this one is never read"}},
+  };
+  for (const auto& [file, issues] : cases) EXPECT_EQ(issues_of(file), issues) << file;
+}
+
+TEST(SiteCheck, ZonesAreCheckedByTheGivenRule) {
+  const auto only_tokyo = [](std::string_view zone) {
+    return zone == "Asia/Tokyo" ? std::string() : "unknown time zone " + std::string(zone);
+  };
+  const std::vector<site_issue> issues =
+      check_sites(ini_file::from_text("t.ini",
+                                      "[A]\nIDO=1\nKEIDO=2\nTZ=Asia/Tokyo\n[B]\nIDO=1\nKEIDO=2\n"
+                                      "TZ=localtime\n[C]\nIDO=1\nKEIDO=2\n"),
+                  only_tokyo);
+  ASSERT_EQ(issues.size(), 1u);
+  EXPECT_EQ(issues[0].text, "TZ of [B]: unknown time zone localtime");
+}
+
 }  // namespace
 }  // namespace tovalin

@@ -114,6 +114,22 @@ TEST_F(SiteList, RewriteRefusesAListTheFileCannotHold) {
        {kept("大阪"), {"東京", "Tokyo", {}, {}, {}}, {"札幌", "TOKYO", {}, {}, {}}}},
       {"SYSTEM", {kept("大阪"), {std::nullopt, "system", "1", "2", ""}}},
       {"a site another program removed", {kept("大阪"), kept("名古屋")}},
+      {"a control character", {kept("大阪"), {std::nullopt, "\x1b[31mred", "1", "2", ""}}},
+      {"a bidirectional override",
+       {kept("大阪"),
+        {"東京",
+         "\xe2\x80\xae"
+         "東京",
+         {},
+         {},
+         {}}}},
+      {"full-width SYSTEM",
+       {kept("大阪"),
+        {std::nullopt, "\xef\xbc\xb3\xef\xbc\xb9\xef\xbc\xb3\xef\xbc\xb4\xef\xbc\xa5\xef\xbc\xad",
+         "1", "2", ""}}},
+      {"a name a reader takes for another",
+       {kept("大阪"), kept("東京"), {std::nullopt, "大阪\xe3\x80\x80", "1", "2", ""}}},
+      {"only spaces", {kept("大阪"), {std::nullopt, "\xe3\x80\x80", "1", "2", ""}}},
   };
   for (const auto& [name, sites] : cases) {
     put(path(), three_sites);
@@ -123,6 +139,26 @@ TEST_F(SiteList, RewriteRefusesAListTheFileCannotHold) {
         << name;
     EXPECT_EQ(get(path()), three_sites) << name;
   }
+}
+
+// A name the writer would refuse today stays as it is while the list is
+// edited: an old file still saves, and only a new or renamed name is checked.
+TEST_F(SiteList, NamesAlreadyInTheFileAreKeptWhateverTheyHold) {
+  const std::string old_file =
+      "[\x1b[31mred]\nIDO=1\nKEIDO=2\n[東京]\nIDO=1\nKEIDO=2\n"
+      "[東京\xe3\x80\x80]\nIDO=1\nKEIDO=2\n";
+  put(path(), old_file);
+  const names read = {"\x1b[31mred", "東京", "東京\xe3\x80\x80"};
+  update_ini_file(path(), [&](ini_editor& e) {
+    rewrite_site_list(e, read,
+                      {kept("東京\xe3\x80\x80"),
+                       kept("\x1b[31mred"),
+                       {"東京", "東京", "5", std::nullopt, std::nullopt}},
+                      "");
+  });
+  EXPECT_EQ(get(path()),
+            "[東京\xe3\x80\x80]\nIDO=1\nKEIDO=2\n[\x1b[31mred]\nIDO=1\nKEIDO=2\n[東京]\nIDO=5\n"
+            "KEIDO=2\n");
 }
 
 // Any edit of any list comes out as that list, with the values given, the
