@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/clock.h"
+#include "cli/almanac_stream.h"
 #include "cli/output.h"
 #include "cli/session.h"
 #include "documents/formats.h"
@@ -100,24 +101,30 @@ void check_model_range(const almanac::time_zone& zone, const almanac::date_span&
   }
 }
 
-}  // namespace
-
-std::vector<almanac::document> almanac_documents(const options& o, const sites_lookup& lookup,
-                                                 TDateTime now, std::vector<std::string>* notes) {
-  std::vector<std::string> said;
-  std::string sites_path;
-  const std::vector<site_to_compute> sites =
-      o.all_sites ? every_site(o, lookup, said, sites_path)
-                  : std::vector<site_to_compute>{chosen_site(o, lookup, said, sites_path)};
-  if (notes != nullptr) *notes = said;
-
+// What the options ask for, checked before anything is computed: the sites,
+// each one's zone, the dates and the columns.
+struct almanac_plan {
+  std::vector<site_to_compute> sites;
   std::vector<almanac::time_zone> zones;
-  for (const site_to_compute& s : sites) {
-    zones.push_back(
-        zone_of(o, s.zone_key_value, sites_path + " [" + s.where.name + "] " + zone_key));
+  almanac::date_span span;
+  std::vector<almanac::quantity> columns;
+  std::string sites_path;  // the sites file read; empty for --lat and --lon
+  std::vector<std::string> notes;
+};
+
+almanac_plan plan_almanac(const options& o, const sites_lookup& lookup, TDateTime now) {
+  almanac_plan plan;
+  plan.sites =
+      o.all_sites
+          ? every_site(o, lookup, plan.notes, plan.sites_path)
+          : std::vector<site_to_compute>{chosen_site(o, lookup, plan.notes, plan.sites_path)};
+  for (const site_to_compute& s : plan.sites) {
+    plan.zones.push_back(
+        zone_of(o, s.zone_key_value, plan.sites_path + " [" + s.where.name + "] " + zone_key));
   }
   // Every site gets the same dates: "today" is the first site's.
-  const almanac::date_span span = span_of(o, almanac::local_date(zones.front().at(now)));
+  plan.span = span_of(o, almanac::local_date(plan.zones.front().at(now)));
+  const almanac::date_span& span = plan.span;
   if (!o.from && !o.month && !o.year) {
     if (!tovalin::in_model_range(
             encode_date_time(span.first.year, span.first.month, span.first.day) +
@@ -126,18 +133,30 @@ std::vector<almanac::document> almanac_documents(const options& o, const sites_l
                         almanac::iso_date(model_last_date) + ", the last date the model holds for");
     }
   }
-  for (const almanac::time_zone& zone : zones) check_model_range(zone, span);
+  for (const almanac::time_zone& zone : plan.zones) check_model_range(zone, span);
+  plan.columns = columns_of(o);
+  return plan;
+}
 
-  const std::vector<almanac::quantity> columns = columns_of(o);
+almanac::document document_of(const options& o, const almanac_plan& plan, std::size_t i) {
+  return almanac::make_document(plan.sites[i].where, plan.zones[i], plan.span, plan.columns, o.lang,
+                                {.year_chart = almanac::format_info(o.format).year_chart_page});
+}
+
+}  // namespace
+
+std::vector<almanac::document> almanac_documents(const options& o, const sites_lookup& lookup,
+                                                 TDateTime now, std::vector<std::string>* notes) {
+  const almanac_plan plan = plan_almanac(o, lookup, now);
+  if (notes != nullptr) *notes = plan.notes;
   std::vector<almanac::document> docs;
-  for (std::size_t i = 0; i < sites.size(); ++i) {
-    docs.push_back(
-        almanac::make_document(sites[i].where, zones[i], span, columns, o.lang,
-                               {.year_chart = almanac::format_info(o.format).year_chart_page}));
-  }
+  for (std::size_t i = 0; i < plan.sites.size(); ++i) docs.push_back(document_of(o, plan, i));
   return docs;
 }
 
+// One site's document at a time, from computing to writing, so that memory
+// does not grow with the number of sites; a file named by -o is replaced
+// only once the last site is written.
 int run_almanac(const options& o, const sites_lookup& lookup, std::ostream& out,
                 std::ostream& err) {
   almanac::render_context context;
@@ -146,12 +165,19 @@ int run_almanac(const options& o, const sites_lookup& lookup, std::ostream& out,
   context.generator = std::string("tovalin-cli ") + TOVALIN_VERSION;
   context.now = japan_clock_now();
   context.site_column = o.all_sites;
-  std::vector<std::string> notes;
-  const std::vector<almanac::document> docs = almanac_documents(o, lookup, *context.now, &notes);
-  for (const std::string& note : notes) err << "tovalin-cli: " << terminal_safe_lines(note) << '\n';
-  std::ostringstream text;
-  almanac::writer_for(o.format)(docs, context, text);
-  deliver(text.str(), o.output_file, out);
+  const almanac_plan plan = plan_almanac(o, lookup, *context.now);
+  for (const std::string& note : plan.notes) err << "tovalin-cli: " << terminal_safe_lines(note) << '\n';
+  std::vector<std::string> inputs;
+  if (!plan.sites_path.empty()) inputs.push_back(plan.sites_path);
+  output_sink sink(o.output_file, out, inputs);
+  almanac_stream stream(o.format, context, plan.sites.size(),
+                        [&sink](std::string_view part) { sink.write(part); });
+  if (stream.needs_preview()) {
+    for (std::size_t i = 0; i < plan.sites.size(); ++i) stream.preview(document_of(o, plan, i));
+  }
+  for (std::size_t i = 0; i < plan.sites.size(); ++i) stream.add(document_of(o, plan, i));
+  stream.finish();
+  sink.commit();
   return 0;
 }
 

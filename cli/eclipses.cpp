@@ -206,7 +206,7 @@ int run_eclipses(const eclipses_options& o, const sites_lookup& lookup, TDateTim
       documents::write_eclipses_text(doc, o.lang, text);
       break;
   }
-  deliver(text.str(), o.output_file, out);
+  deliver(text.str(), o.output_file, out, sites_file_read(o.ini, !o.global && !o.latitude, lookup));
   return 0;
 }
 

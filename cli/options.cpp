@@ -116,6 +116,14 @@ Dates and instants must lie from 1900-03-01 to 2100-02-28 (Japan time), the
 dates the model holds for. Only almanac -o, koyomi -o, eclipses -o and sites add, remove
 and select write a file. Bad arguments exit with 2; a failure to write the
 output, or a write of the sites file that is refused, exits with 1.
+
+-o FILE replaces FILE whole once the output is complete (through its
+symbolic links, keeping its owner, group and mode), or writes into a FIFO
+or device (/dev/stdout, a terminal) as it is; -o - is standard output (a
+file named - is ./-). It refuses the sites file the command reads, a file
+without write permission, one with other hard links, and another user's
+symbolic link in a shared sticky folder such as /tmp. -- ends the options:
+sites remove -- -old removes the site named -old.
 )";
 
 namespace {
@@ -245,6 +253,19 @@ bool parse_window_option(const std::vector<std::string>& args, std::size_t& i, o
   return true;
 }
 
+// The arguments after the command up to "--", which ends the options as for
+// other tools; these commands take no operand, so nothing may follow it.
+// The command's word stays first for panel, raw and almanac, whose parser
+// starts at 1.
+std::vector<std::string> options_before_end(const std::vector<std::string>& args) {
+  const auto end = std::find(args.begin() + 1, args.end(), "--");
+  if (end != args.end() && end + 1 != args.end()) {
+    throw usage_error(*(end + 1) + ": unexpected after --; " + args[0] + " takes no operand");
+  }
+  const bool keeps_command = args[0] != "koyomi" && args[0] != "eclipses";
+  return std::vector<std::string>(args.begin() + (keeps_command ? 0 : 1), end);
+}
+
 void check_site(options& o, const given_options& given) {
   if (o.latitude.has_value() != o.longitude.has_value()) {
     throw usage_error(o.latitude ? "--lon: missing (--lat needs it)"
@@ -271,32 +292,35 @@ options parse_options(const std::vector<std::string>& args) {
   }
   o.what = command_named(verb);
   if (o.what == command::sites) {
+    // Its NAME may follow "--" (a name that starts with "-").
     const std::vector<std::string> words(args.begin() + 1, args.end());
-    if (std::find(words.begin(), words.end(), "--help") != words.end()) return options{};
+    const auto end = std::find(words.begin(), words.end(), "--");
+    if (std::find(words.begin(), end, "--help") != end) return options{};
     o.sites = parse_sites_options(words);
     return o;
   }
   if (o.what == command::koyomi) {
-    const std::vector<std::string> words(args.begin() + 1, args.end());
+    const std::vector<std::string> words = options_before_end(args);
     if (std::find(words.begin(), words.end(), "--help") != words.end()) return options{};
     o.koyomi = parse_koyomi_options(words);
     return o;
   }
   if (o.what == command::eclipses) {
-    const std::vector<std::string> words(args.begin() + 1, args.end());
+    const std::vector<std::string> words = options_before_end(args);
     if (std::find(words.begin(), words.end(), "--help") != words.end()) return options{};
     o.eclipses = parse_eclipses_options(words);
     return o;
   }
 
   given_options given;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& a = args[i];
+  const std::vector<std::string> words = options_before_end(args);
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    const std::string& a = words[i];
     if (a == "--help" || a == "-h") {
       o.what = command::help;
       return o;
     }
-    if (!parse_window_option(args, i, o, given) && !parse_almanac_option(args, i, o, given)) {
+    if (!parse_window_option(words, i, o, given) && !parse_almanac_option(words, i, o, given)) {
       throw usage_error(a + ": unknown option");
     }
   }

@@ -73,11 +73,10 @@ tool_site choose_site(const options& o, const sites_lookup& lookup) {
   }
   chosen.index = opening_position(file, names.size());
   if (o.site) {
-    const auto found = std::find(names.begin(), names.end(), *o.site);
-    if (found == names.end()) {
-      throw usage_error("--site: " + *o.site + " is not in " + chosen.sites_path);
-    }
-    chosen.index = static_cast<int>(found - names.begin());
+    // As sites select finds it: the same names match.
+    const std::optional<int> found = site_position(names, *o.site);
+    if (!found) throw usage_error("--site: " + *o.site + " is not in " + chosen.sites_path);
+    chosen.index = *found;
   }
   chosen.site = read_site(file, names[static_cast<std::size_t>(chosen.index)]);
   if (!o.latitude) {
@@ -128,6 +127,16 @@ headless_window start_window(const options& o, TDateTime now, const sites_lookup
   window.notes = std::move(chosen.notes);
   window.sites_path = std::move(chosen.sites_path);
   return window;
+}
+
+std::vector<std::string> sites_file_read(const std::optional<std::string>& ini, bool reads_sites,
+                                         const sites_lookup& lookup) {
+  if (!reads_sites) return {};
+  try {
+    return {find_sites_to_read(ini, lookup).path};
+  } catch (const std::exception&) {
+    return {};  // none was read
+  }
 }
 
 std::vector<std::pair<std::string, std::string>> window_texts(const headless_window& window) {

@@ -3,6 +3,7 @@
 // headless for it.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,11 @@ sites_source sites_to_read(const options& o, const sites_lookup& lookup,
 // Warnings for standard error about a site's coordinates as read from the
 // file at `path`: what is wrong with each, and the value used instead.
 std::vector<std::string> coordinate_warnings(const site_entry& site, const std::string& path);
+
+// The sites file that a command reads (find_sites_to_read), for -o to
+// leave alone; none when reads_sites is false (--lat and --lon, --global).
+std::vector<std::string> sites_file_read(const std::optional<std::string>& ini, bool reads_sites,
+                                         const sites_lookup& lookup);
 
 // Every text of the window in refresh order: the tab, the site selector, the
 // caption, then each label as the refresh sets it.

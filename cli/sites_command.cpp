@@ -205,8 +205,20 @@ sites_options parse_sites_options(const std::vector<std::string>& words) {
   sites_options o;
   o.action = action.action;
   bool latitude_given = false, longitude_given = false;
+  bool options_ended = false;  // after "--" every word is the NAME
   for (std::size_t i = 1; i < words.size(); ++i) {
     const std::string& w = words[i];
+    if (w == "--" && !options_ended) {
+      options_ended = true;
+      continue;
+    }
+    if (options_ended) {
+      if (!action.takes_name || !o.name.empty()) {
+        throw usage_error("sites " + std::string(action.word) + ": " + w + ": unexpected");
+      }
+      o.name = w;
+      continue;
+    }
     const auto value = [&words, &i, &w] {
       if (i + 1 >= words.size()) throw usage_error(w + ": a value is missing");
       return words[++i];

@@ -17,6 +17,8 @@ const reason_row reason_tokens[] = {
     {file_reason::read_only, "read-only"},
     {file_reason::folder_unwritable, "folder-unwritable"},
     {file_reason::hard_links, "hard-links"},
+    {file_reason::untrusted_link, "untrusted-link"},
+    {file_reason::input_file, "input-file"},
     {file_reason::attributes, "attributes"},
     {file_reason::encoding, "encoding"},
     {file_reason::bad_name, "bad-name"},
@@ -40,6 +42,7 @@ file_error::file_error(const std::string& path, file_reason reason, const std::s
       path_(path),
       reason_(reason),
       detail_(path + ": cannot write: " + why),
+      why_(why),
       system_error_(system_error) {}
 
 file_error::file_error(const file_error& failure, const std::string& message)
@@ -47,6 +50,7 @@ file_error::file_error(const file_error& failure, const std::string& message)
       path_(failure.path_),
       reason_(failure.reason_),
       detail_(failure.detail_),
+      why_(failure.why_),
       system_error_(failure.system_error_) {}
 
 }  // namespace tovalin

@@ -22,6 +22,8 @@ enum class file_reason {
   read_only,          // the user may not write the file, or it has no write permission at all
   folder_unwritable,  // the folder is missing or will not take the new file
   hard_links,         // the file has other names, which a replacement would split off
+  untrusted_link,     // another user's symbolic link in a shared sticky folder (/tmp)
+  input_file,         // refused: the output would replace a file the command reads
   attributes,         // its owner, group, mode or extended attributes cannot be kept
   encoding,           // refused: text the file's encoding cannot hold, or would decode differently
   bad_name,           // refused: a name or value the file would not read back as given
@@ -49,12 +51,15 @@ class file_error : public platform_error {
   file_reason reason() const { return reason_; }
   // "<path>: cannot write: <why>"
   const std::string& detail() const { return detail_; }
+  // The reason alone, in English: "read-only file".
+  const std::string& why() const { return why_; }
   int system_error() const { return system_error_; }
 
  private:
   std::string path_;
   file_reason reason_;
   std::string detail_;
+  std::string why_;
   int system_error_;
 };
 

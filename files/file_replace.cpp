@@ -6,46 +6,28 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <stdexcept>
 
 #include "files/file_attributes.h"
+#include "files/file_links.h"
+#include "files/temporary_files.h"
 
 namespace tovalin {
 
 namespace {
 
-// Symbolic links are followed this far, as the kernel does.
-constexpr int max_link_hops = 40;
-
-std::string folder_of(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string name_of(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string error_text(int error) {
   return std::strerror(error);
 }
 
-// The file a chain of symbolic links ends at (which may not exist yet).
-std::string resolve_links(const std::string& path, const std::string& shown_path) {
-  std::string current = path;
-  for (int hop = 0; hop < max_link_hops; ++hop) {
-    struct stat info;
-    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
-    std::string target(4096, '\0');
-    const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
-    if (n <= 0 || static_cast<std::size_t>(n) == target.size()) break;
-    target.resize(static_cast<std::size_t>(n));
-    current = target.front() == '/' ? target : folder_of(current) + "/" + target;
+// The file the links at path end at, refusing a link into /proc: such a
+// path names an open file, never one to replace.
+std::string replaced_file(const std::string& path) {
+  const link_end end = resolve_links(path, path);
+  if (end.in_proc) {
+    throw file_error(path, file_reason::not_a_file,
+                     "it names an open file (" + end.path + "), not a file to replace");
   }
-  throw file_error(shown_path, file_reason::not_a_file,
-                   "the symbolic link cannot be followed to a file");
+  return end.path;
 }
 
 // Throws unless the folder takes a new file.
@@ -89,11 +71,13 @@ void sync_folder(const std::string& folder) {
 
 }  // namespace
 
-// The temporary file, removed unless renamed over the target.
+// The temporary file, removed unless renamed over the target, even when a
+// termination signal ends the process.
 struct replace_transaction::temporary_file {
   std::string path;
   int fd = -1;
   bool renamed = false;
+  std::optional<registered_temporary> registered;
 
   ~temporary_file() {
     if (fd >= 0) ::close(fd);
@@ -104,20 +88,20 @@ struct replace_transaction::temporary_file {
 replace_transaction::replace_transaction(const std::string& path, const replace_options& options)
     : path_(path),
       options_(options),
-      target_(options.through_links ? resolve_links(path, path) : path),
+      target_(options.through_links ? replaced_file(path) : path),
       folder_(folder_of(target_)),
       name_(name_of(target_)) {
-  if (options_.keep_owner_and_attributes && !options_.read_limit) {
-    throw std::invalid_argument("keeping a file's owner and attributes needs it read");
-  }
   if (options_.lock_wait) take_lock(*options_.lock_wait);
   if (options_.read_limit) {
     read_current(*options_.read_limit);
   } else {
     exists_ = ::stat(target_.c_str(), &current_.info) == 0;
+    if (exists_ && options_.keep_owner_and_attributes) open_for_attributes();
   }
   check_replaceable();
 }
+
+replace_transaction::~replace_transaction() = default;
 
 void replace_transaction::refuse(file_reason reason, const std::string& why, int error) const {
   throw file_error(path_, reason, why, error);
@@ -144,6 +128,16 @@ void replace_transaction::read_current(std::size_t limit) {
   }
 }
 
+// The file's extended attributes are read through a descriptor.
+void replace_transaction::open_for_attributes() {
+  file_.reset(::open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+  if (file_.get() < 0) {
+    const int error = errno;
+    refuse(file_reason::attributes,
+           "cannot open it to keep its attributes (" + error_text(error) + ")", error);
+  }
+}
+
 void replace_transaction::check_replaceable() const {
   if (!exists_) return;
   const struct stat& info = current_.info;
@@ -167,14 +161,17 @@ void replace_transaction::check_replaceable() const {
 // umask or the folder's default ACL. Without it mkstemp finds a unique name
 // and creates it 0600; a new file then gets 0666 less the umask.
 void replace_transaction::open_temporary(temporary_file& temp) const {
+  if (!lock_) sweep_dead_temporaries(folder_, name_);
+  const signals_held held;  // the file is registered before a signal can end us
   if (lock_) {
     temp.path = folder_ + "/." + name_ + ".tmp-" + std::to_string(::getpid());
     temp.fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                      exists_ ? 0600 : 0666);
   } else {
-    temp.path = target_ + ".tmp-XXXXXX";
+    temp.path = temporary_template(folder_, name_);
     temp.fd = ::mkostemp(temp.path.data(), O_CLOEXEC);
   }
+  if (temp.fd >= 0) temp.registered.emplace(temp.path);
   if (temp.fd < 0) {
     const int error = errno;
     temp.renamed = true;  // not ours to remove
@@ -217,8 +214,8 @@ void replace_transaction::keep_attributes(int temp_fd) const {
   }
 }
 
-void replace_transaction::write_temporary(temporary_file& temp, std::string_view content) const {
-  if (!write_all(temp.fd, content) || ::fsync(temp.fd) != 0) {
+void replace_transaction::sync_temporary(temporary_file& temp) const {
+  if (::fsync(temp.fd) != 0) {
     const int error = errno;
     refuse(file_reason::io_error, "cannot write " + temp.path + " (" + error_text(error) + ")",
            error);
@@ -236,15 +233,45 @@ void replace_transaction::rename_temporary(temporary_file& temp) const {
            error);
   }
   temp.renamed = true;
+  temp.registered.reset();
+}
+
+void replace_transaction::start_temporary() {
+  temp_ = std::make_unique<temporary_file>();
+  open_temporary(*temp_);
+  if (exists_) keep_attributes(temp_->fd);
+}
+
+void replace_transaction::append(std::string_view part) {
+  try {
+    if (!temp_) start_temporary();
+    if (!write_all(temp_->fd, part)) {
+      const int error = errno;
+      refuse(file_reason::io_error, "cannot write " + temp_->path + " (" + error_text(error) + ")",
+             error);
+    }
+  } catch (...) {
+    temp_.reset();
+    throw;
+  }
+}
+
+void replace_transaction::finish() {
+  try {
+    if (!temp_) start_temporary();
+    sync_temporary(*temp_);
+    rename_temporary(*temp_);
+  } catch (...) {
+    temp_.reset();
+    throw;
+  }
+  temp_.reset();
+  if (options_.sync_folder) sync_folder(folder_);
 }
 
 void replace_transaction::commit(std::string_view content) {
-  temporary_file temp;
-  open_temporary(temp);
-  if (exists_) keep_attributes(temp.fd);
-  write_temporary(temp, content);
-  rename_temporary(temp);
-  if (options_.sync_folder) sync_folder(folder_);
+  append(content);
+  finish();
 }
 
 void replace_file(const std::string& path, std::string_view content,

@@ -1,24 +1,73 @@
 #pragma once
 // Files the program writes for the user (an almanac, an export): complete
-// or not at all.
+// or not at all, and never at the cost of another file. What the shell's
+// `>` would refuse is refused; what it would write into as a stream (a
+// FIFO, a device, /dev/stdout) is written into, never replaced.
 
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "files/file_bytes.h"
 #include "files/file_replace.h"
 
 namespace tovalin {
 
-// How an output file is replaced: no lock, nothing read; a symbolic link at
-// the path is itself replaced; only the old file's mode is kept; the folder
-// is not synced.
-inline constexpr replace_options output_file_options{};
+// How an output file is replaced: through its symbolic links (kept, and not
+// another user's in a shared sticky folder), no lock, nothing read; refused
+// when the user may not write it or it has no write permission at all
+// (root included), when it has other names, and when its owner, group, mode
+// or extended attributes cannot be kept; the folder is not synced.
+inline constexpr replace_options output_file_options{.through_links = true,
+                                                     .lock_wait = std::nullopt,
+                                                     .read_limit = std::nullopt,
+                                                     .keep_owner_and_attributes = true,
+                                                     .refuse_hard_links = true,
+                                                     .refuse_read_only = true,
+                                                     .sync_folder = false};
 
-// Writes bytes to a new file beside `path`, then renames it over `path`, so
-// that readers see the old file or the whole new one and never a part. A new
-// file gets the mode 0666 less the umask, a replaced one keeps its mode.
-// Throws file_error with what() "cannot write PATH: REASON" (REASON the
-// system's) on failure, leaving `path` as it was.
-void write_output_file(const std::string& path, std::string_view bytes);
+// One output, written a part at a time and committed once.
+//
+// What `path` names decides how it is written:
+// - a FIFO or a character device (/dev/null, a terminal), or a link into
+//   /proc (/dev/stdout, /dev/fd/N): opened for writing as it is, without
+//   creating or truncating it, each part written at once; a descriptor of
+//   this process (/dev/stdout) is written through a copy of it;
+// - a regular file, or none yet: written to a temporary file beside it
+//   (after its links) and renamed over it at commit, keeping its owner,
+//   group, mode and extended attributes; without commit it stays as it was.
+// Refused before anything is written: one of `inputs` (the files the
+// command reads, compared by device and inode after their links), a folder,
+// socket or block device, and what output_file_options refuse.
+//
+// Every failure throws file_error with what() "cannot write PATH: REASON"
+// (REASON the system's, or the refusal's: "read-only file", "it is the
+// file the command reads").
+class output_file {
+ public:
+  explicit output_file(const std::string& path, std::span<const std::string> inputs = {});
+  ~output_file();
+  output_file(const output_file&) = delete;
+  output_file& operator=(const output_file&) = delete;
+
+  void write(std::string_view part);
+  // Replaces the regular file; nothing more for a stream.
+  void commit();
+  // Whether it is written as a stream rather than replaced.
+  bool streamed() const { return stream_.get() >= 0; }
+
+ private:
+  [[noreturn]] void fail(const file_error& failure) const;
+  void open_stream(const std::string& node, int own_descriptor);
+
+  std::string path_;
+  file_descriptor stream_;
+  std::unique_ptr<replace_transaction> replace_;
+};
+
+// The whole output at once: output_file(path, inputs), write, commit.
+void write_output_file(const std::string& path, std::string_view bytes,
+                       std::span<const std::string> inputs = {});
 
 }  // namespace tovalin

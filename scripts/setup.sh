@@ -34,6 +34,7 @@ test_packages=(
   locales
   dpkg-dev file desktop-file-utils   # the Debian package (cpack, dpkg-shlibdeps) and its checks
   lintian                            # the package's policy check (errors fail the deb check)
+  time                               # GNU time: peak memory of the --all-sites benchmark
 )
 
 case "$group" in

@@ -1,35 +1,70 @@
-// Output files (an almanac, an export): the writer with the options of
-// exports replaces whatever stands at the path, keeps only the old mode, and
-// names the system's reason when it fails, leaving everything as it was.
+// Output files (an almanac, an export): written whole or not at all, never
+// over a file the command reads, into a FIFO or device as a stream, through
+// links as the sites file is, keeping what the shell's `>` would keep, and
+// leaving no temporary file behind even when a signal ends the writer.
 
 #include "files/output_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "support/sites_fixture.h"
 #include "support/temp_dir.h"
 
 namespace tovalin {
 namespace {
 
+using testing::run_in_child;
 using testing::temp_working_dir;
 
-mode_t mode_of(const std::string& file) {
+struct stat status_of(const std::string& file) {
   struct stat info {};
   EXPECT_EQ(::lstat(file.c_str(), &info), 0) << file;
-  return info.st_mode & 07777;
+  return info;
 }
 
-std::size_t entries_in(const std::string& folder) {
-  std::size_t count = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++count;
-  return count;
+mode_t mode_of(const std::string& file) {
+  return status_of(file).st_mode & 07777;
+}
+
+std::vector<std::string> entries_in(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    names.push_back(e.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The writer's outcome in a child: 0 when written, 100 + the reason when
+// refused, 99 for anything else.
+int outcome_of(const std::function<void()>& write) {
+  try {
+    write();
+    return 0;
+  } catch (const file_error& e) {
+    return 100 + static_cast<int>(e.reason());
+  } catch (...) {
+    return 99;
+  }
+}
+
+int refused_with(file_reason reason) {
+  return 100 + static_cast<int>(reason);
 }
 
 TEST(OutputFile, NewFileTakesTheUmaskAndAReplacedOneKeepsItsMode) {
@@ -43,43 +78,191 @@ TEST(OutputFile, NewFileTakesTheUmaskAndAReplacedOneKeepsItsMode) {
   write_output_file("new.csv", "c,d\n");
   EXPECT_EQ(temp_working_dir::read("new.csv"), "c,d\n");
   EXPECT_EQ(mode_of("new.csv"), 0604u);
-  EXPECT_EQ(entries_in("."), 1u);  // no temporary file stays
+  EXPECT_EQ(entries_in("."), std::vector<std::string>{"new.csv"});  // no temporary file stays
 }
 
-// Unlike the sites file, an export does not write through a link: the link
-// itself gives way to the new file, and what it pointed at is untouched.
-TEST(OutputFile, ASymbolicLinkAtThePathIsReplacedNotFollowed) {
+// As the sites file: the link stays, the file it ends at is replaced.
+TEST(OutputFile, ASymbolicLinkIsKeptAndItsTargetReplaced) {
   const temp_working_dir dir;
   temp_working_dir::write("kept.ics", "old");
   std::filesystem::create_symlink("kept.ics", "year.ics");
   write_output_file("year.ics", "new");
-  EXPECT_FALSE(std::filesystem::is_symlink("year.ics"));
-  EXPECT_EQ(temp_working_dir::read("year.ics"), "new");
-  EXPECT_EQ(temp_working_dir::read("kept.ics"), "old");
+  EXPECT_TRUE(std::filesystem::is_symlink("year.ics"));
+  EXPECT_EQ(temp_working_dir::read("kept.ics"), "new");
 }
 
-TEST(OutputFile, AFailureNamesThePathAndTheSystemsReason) {
+TEST(OutputFile, AFailureNamesThePathAndTheReason) {
   const temp_working_dir dir;
   std::filesystem::create_directories("taken/inside");
+  temp_working_dir::write("input.ini", "[Tokyo]\n");
+  std::filesystem::create_symlink("input.ini", "link.ini");
+  temp_working_dir::write("locked.csv", "old");
+  ASSERT_EQ(::chmod("locked.csv", 0444), 0);
+  temp_working_dir::write("twice.csv", "old");
+  ASSERT_EQ(::link("twice.csv", "other-name.csv"), 0);
+  const std::vector<std::string> inputs = {"input.ini"};
   const struct {
     const char* path;
-    int error;  // the errno the system gives
+    file_reason reason;
+    const char* why;  // what() after "cannot write PATH: "
   } cases[] = {
-      {"no/such/folder/march.csv", ENOENT},
-      {"taken", EISDIR},  // a folder, not empty, at the path: the rename fails
+      {"no/such/folder/march.csv", file_reason::folder_unwritable, std::strerror(ENOENT)},
+      {"taken", file_reason::not_a_file, std::strerror(EISDIR)},
+      // The command's own input, by its name or through a link: the shell
+      // would truncate it before the command read it; we refuse.
+      {"input.ini", file_reason::input_file,
+       "it is input.ini, which the command reads; name another file"},
+      {"link.ini", file_reason::input_file,
+       "it is input.ini, which the command reads; name another file"},
+      // No write bit at all: refused even for root, as the user marked it.
+      {"locked.csv", file_reason::read_only, "read-only file"},
+      {"twice.csv", file_reason::hard_links, "it has 2 hard links, which a new file would split"},
   };
   for (const auto& c : cases) {
     try {
-      write_output_file(c.path, "bytes");
+      write_output_file(c.path, "bytes", inputs);
       ADD_FAILURE() << "wrote " << c.path;
     } catch (const file_error& e) {
-      EXPECT_EQ(std::string(e.what()),
-                std::string("cannot write ") + c.path + ": " + std::strerror(c.error));
-      EXPECT_EQ(e.system_error(), c.error);
+      EXPECT_EQ(std::string(e.what()), std::string("cannot write ") + c.path + ": " + c.why);
+      EXPECT_EQ(e.reason(), c.reason) << c.path;
     }
   }
   EXPECT_TRUE(std::filesystem::is_directory("taken/inside"));
-  EXPECT_EQ(entries_in("."), 1u);  // the temporary file of the failed rename is gone
+  EXPECT_EQ(temp_working_dir::read("input.ini"), "[Tokyo]\n");
+  EXPECT_EQ(temp_working_dir::read("locked.csv"), "old");
+  EXPECT_EQ(temp_working_dir::read("twice.csv"), "old");
+  EXPECT_EQ(entries_in("."), (std::vector<std::string>{"input.ini", "link.ini", "locked.csv",
+                                                       "other-name.csv", "taken", "twice.csv"}));
+}
+
+// A FIFO and a device are written into, never replaced: the reader gets the
+// bytes and the node stays what it was.
+TEST(OutputFile, AFifoAndADeviceAreWrittenAsStreams) {
+  const temp_working_dir dir;
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  std::string received;
+  std::thread reader([&received] { received = temp_working_dir::read("pipe"); });
+  write_output_file("pipe", "through the pipe\n");
+  reader.join();
+  EXPECT_EQ(received, "through the pipe\n");
+  EXPECT_TRUE(S_ISFIFO(status_of("pipe").st_mode));
+
+  write_output_file("/dev/null", "nothing");  // as root too: still the device
+  EXPECT_TRUE(S_ISCHR(status_of("/dev/null").st_mode));
+}
+
+// The sites file's own protection: a signal between the temporary file's
+// creation and its rename still removes it.
+TEST(OutputFile, ATerminationSignalDuringAWriteLeavesNoTemporaryFile) {
+  const temp_working_dir dir;
+  temp_working_dir::write("year.csv", "old");
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    output_file out("year.csv");
+    out.write("half of it");
+    ::kill(::getpid(), SIGTERM);
+    ::_exit(0);  // not reached: SIGTERM ends the writer
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  EXPECT_EQ(entries_in("."), std::vector<std::string>{"year.csv"});
+  EXPECT_EQ(temp_working_dir::read("year.csv"), "old");
+}
+
+// A writer killed outright leaves its temporary file; the next writer of
+// the same file removes it once its process is gone and an hour has passed
+// (a writer on another machine has process ids that are not ours).
+TEST(OutputFile, TemporaryFilesOfDeadWritersAreSwept) {
+  const temp_working_dir dir;
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ::waitpid(dead, nullptr, 0);
+  const std::string dead_old = "year.csv.tmp-" + std::to_string(dead) + "-abcdef";
+  const std::string dead_new = "year.csv.tmp-" + std::to_string(dead) + "-ghijkl";
+  const std::string alive_old = "year.csv.tmp-" + std::to_string(::getpid()) + "-mnopqr";
+  for (const std::string& name : {dead_old, dead_new, alive_old}) {
+    temp_working_dir::write(name, "half");
+  }
+  const struct timespec two_hours_ago[2] = {{::time(nullptr) - 7200, 0},
+                                            {::time(nullptr) - 7200, 0}};
+  for (const std::string& name : {dead_old, alive_old}) {
+    ASSERT_EQ(::utimensat(AT_FDCWD, name.c_str(), two_hours_ago, 0), 0);
+  }
+  write_output_file("year.csv", "whole");
+  std::vector<std::string> kept = {"year.csv", dead_new, alive_old};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(entries_in("."), kept);
+}
+
+// In /tmp anyone may plant a link; the kernel follows one there only for
+// its owner or the folder's, and so does the writer, which resolves links
+// itself. Root writing through a stranger's link would overwrite the file
+// it names.
+TEST(OutputFile, AStrangersLinkInAStickyFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to own a link as another user";
+  const temp_working_dir dir;
+  ASSERT_EQ(::chmod(".", 01777), 0);
+  temp_working_dir::write("victim", "root's own");
+  ASSERT_EQ(::chmod("victim", 0600), 0);
+  std::filesystem::create_symlink(dir.path() / "victim", "Tovalin.ini");
+  std::filesystem::create_symlink(dir.path() / "victim", "year.csv");
+  ASSERT_EQ(::lchown("Tovalin.ini", 65534, 65534), 0);
+  ASSERT_EQ(::lchown("year.csv", 65534, 65534), 0);
+
+  EXPECT_EQ(outcome_of([] { write_output_file("year.csv", "almanac"); }),
+            refused_with(file_reason::untrusted_link));
+  EXPECT_EQ(outcome_of([] { ini_file("Tovalin.ini").write_integer("SYSTEM", "INDEX", 1); }),
+            refused_with(file_reason::untrusted_link));
+  EXPECT_EQ(temp_working_dir::read("victim"), "root's own");
+
+  ASSERT_EQ(::lchown("year.csv", 0, 0), 0);  // root's own link is followed
+  write_output_file("year.csv", "almanac");
+  EXPECT_EQ(temp_working_dir::read("victim"), "almanac");
+}
+
+TEST(OutputFile, RootKeepsAnotherUsersOwnerAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to own files as others";
+  const temp_working_dir dir;
+  temp_working_dir::write("theirs.csv", "old");
+  ASSERT_EQ(::chown("theirs.csv", 12345, 23456), 0);
+  ASSERT_EQ(::chmod("theirs.csv", 0640), 0);
+  write_output_file("theirs.csv", "new");
+  const struct stat after = status_of("theirs.csv");
+  EXPECT_EQ(after.st_uid, 12345u);
+  EXPECT_EQ(after.st_gid, 23456u);
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+  EXPECT_EQ(temp_working_dir::read("theirs.csv"), "new");
+}
+
+// A full disk, as a file-size limit gives it: every writer reports the
+// failed write and leaves the old file whole, with no temporary file.
+TEST(OutputFile, AFullDiskLeavesTheFileAndNoTemporary) {
+  const temp_working_dir dir;
+  const std::string old_sites = "[SYSTEM]\nINDEX=0\n[Tokyo]\nIDO=35.6895\nKEIDO=139.6917\n";
+  temp_working_dir::write("Tovalin.ini", old_sites);
+  temp_working_dir::write("year.csv", "old");
+  const std::string big(8192, 'x');
+  const auto limited = [](const std::function<void()>& write) {
+    return run_in_child([&write] {
+      ::signal(SIGXFSZ, SIG_IGN);
+      const struct rlimit limit = {1024, 1024};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      return outcome_of(write);
+    });
+  };
+  EXPECT_EQ(limited([&big] { write_output_file("year.csv", big); }),
+            refused_with(file_reason::io_error));
+  EXPECT_EQ(limited([&big] {
+              update_ini_file("Tovalin.ini", [&big](ini_editor& editor) {
+                editor.set_value("Tokyo", "NOTE", big);
+              });
+            }),
+            refused_with(file_reason::io_error));
+  EXPECT_EQ(temp_working_dir::read("year.csv"), "old");
+  EXPECT_EQ(temp_working_dir::read("Tovalin.ini"), old_sites);
+  EXPECT_EQ(entries_in("."),
+            (std::vector<std::string>{".Tovalin.ini.lock", "Tovalin.ini", "year.csv"}));
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+// --all-sites written one site at a time gives exactly the bytes of the
+// format's writer given every document at once: the framing (CSV's header,
+// JSON's metadata of every site, iCalendar's holidays written once, the
+// page's title) is taken apart and put together right.
+
+#include "cli/almanac_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/almanac.h"
+#include "cli/options.h"
+#include "ephemeris/datetime.h"
+#include "support/temp_dir.h"
+
+namespace tovalin {
+namespace {
+
+using testing::temp_working_dir;
+
+// London turns its clocks back on 2024-10-27, so only its document shows a
+// repeated hour: JSON's conventions must come from every site, not the
+// first. 2024-11-03 is a holiday (文化の日), the same event at every site.
+const char* const three_sites =
+    "[SYSTEM]\nINDEX=0\n"
+    "[Tokyo]\nIDO=35.68\nKEIDO=139.69\n"
+    "[London]\nIDO=51.5\nKEIDO=-0.12\nTZ=Europe/London\n"
+    "[Sapporo]\nIDO=43.06\nKEIDO=141.35\n";
+
+std::string streamed(const cli::options& o, const std::vector<almanac::document>& docs,
+                     const almanac::render_context& context) {
+  std::string out;
+  cli::almanac_stream stream(o.format, context, docs.size(),
+                             [&out](std::string_view part) { out += part; });
+  if (stream.needs_preview()) {
+    for (const almanac::document& doc : docs) stream.preview(doc);
+  }
+  for (const almanac::document& doc : docs) stream.add(doc);
+  stream.finish();
+  return out;
+}
+
+TEST(AlmanacStream, EveryFormatStreamsTheWritersBytes) {
+  const temp_working_dir dir;
+  temp_working_dir::write("Tovalin.ini", three_sites);
+  const std::vector<std::vector<std::string>> cases = {
+      {"--format", "text"}, {"--format", "csv", "--bom"},
+      {"--format", "json"}, {"--format", "ics", "--events", "phase,sunrise,holiday,solar_term"},
+      {"--format", "html"},
+  };
+  for (const bool all_sites : {true, false}) {
+    for (const std::vector<std::string>& format : cases) {
+      std::vector<std::string> args = {"almanac", "--from", "2024-10-26", "--days", "9"};
+      args.insert(args.end(), format.begin(), format.end());
+      if (all_sites) args.push_back("--all-sites");
+      const cli::options o = cli::parse_options(args);
+      almanac::render_context context;
+      context.bom = o.bom;
+      context.generator = "test";
+      context.now = encode_date_time(2024, 10, 28, 12, 0, 0);
+      context.site_column = o.all_sites;
+      const std::vector<almanac::document> docs = cli::almanac_documents(o, {}, *context.now);
+      std::ostringstream whole;
+      almanac::writer_for(o.format)(docs, context, whole);
+      const std::string stream = streamed(o, docs, context);
+      const std::string expected = whole.str();
+      const auto differ =
+          std::mismatch(stream.begin(), stream.end(), expected.begin(), expected.end());
+      EXPECT_TRUE(stream == expected)
+          << format[1] << (all_sites ? " --all-sites" : "") << ": differs from byte "
+          << (differ.first - stream.begin()) << " on, streamed \""
+          << std::string(differ.first, std::min(differ.first + 80, stream.end())) << "\"";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tovalin
