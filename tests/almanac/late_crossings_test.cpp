@@ -53,8 +53,8 @@ TEST(LateCrossings, AreFoundAfterTheLastHalfHourAndInThe25thHour) {
     ASSERT_TRUE(found.has_value()) << day;
     const TDateTime expected =
         encode_date_time(c.date.year, c.date.month, c.date.day, c.hour, c.minute, c.second);
-    // The moon's model places it within about 20 s of PyEphem (the accuracy
-    // check's moonrise row).
+    // The accuracy check's limit for a moonrise is 20 s; a minute here
+    // still tells the day's event from a neighbouring day's (50 min apart).
     EXPECT_NEAR(found->at.local, expected, 60.0 / 86400)
         << day << ": " << format_clock_time(found->at.local);
   }
