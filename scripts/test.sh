@@ -4,8 +4,14 @@
 # UndefinedBehaviorSanitizer, the plain Release builds with GCC and Clang
 # (built only, so they stay buildable), then a minute of fuzzing the sites
 # file. The builds are the presets of CMakePresets.json.
+#
+# Every check is promised: a test that cannot run here (no Chromium, Xvfb,
+# lintian, locale or root) fails instead of skipping (TOVALIN_REQUIRE_ALL=1;
+# tests/support/cannot_run.*). The closing line counts passed, skipped and
+# failed tests apart.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+export TOVALIN_REQUIRE_ALL=1
 
 bash scripts/setup.sh test
 
@@ -14,17 +20,45 @@ git ls-files -z --cached --others --exclude-standard '*.cpp' '*.h' | xargs -0 -r
 
 jobs=$(nproc)
 
+# One closing line for the test runs so far, and the fuzz run when $1 is 1.
+# CTest counts a skipped test among the passed ones and lists it under "The
+# following tests did not run".
+summary() {
+  local passed=$1 skipped=0 failed=0 log total fails skips
+  for log in build-dev/ctest.log build-asan/ctest.log; do
+    [ -f "$log" ] || continue
+    total=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n1)
+    fails=$(sed -n 's/.*, \([0-9]*\) tests\? failed out of.*/\1/p' "$log" | tail -n1)
+    skips=$(grep -cE '^[[:space:]]*[0-9]+ - .* \(Skipped\)$' "$log" || true)
+    passed=$((passed + ${total:-0} - ${fails:-0} - skips))
+    skipped=$((skipped + skips))
+    failed=$((failed + ${fails:-0}))
+  done
+  echo "tests: ${passed} passed, ${skipped} skipped, ${failed} failed"
+}
+
+# Runs one preset's tests; a failure ends the script with the closing line.
+run_tests() {  # preset
+  local status=0
+  ctest --preset "$1" -j "$jobs" | tee "build-$1/ctest.log" || status=$?
+  if [ "$status" -ne 0 ]; then
+    summary 0
+    exit "$status"
+  fi
+}
+
 echo "== build (dev)"
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$jobs"
 echo "== tests (dev)"
-ctest --preset dev -j "$jobs" | tee build-dev/ctest.log
+rm -f build-dev/ctest.log build-asan/ctest.log
+run_tests dev
 
 echo "== build (asan)"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 echo "== tests (asan)"
-ctest --preset asan -j "$jobs" | tee build-asan/ctest.log
+run_tests asan
 
 for preset in release release-clang; do
   echo "== build ($preset)"
@@ -35,8 +69,5 @@ done
 # The sites-file fuzzer, built with clang, for a bounded time.
 bash scripts/fuzz.sh
 
-# One closing line for both test runs and the fuzz run (which stops the
-# script on a failure, so reaching here means it passed).
-count() { sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$1" | tail -n1; }
-total=$(($(count build-dev/ctest.log) + $(count build-asan/ctest.log) + 1))
-echo "tests: ${total} passed, 0 failed"
+# Reaching here means the fuzz run passed (it stops the script on a failure).
+summary 1

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """The almanac's accuracy, stated: tovalin-cli's JSON against PyEphem set to
-the same definitions, over two years at four sites.
+the same definitions, over two years at six sites.
 
 PyEphem (Debian python3-ephem) computes with full-precision theories and
 topocentric positions; ours are the model's geocentric positions with the
 parallax folded into each target altitude, so both mean the same event:
 
   sunrise, sunset    upper limb at -0:35:08 (our refraction), pressure 0
+  moonrise, moonset  centre at -0:35:08, pressure 0
+  dawn, dusk         centre at -7:21:40 (the window's twilight), pressure 0
   twilights          centre at -6, -12, -18 degrees, pressure 0
   transits           the centre on the meridian (upper culmination)
   phases             geocentric elongation 0, 90, 180, 270 degrees
@@ -20,6 +22,10 @@ seconds. This
 also covers the days near the polar circles on which one model finds a
 grazing event and the other none. An event that one model finds within the
 tolerance of midnight and the other on the neighbouring day is excluded too.
+A row fails when we find fewer events than PyEphem beyond those excluded.
+
+The phases are compared both ways: each of ours with PyEphem's next after a
+day before it, and each of PyEphem's within the run with one of ours.
 
 usage: accuracy_pyephem.py TOVALIN_CLI
 Prints a table of maximum and RMS differences; exits 1 when a difference
@@ -41,23 +47,34 @@ DAYS = 730
 SITES = (
     ("Tokyo", 35.6895, 139.6917, "Asia/Tokyo"),
     ("Sapporo", 43.0621, 141.3544, "Asia/Tokyo"),
+    ("Naha", 26.2124, 127.6809, "Asia/Tokyo"),
     ("London", 51.4779, -0.0015, "Europe/London"),
     ("Tromsø", 69.6492, 18.9553, "Europe/Oslo"),
 )
 
-# name: (PyEphem body, horizon, use_center, rising, limit in seconds, DST only)
+# name: (PyEphem body, horizon, use_center, rising, limit in seconds)
+# The moon's model series are shorter than the sun's (its longitude within
+# 0.025 degrees of a full theory): up to about 6 s at its usual climb of a
+# quarter degree a minute, more where it climbs slowly (grazing ones are
+# excluded as for the sun).
+MOON_LIMIT = 20
 HORIZON = "-0:35:08.0016"  # 0.585556 degrees
+TWILIGHT = "-7.361"  # degrees, the window's dawn and dusk
 EVENTS = {
-    "sunrise": ("sun", HORIZON, False, True, 10, True),
-    "sunset": ("sun", HORIZON, False, False, 10, True),
-    "civil_dawn": ("sun", "-6", True, True, 60, False),
-    "civil_dusk": ("sun", "-6", True, False, 60, False),
-    "nautical_dawn": ("sun", "-12", True, True, 60, False),
-    "nautical_dusk": ("sun", "-12", True, False, 60, False),
-    "astronomical_dawn": ("sun", "-18", True, True, 60, False),
-    "astronomical_dusk": ("sun", "-18", True, False, 60, False),
-    "solar_transit": ("sun", None, True, None, 30, False),
-    "moon_transit": ("moon", None, True, None, 30, False),
+    "sunrise": ("sun", HORIZON, False, True, 10),
+    "sunset": ("sun", HORIZON, False, False, 10),
+    "dawn": ("sun", TWILIGHT, True, True, 60),
+    "dusk": ("sun", TWILIGHT, True, False, 60),
+    "moonrise": ("moon", HORIZON, True, True, MOON_LIMIT),
+    "moonset": ("moon", HORIZON, True, False, MOON_LIMIT),
+    "civil_dawn": ("sun", "-6", True, True, 60),
+    "civil_dusk": ("sun", "-6", True, False, 60),
+    "nautical_dawn": ("sun", "-12", True, True, 60),
+    "nautical_dusk": ("sun", "-12", True, False, 60),
+    "astronomical_dawn": ("sun", "-18", True, True, 60),
+    "astronomical_dusk": ("sun", "-18", True, False, 60),
+    "solar_transit": ("sun", None, True, None, 30),
+    "moon_transit": ("moon", None, True, None, 30),
 }
 # The precise phases lie within 20 s of PyEphem's in TT (docs/calendar.md);
 # the two ΔT models differ by about 5 s in 2025-2026.
@@ -110,7 +127,7 @@ class reference:
         self.bodies = {"sun": ephem.Sun(), "moon": ephem.Moon()}
 
     def first_after(self, kind, t):
-        body_name, horizon, centre, rising, _, _ = EVENTS[kind]
+        body_name, horizon, centre, rising, _ = EVENTS[kind]
         body = self.bodies[body_name]
         self.site.date = to_ephem(t)
         try:
@@ -140,26 +157,40 @@ class tally:
         self.limit = limit
         self.diffs = []
         self.excluded = 0
+        self.ours = 0  # events we found, excluded ones included
+        self.theirs = 0  # events PyEphem found
+        self.excused = 0  # excluded events that PyEphem alone found
         self.failures = []
+
+    def count(self, mine, theirs):
+        self.ours += mine is not None
+        self.theirs += theirs is not None
 
     def row(self, label):
         n = len(self.diffs)
         worst = max((abs(d) for d in self.diffs), default=0.0)
         rms = math.sqrt(sum(d * d for d in self.diffs) / n) if n else 0.0
-        verdict = "ok" if not self.failures and worst <= self.limit else "FAIL"
-        return "| %-18s | %6d | %8d | %7.1f s | %6.1f s | %5d s | %-4s |" % (
-            label, n, self.excluded, worst, rms, self.limit, verdict)
+        short = self.ours < self.theirs - self.excused
+        ok = not self.failures and not short and worst <= self.limit
+        return "| %-18s | %6d | %7d | %8d | %7.1f s | %6.1f s | %5d s | %-4s |" % (
+            label, self.ours, self.theirs, self.excluded, worst, rms, self.limit,
+            "ok" if ok else "FAIL")
 
 
 def parse_time(text):
     return datetime.datetime.fromisoformat(text).astimezone(datetime.timezone.utc)
 
 
+# PyEphem 4.1.4's search for the moon's rising and setting can loop without
+# end at Tromsø (from 2025-01-01 00:00, for one); its moon is compared
+# nearer the equator only.
+MOON_HORIZON_MAX_LATITUDE = 60
+
+
 def compare_events(site, days, ref, tallies):
-    name, _, _, zone = site
-    dst = zone != "Asia/Tokyo"
-    for kind, (_, _, _, _, _, dst_only) in EVENTS.items():
-        if dst_only and not dst:
+    name, lat, _, zone = site
+    for kind, event in EVENTS.items():
+        if event[0] == "moon" and event[1] is not None and abs(lat) > MOON_HORIZON_MAX_LATITUDE:
             continue
         t = tallies[kind]
         for day in days:
@@ -169,6 +200,7 @@ def compare_events(site, days, ref, tallies):
             theirs = ref.first_after(kind, start)
             if theirs is not None and theirs >= end:
                 theirs = None
+            t.count(mine, theirs)
             judge(kind, name, date, mine, theirs, start, end, ref, t)
 
 
@@ -176,8 +208,10 @@ def judge(kind, site, date, mine, theirs, start, end, ref, t):
     present = theirs or mine
     if present is None:
         return
+    excuse = 1 if mine is None else 0
     if EVENTS[kind][1] is not None and ref.rate(kind, present) < GRAZING_RATE:
         t.excluded += 1
+        t.excused += excuse
         return
     # Near midnight one model may place the event on the neighbouring day,
     # and then compare the next one of its day with it.
@@ -193,19 +227,46 @@ def judge(kind, site, date, mine, theirs, start, end, ref, t):
         return
     if near_midnight:
         t.excluded += 1
+        t.excused += excuse
         return
     side = "tovalin" if mine is not None else "PyEphem"
     t.failures.append("%s %s %s: only %s finds one at %s" % (site, date, kind, side, present))
 
 
-def compare_phases(days, tallies):
+def reference_phases(start, end):
+    """PyEphem's principal phases in [start, end), in time order."""
+    found = []
+    for kind, following in PHASES.items():
+        d = to_ephem(start) - ephem.minute
+        while True:
+            d = following(d + ephem.minute)  # from the phase itself it returns the phase
+            t = from_ephem(d)
+            if t >= end:
+                break
+            found.append((t, kind))
+    return sorted(found)
+
+
+def compare_phases(site, days, tallies):
     t = tallies.setdefault("phases", tally(PHASE_LIMIT))
-    for day in days:
-        if not day["phase"]:
-            continue
-        mine = parse_time(day["phase_time"])
-        theirs = from_ephem(PHASES[day["phase"]](to_ephem(mine - datetime.timedelta(days=1))))
-        t.diffs.append((mine - theirs).total_seconds())
+    limit = datetime.timedelta(seconds=PHASE_LIMIT)
+    mine = [(parse_time(day["phase_time"]), day["phase"]) for day in days if day["phase"]]
+    for at, kind in mine:
+        theirs = from_ephem(PHASES[kind](to_ephem(at - datetime.timedelta(days=1))))
+        t.diffs.append((at - theirs).total_seconds())
+    start, _ = local_day(site[3], datetime.date.fromisoformat(days[0]["date"]))
+    _, end = local_day(site[3], datetime.date.fromisoformat(days[-1]["date"]))
+    theirs = reference_phases(start, end)
+    t.ours += len(mine)
+    t.theirs += len(theirs)
+    for at, kind in theirs:
+        if not any(k == kind and abs(m - at) <= limit for m, k in mine):
+            near_edge = at - start < limit or end - at < limit
+            if near_edge:
+                t.excluded += 1
+                t.excused += 1
+            else:
+                t.failures.append("%s %s: only PyEphem finds one at %s" % (site[0], kind, at))
 
 
 def main(argv):
@@ -216,16 +277,16 @@ def main(argv):
         ref = reference(site[1], site[2])
         compare_events(site, document["days"], ref, tallies)
         if site[0] == "Tokyo":  # the phases are the same instants everywhere
-            compare_phases(document["days"], tallies)
+            compare_phases(site, document["days"], tallies)
     print("tovalin-cli against PyEphem %s, %s to %s, %s" % (
         ephem.__version__, FIRST, FIRST + datetime.timedelta(days=DAYS - 1),
         ", ".join(s[0] for s in SITES)))
-    print("(sunrise and sunset at the sites with daylight saving time: London, Tromsø;"
-          " phases once)")
-    print("| %-18s | %6s | %8s | %9s | %8s | %7s | %-4s |" % (
-        "quantity", "events", "excluded", "max |Δ|", "RMS", "limit", ""))
-    print("|%s|%s|%s|%s|%s|%s|%s|" % ("-" * 20, "-" * 8, "-" * 10, "-" * 11, "-" * 10,
-                                      "-" * 9, "-" * 6))
+    print("(phases once, both ways; a row fails when a difference exceeds its limit, when one"
+          " side alone finds an event without cause, or when we find fewer than PyEphem)")
+    print("| %-18s | %6s | %6s | %8s | %9s | %8s | %7s | %-4s |" % (
+        "quantity", "ours", "PyEphem", "excluded", "max |Δ|", "RMS", "limit", ""))
+    print("|%s|%s|%s|%s|%s|%s|%s|%s|" % ("-" * 20, "-" * 8, "-" * 9, "-" * 10, "-" * 11,
+                                         "-" * 10, "-" * 9, "-" * 6))
     failed = False
     for kind, t in tallies.items():
         line = t.row(kind)

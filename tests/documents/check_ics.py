@@ -9,6 +9,11 @@ events, and every site of a sites file in one calendar (--all-sites). Japan's ho
 and solar terms are all-day events on the JSON's dates, each once whatever
 the number of sites, a term's description giving the JSON's instant.
 
+The parser also reads an unescaped comma or semicolon, so the raw file is
+read too: in every SUMMARY, LOCATION and DESCRIPTION each comma, semicolon
+and backslash of the text is escaped (a site's name holds a comma and a
+semicolon), and the parsed LOCATIONs are the sites file's names exactly.
+
 usage: check_ics.py TOVALIN_CLI WORK_DIR
 """
 
@@ -39,7 +44,7 @@ SITES = [
 SITES_FILE = """[大阪]
 IDO=34.6937
 KEIDO=135.5023
-[Reykjavík, Iceland]
+[Reykjavík, Iceland; harbour]
 IDO=64.1466
 KEIDO=-21.9426
 TZ=Atlantic/Reykjavik
@@ -95,6 +100,40 @@ def all_day_instant(event, uid, label, problems):
         problems.append(f"{label}: {uid}: no JST instant in the description")
         return (None, date, kind), None
     return (None, date, kind), datetime.datetime.fromisoformat(instant.group(0))
+
+
+SITE_NAMES = {"大阪", "Reykjavík, Iceland; harbour", "New York"}
+TEXT_PROPERTIES = (b"SUMMARY", b"LOCATION", b"DESCRIPTION")
+
+
+def unescaped(value):
+    """The first character of an iCalendar TEXT value that should have been
+    escaped (RFC 5545 3.3.11), or None."""
+    i = 0
+    while i < len(value):
+        c = value[i]
+        if c == "\\":
+            if i + 1 == len(value) or value[i + 1] not in "\\;,nN":
+                return "a lone backslash"
+            i += 2
+            continue
+        if c in ",;":
+            return repr(c)
+        i += 1
+    return None
+
+
+def check_escapes(raw, label):
+    problems = []
+    unfolded = raw.replace(b"\r\n ", b"").replace(b"\r\n\t", b"")
+    for line in unfolded.split(b"\r\n"):
+        name, _, value = line.partition(b":")
+        if name.split(b";")[0] not in TEXT_PROPERTIES:
+            continue
+        bad = unescaped(value.decode("utf-8"))
+        if bad:
+            problems.append(f"{label}: {bad} not escaped in {line.decode('utf-8')[:80]}")
+    return problems
 
 
 def check_lines(raw, label):
@@ -165,9 +204,16 @@ def check_case(cli, work, label, args):
     with open(ics_path, "rb") as f:
         raw = f.read()
     expected = json_instants(json.loads(run(cli, [*args, "--format", "json"], work)))
-    problems = check_lines(raw, label)
+    problems = check_lines(raw, label) + check_escapes(raw, label)
     found, more = calendar_instants(raw, label, "--all-sites" in args)
     problems += more + compare(expected, found, label)
+    if "--all-sites" in args:
+        locations = {str(e["LOCATION"]) for e in icalendar.Calendar.from_ical(raw).walk("VEVENT")
+                     if "LOCATION" in e}
+        if locations != SITE_NAMES:
+            problems.append(f"{label}: LOCATIONs {sorted(locations)} are not the site names")
+        if b"LOCATION:Reykjav\xc3\xadk\\, Iceland\\; harbour\r\n" not in raw:
+            problems.append(f"{label}: no LOCATION line with the name's comma and semicolon escaped")
     if label == "London's clocks go back":
         moonrise = found.get((None, "2024-10-27", "moonrise"))
         if moonrise != datetime.datetime(2024, 10, 27, 1, 4, 42, tzinfo=datetime.timezone.utc):

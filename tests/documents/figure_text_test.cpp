@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "support/cannot_run.h"
 #include "text/label_format.h"
 #include "text/number_text.h"
 
@@ -66,7 +67,7 @@ TEST(FigureText, FixedDecimalsUseAFullStopInEveryLocaleAndNoNegativeZero) {
   };
   for (const fixed_case& c : cases) EXPECT_EQ(dot_decimals(c.value, c.decimals), c.text) << c.value;
   std::setlocale(LC_ALL, "C");
-  if (!comma_locale) GTEST_SKIP() << "de_DE.UTF-8 not installed; checked in the C locale only";
+  if (!comma_locale) TOVALIN_CANNOT_RUN("de_DE.UTF-8 not installed; checked in the C locale only");
 }
 
 TEST(FigureText, CompassPointsSplitTheCircleIntoSixteenCentredSectors) {

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/cannot_run.h"
 #include "support/sites_fixture.h"
 
 namespace tovalin {
@@ -158,7 +159,7 @@ TEST_F(FileReplace, HardLinkedFileIsRefusedRatherThanSplit) {
 
 // Runs as root, and as other users in children that drop root.
 TEST_F(FileReplace, ForeignOwnerIsKeptOrTheWriteRefused) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to own files as others and to switch users";
+  if (::geteuid() != 0) TOVALIN_CANNOT_RUN("needs root to own files as others and to switch users");
   constexpr uid_t owner = 12345, stranger = 34567;
   constexpr gid_t group = 23456;
   const auto write_as = [this](uid_t user) {

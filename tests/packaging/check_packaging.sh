@@ -29,6 +29,12 @@ fail() {
   failures=$((failures + 1))
 }
 
+# Checks left out for a missing tool: once every other check has passed, the
+# test is skipped, or fails under TOVALIN_REQUIRE_ALL=1 (cannot_run.sh).
+# shellcheck source=../support/cannot_run.sh
+source "$here/../support/cannot_run.sh"
+unchecked=()
+
 # Installs the build under prefix, quietly unless it fails.
 install_into() {
   local log=$scratch/install.log
@@ -132,7 +138,7 @@ check_install() {
     out=$(desktop-file-validate "$desktop" 2>&1 | grep -v ': hint: ' || true)
     [ -z "$out" ] || fail "desktop-file-validate: $out"
   else
-    echo "note: desktop-file-validate not found (desktop-file-utils); entry not validated"
+    unchecked+=("desktop-file-validate not found (desktop-file-utils): entry not validated")
   fi
 
   # The sample sites file: every site is one the program reads back with
@@ -327,14 +333,14 @@ check_deb_documents() {  # doc_dir deb_version
     grep -q '^Maintainer: .* <.*@.*>$' <<<"$parsed" || fail "changelog has no valid maintainer line"
     grep -q '^Timestamp: [0-9]\+$' <<<"$parsed" || fail "changelog has no valid date"
   else
-    echo "note: dpkg-parsechangelog not found (dpkg-dev); changelog not parsed"
+    unchecked+=("dpkg-parsechangelog not found (dpkg-dev): changelog not parsed")
   fi
 }
 
 # lintian's error tags fail the check; its warnings are printed.
 check_lintian() {  # deb
   if ! command -v lintian >/dev/null; then
-    echo "note: lintian not found; package not checked by it"
+    unchecked+=("lintian not found: package not checked by it")
     return 0
   fi
   local report
@@ -358,5 +364,8 @@ esac
 if [ "$failures" -ne 0 ]; then
   echo "$group: $failures check(s) failed" >&2
   exit 1
+fi
+if ((${#unchecked[@]})); then
+  cannot_run "$group: the other checks passed, but $(IFS=';'; echo "${unchecked[*]}")"
 fi
 echo "$group: all checks passed"

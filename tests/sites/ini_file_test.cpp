@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sites/sites_error.h"
+#include "support/cannot_run.h"
 #include "support/sites_fixture.h"
 
 namespace tovalin {
@@ -187,7 +188,7 @@ TEST_F(IniFile, SitesReadAlikeUnderADecimalCommaLocale) {
   const ini_file ini = load("[A]\nIDO=35.5\nKEIDO=139,25\n");
   const std::string saved = ::setlocale(LC_NUMERIC, nullptr);
   if (::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
-    GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    TOVALIN_CANNOT_RUN("de_DE.UTF-8 is not installed");
   }
   const double latitude = ini.read_float("A", "IDO", 0);
   const double longitude = ini.read_float("A", "KEIDO", 0);

@@ -57,5 +57,14 @@ TEST(DayEvents, AMissingEventHasTheBearingOfTheBodyAtDateTimeZero) {
   EXPECT_EQ(make_body(body_kind::moon, 5.5)->get_datetime(), 5.5);
 }
 
+// After the day's last half-hour sample: only the sample at 23:59:59
+// brackets it. PyEphem 4.1.4 (the moon's centre at -0:35:08, topocentric,
+// pressure 0) gives 23:45:27 JST, found by scanning 2026's moonrises at Tokyo.
+TEST(DayEvents, AMoonriseAfterTheLastHalfHourSampleIsFound) {
+  const day_event_result rise =
+      find_day_event(day_event::moonrise, encode_date_time(2026, 12, 1, 12), 35.6895, 139.6917);
+  EXPECT_NEAR(rise.time, encode_date_time(2026, 12, 1, 23, 45, 27), 60.0 / 86400);
+}
+
 }  // namespace
 }  // namespace tovalin

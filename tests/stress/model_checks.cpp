@@ -182,9 +182,41 @@ double above_target(TDateTime t, double latitude, double longitude, target_altit
   return altitude(body, latitude, longitude) - (body.*target)();
 }
 
+// A plain scan of the searched day, independent of the search under test:
+// the altitude every five minutes from midnight to 23:59:59, the minute of
+// the first crossing of the target in the asked direction that the search
+// must find, or -1 when there is none. The search samples every half hour,
+// so a crossing undone by one back within about half an hour may slip
+// between its samples (sky/crossing.h): such a pair is not demanded.
 template <class Body>
-std::string check_event(const TLabel& time_label, const TLabel* bearing_label,
-                        TDateTime (*search)(astro&, double, double), bool rising,
+int first_required_crossing(TDateTime midnight, bool rising, target_altitude target,
+                            double latitude, double longitude) {
+  constexpr int step_minutes = 5;
+  constexpr int samples = 24 * 60 / step_minutes + 1;  // the last at 23:59:59
+  constexpr int pair_window = 35 / step_minutes;       // steps: half an hour and one step
+  int changes[samples];  // +1 rising, -1 falling, 0 none: the sign change up to sample i
+  double previous = 0;
+  for (int i = 0; i < samples; ++i) {
+    const double seconds = i + 1 < samples ? i * step_minutes * 60.0 : 86399.0;
+    const double d =
+        above_target<Body>(midnight + seconds * day_of_seconds, latitude, longitude, target);
+    changes[i] = i == 0 || (previous < 0) == (d < 0) ? 0 : (d < 0 ? -1 : +1);
+    previous = d;
+  }
+  const int wanted = rising ? +1 : -1;
+  for (int i = 1; i < samples; ++i) {
+    if (changes[i] != wanted) continue;
+    bool undone = false;
+    for (int j = std::max(1, i - pair_window); j <= std::min(samples - 1, i + pair_window); ++j) {
+      undone = undone || changes[j] == -wanted;
+    }
+    if (!undone) return i * step_minutes;
+  }
+  return -1;
+}
+
+template <class Body>
+std::string check_event(const TLabel& time_label, const TLabel* bearing_label, bool rising,
                         target_altitude target, TDateTime now, double latitude, double longitude,
                         event_tally& tally) {
   int seconds;
@@ -197,10 +229,13 @@ std::string check_event(const TLabel& time_label, const TLabel* bearing_label,
     return quote(time_label.name(), time_label.caption()) + site + format_date_time(now) +
            (bearing_label ? ", " + quote(bearing_label->name(), bearing_label->caption()) : "");
   };
+  // The day count jumps at two midnights, see check_new_moons.
+  const TDateTime midnight = day_number(now);
   if (seconds == 0) {
-    // Midnight is also what a day without the event shows.
-    Body body(now);
-    if (search(body, latitude, longitude) == 0) {
+    // Midnight is also what a day without the event shows; whether the day
+    // has one is decided by the plain scan, not by the search.
+    const int minute = first_required_crossing<Body>(midnight, rising, target, latitude, longitude);
+    if (minute < 0) {
       if (bearing_label &&
           bearing_label->caption() != bearing_text(azimuth(Body(0), latitude, longitude))) {
         return "no event, but not the bearing at date-time 0: " + where();
@@ -208,12 +243,17 @@ std::string check_event(const TLabel& time_label, const TLabel* bearing_label,
       ++tally.missing;
       return {};
     }
+    if (minute > 5) {
+      char found[48];
+      std::snprintf(found, sizeof found, "missed a crossing near %02d:%02d: ", minute / 60,
+                    minute % 60);
+      return found + where();
+    }
   }
   // The search stops within a second of the crossing and the label drops
   // the milliseconds: the crossing lies between one second before the shown
   // time and two after it, and within the searched day, midnight to
-  // 23:59:59 (the day count jumps at two midnights, see check_new_moons).
-  const TDateTime midnight = day_number(now);
+  // 23:59:59.
   const TDateTime shown = midnight + seconds * day_of_seconds;
   const TDateTime early = std::max(shown - day_of_seconds, midnight);
   const TDateTime late = std::min(shown + 2 * day_of_seconds, midnight + 86399 * day_of_seconds);
@@ -241,18 +281,16 @@ std::string check_daily_events(const TForm1& f, TDateTime now, double latitude, 
   const target_altitude horizon = &astro::horizon_altitude;
   const target_altitude twilight = &astro::twilight_altitude;
   for (const std::string& failure : {
-           check_event<sun>(f.JIKOKU_AKE, nullptr, dawn_time, true, twilight, now, latitude,
-                            longitude, t),
-           check_event<sun>(f.JIKOKU_DE, &f.HOUI_STR_DE, rise_time, true, horizon, now, latitude,
-                            longitude, t),
-           check_event<sun>(f.JIKOKU_IRI, &f.HOUI_STR_IRI, set_time, false, horizon, now, latitude,
-                            longitude, t),
-           check_event<sun>(f.JIKOKU_KURE, nullptr, dusk_time, false, twilight, now, latitude,
-                            longitude, t),
-           check_event<moon>(f.JIKOKU_DE_MOON, &f.HOUI_STR_DE_MOON, rise_time, true, horizon, now,
-                             latitude, longitude, t),
-           check_event<moon>(f.JIKOKU_IRI_MOON, &f.HOUI_STR_IRI_MOON, set_time, false, horizon, now,
-                             latitude, longitude, t),
+           check_event<sun>(f.JIKOKU_AKE, nullptr, true, twilight, now, latitude, longitude, t),
+           check_event<sun>(f.JIKOKU_DE, &f.HOUI_STR_DE, true, horizon, now, latitude, longitude,
+                            t),
+           check_event<sun>(f.JIKOKU_IRI, &f.HOUI_STR_IRI, false, horizon, now, latitude, longitude,
+                            t),
+           check_event<sun>(f.JIKOKU_KURE, nullptr, false, twilight, now, latitude, longitude, t),
+           check_event<moon>(f.JIKOKU_DE_MOON, &f.HOUI_STR_DE_MOON, true, horizon, now, latitude,
+                             longitude, t),
+           check_event<moon>(f.JIKOKU_IRI_MOON, &f.HOUI_STR_IRI_MOON, false, horizon, now, latitude,
+                             longitude, t),
        }) {
     if (!failure.empty()) return failure;
   }

@@ -62,8 +62,9 @@ std::string check_new_moons(const TForm1& form, TDateTime now, std::string& chec
 // Each shown rise, set, dawn and dusk of the daily panel checked without the
 // search: a shown time lies within a second or two of the body crossing its
 // target altitude in the right direction, and its bearing is the body's
-// azimuth then; "00:00:00" is either such a crossing or, when the search
-// finds none, shown with the bearing of the body at date-time 0.
+// azimuth then; "00:00:00" is either such a crossing or, when a plain scan
+// of the day's altitudes (not the search) finds no crossing the search must
+// see, shown with the bearing of the body at date-time 0.
 struct event_tally {
   long crossings = 0;  // shown times checked as crossings
   long missing = 0;    // days without the event, shown as 00:00:00

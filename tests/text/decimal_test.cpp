@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cannot_run.h"
 #include "text/decimal.h"
 #include "text/number_text.h"
 
@@ -124,7 +125,7 @@ TEST(Decimal, FloatValuesMustBeWholeFiniteDecimals) {
 TEST(Decimal, SitesNumbersReadAlikeUnderADecimalCommaLocale) {
   const std::string saved = ::setlocale(LC_NUMERIC, nullptr);
   if (::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
-    GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    TOVALIN_CANNOT_RUN("de_DE.UTF-8 is not installed");
   }
   double point = -1, comma = -1;
   const bool point_read = parse_decimal("35.5", point);

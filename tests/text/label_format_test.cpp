@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 
+#include "support/cannot_run.h"
 #include "text/label_format.h"
 #include "text/number_text.h"
 
@@ -56,7 +57,7 @@ TEST(FormatFixed, UsesTheLocalesDecimalSeparator) {
   for (const char* name : {"ja_JP.UTF-8", "de_DE.UTF-8"}) {
     if (std::setlocale(LC_NUMERIC, name) == nullptr) {
       std::setlocale(LC_NUMERIC, saved.c_str());
-      GTEST_SKIP() << name << " is not installed";
+      TOVALIN_CANNOT_RUN(name << " is not installed");
     }
     const std::string expected = std::string(name) == "de_DE.UTF-8" ? "-22,124" : "-22.124";
     EXPECT_EQ(locale_fixed(-22.1236, 6, 3), expected) << name;

@@ -79,8 +79,8 @@ echo "ok: --almanac --site 東京, Esc, Ctrl+K, Ctrl+Q"
 
 # 2. The tray icon and its menu.
 if ! command -v trayer >/dev/null; then
-  echo "SKIPPED: trayer is not installed: the tray icon was not checked" >&2
-  exit 1
+  source "$(dirname "$0")/../support/cannot_run.sh"
+  cannot_run "trayer is not installed: the tray icon was not checked"
 fi
 trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
   >"$work/trayer.log" 2>&1 &
