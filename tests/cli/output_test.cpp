@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "support/cannot_run.h"
 #include "support/cli_runner.h"
 #include "support/temp_dir.h"
 
@@ -162,7 +163,10 @@ TEST(OutputFile, HostileTargetsAreWrittenIntoRefusedOrReplacedAsTheShellWould) {
   };
   for (const hostile_case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.needs_root && ::geteuid() != 0) continue;
+    if (c.needs_root && ::geteuid() != 0) {
+      if (::tovalin::testing::every_check_required()) ADD_FAILURE() << c.name << ": needs root";
+      continue;
+    }
     const temp_working_dir dir;
     c.setup();
     const tool_result r = run_line(c.line);

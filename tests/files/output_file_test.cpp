@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/cannot_run.h"
 #include "support/sites_fixture.h"
 #include "support/temp_dir.h"
 
@@ -200,7 +201,7 @@ TEST(OutputFile, TemporaryFilesOfDeadWritersAreSwept) {
 // itself. Root writing through a stranger's link would overwrite the file
 // it names.
 TEST(OutputFile, AStrangersLinkInAStickyFolderIsNotFollowed) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to own a link as another user";
+  if (::geteuid() != 0) TOVALIN_CANNOT_RUN("needs root to own a link as another user");
   const temp_working_dir dir;
   ASSERT_EQ(::chmod(".", 01777), 0);
   temp_working_dir::write("victim", "root's own");
@@ -222,7 +223,7 @@ TEST(OutputFile, AStrangersLinkInAStickyFolderIsNotFollowed) {
 }
 
 TEST(OutputFile, RootKeepsAnotherUsersOwnerAndMode) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to own files as others";
+  if (::geteuid() != 0) TOVALIN_CANNOT_RUN("needs root to own files as others");
   const temp_working_dir dir;
   temp_working_dir::write("theirs.csv", "old");
   ASSERT_EQ(::chown("theirs.csv", 12345, 23456), 0);
