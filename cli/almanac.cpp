@@ -166,7 +166,8 @@ int run_almanac(const options& o, const sites_lookup& lookup, std::ostream& out,
   context.now = japan_clock_now();
   context.site_column = o.all_sites;
   const almanac_plan plan = plan_almanac(o, lookup, *context.now);
-  for (const std::string& note : plan.notes) err << "tovalin-cli: " << terminal_safe_lines(note) << '\n';
+  for (const std::string& note : plan.notes)
+    err << "tovalin-cli: " << terminal_safe_lines(note) << '\n';
   std::vector<std::string> inputs;
   if (!plan.sites_path.empty()) inputs.push_back(plan.sites_path);
   output_sink sink(o.output_file, out, inputs);
