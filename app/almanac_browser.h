@@ -19,6 +19,7 @@
 #include "calendar/koyomi.h"
 #include "documents/formats.h"
 #include "documents/koyomi_sections.h"
+#include "documents/koyomi_writers.h"
 #include "documents/year_chart.h"
 #include "sites/ini_file.h"
 
@@ -95,6 +96,7 @@ struct almanac_koyomi {
   std::vector<documents::koyomi_section> sections;
   std::vector<std::string> notes;
   std::optional<calendar::koyomi_year> summary;  // what the sections show
+  documents::koyomi_context context;             // the year's moon, for the files
 };
 
 class almanac_browser {

@@ -110,7 +110,9 @@ void mark_eclipse_days(std::span<almanac_row> rows, const almanac_eclipses& year
     for (almanac_row& row : rows) {
       if (row.date != e.date) continue;
       row.eclipse = row.eclipse.empty() ? e.kind : row.eclipse + "・" + e.kind;
-      row.phase_text = row.phase_text.empty() ? e.kind : row.phase_text + " " + e.kind;
+      // 食 after 朔 is the sun's, after 望 the moon's: short enough for the
+      // phase's column; the whole name is the date's tooltip.
+      row.phase_text = row.phase_text.empty() ? e.kind : row.phase_text + " 食";
     }
   }
 }

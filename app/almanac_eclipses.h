@@ -58,9 +58,9 @@ class eclipse_year_cache {
 };
 
 // Marks the rows whose date holds an eclipse of `year`: row.eclipse takes
-// its kind ("皆既月食"), and the phase's text is followed by it (or is it,
-// on a day without a principal phase) so that the table and the printed
-// page show it.
+// its kind ("皆既月食"), and the phase's text is followed by "食" (or is the
+// kind, on a day without a principal phase) so that the table and the
+// printed page show it.
 void mark_eclipse_days(std::span<almanac_row> rows, const almanac_eclipses& year);
 
 }  // namespace tovalin

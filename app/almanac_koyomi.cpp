@@ -31,8 +31,11 @@ almanac_koyomi koyomi_of(int year) {
   }
   k.summary = calendar::make_koyomi(year);
   k.title = documents::koyomi_title(*k.summary, ja);
-  k.sections = documents::koyomi_sections(*k.summary, ja);
-  k.notes = documents::koyomi_notes(ja);
+  // The eclipses and the nearest and farthest full moons follow the
+  // calendar's sections, in JST as the command prints them without a site.
+  k.context = {ja, generator, documents::make_koyomi_moon(year, std::nullopt)};
+  k.sections = documents::koyomi_all_sections(*k.summary, k.context);
+  k.notes = documents::koyomi_all_notes(k.context);
   return k;
 }
 
@@ -47,9 +50,7 @@ std::string almanac_browser::koyomi_bytes(almanac::file_format format) {
   const almanac_koyomi& k = koyomi();
   if (!k.summary) throw std::runtime_error(k.title);
   std::ostringstream out;
-  // The files carry the year's eclipses and full moons, as the command's do.
-  documents::koyomi_writer_for(format)(
-      *k.summary, {ja, generator, documents::make_koyomi_moon(k.year, std::nullopt)}, out);
+  documents::koyomi_writer_for(format)(*k.summary, k.context, out);
   return out.str();
 }
 

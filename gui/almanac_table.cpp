@@ -177,7 +177,7 @@ int column_width(const almanac_column& column, const QFontMetrics& metrics, int 
       picture = row_height + 2;
       break;
     case almanac_cell::phase:
-      widest = "上弦 00:00:00";
+      widest = "上弦 00:00:00 食";  // an eclipse day's phase (app/almanac_eclipses.h)
       break;
     case almanac_cell::lunisolar:
       widest = "閏12/30";

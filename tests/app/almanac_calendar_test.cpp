@@ -168,6 +168,13 @@ TEST(AlmanacCalendar, TheYearsSummaryHasItsSectionsOrNoneOutsideItsYears) {
                                   [](const auto& s) { return s.key == "solar_terms"; });
   ASSERT_NE(terms, k.sections.end());
   EXPECT_EQ(terms->rows.size(), 24u);
+  // The moon's sections follow: 2026's four eclipses, its two full moons.
+  for (const auto& [key, rows] : {std::pair{"eclipses", 4u}, std::pair{"full_moons", 2u}}) {
+    const auto moon = std::find_if(k.sections.begin(), k.sections.end(),
+                                   [&](const auto& s) { return s.key == key; });
+    ASSERT_NE(moon, k.sections.end()) << key;
+    EXPECT_EQ(moon->rows.size(), rows) << key;
+  }
   // Its files are the command line's bytes.
   for (const auto& [format, name] :
        {std::pair{almanac::file_format::csv, "csv"}, std::pair{almanac::file_format::ics, "ics"}}) {

@@ -78,13 +78,12 @@ TEST(almanac_eclipses, marks_the_eclipse_days_of_the_month) {
     marked.push_back(row.date.day);
     EXPECT_EQ(row.eclipse, "皆既月食");
     EXPECT_EQ(row.phase_text.substr(0, 3), "望");  // the full moon's own text stays first
-    EXPECT_EQ(row.phase_text.substr(row.phase_text.size() - 12), "皆既月食");
+    EXPECT_EQ(row.phase_text.substr(row.phase_text.size() - 4), " 食");
   }
   EXPECT_EQ(marked, std::vector<int>{3});
   // Asked again, the cached rows are not marked twice.
   EXPECT_EQ(view.rows()[2].eclipse, "皆既月食");
-  EXPECT_EQ(view.rows()[2].phase_text.find("皆既月食"),
-            view.rows()[2].phase_text.rfind("皆既月食"));
+  EXPECT_EQ(view.rows()[2].phase_text.find("食"), view.rows()[2].phase_text.rfind("食"));
 }
 
 }  // namespace
