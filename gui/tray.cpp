@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QSettings>
 #include <cmath>
 
 #include "documents/phase_picture.h"
@@ -98,9 +99,14 @@ bool tray_icon::eventFilter(QObject* watched, QEvent* event) {
 void tray_icon::refresh() {
   const TDateTime now = clock_();
   const double e = elongation(now);
-  const int key = tray_picture_key(e, form_.FLatitude);
+  // The almanac window stores its night mode as it toggles: the icon follows
+  // it from the start and, after a toggle, at the next minute's refresh.
+  const bool night = QSettings(QStringLiteral("Tovalin"), QStringLiteral("almanac"))
+                         .value("night", false)
+                         .toBool();
+  const int key = tray_picture_key(e, form_.FLatitude, night);
   if (key != shown_key_) {
-    tray_.setIcon(QIcon(tray_picture(e, form_.FLatitude, picture_pixels)));
+    tray_.setIcon(QIcon(tray_picture(e, form_.FLatitude, picture_pixels, night)));
     shown_key_ = key;
   }
   tray_.setToolTip(
