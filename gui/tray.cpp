@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QSettings>
 #include <cmath>
 
 #include "documents/phase_picture.h"
@@ -19,23 +20,41 @@ constexpr int refresh_ms = 60 * 1000;
 // The icon drawn at the largest size a tray asks for; Qt scales it down.
 constexpr int picture_pixels = 64;
 
+// Night colours, 0 to 255: a grey level g of the day picture becomes red
+// night_floor + g * (night_red - night_floor) / 255, no green or blue.
+constexpr int night_red = 170;
+constexpr int night_floor = 12;
+
+QPixmap night_of(const QPixmap& day) {
+  QImage image = day.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const int red = night_floor + qGray(line[x]) * (night_red - night_floor) / 255;
+      line[x] = qRgba(red, 0, 0, qAlpha(line[x]));
+    }
+  }
+  return QPixmap::fromImage(image);
+}
+
 }  // namespace
 
-QPixmap tray_picture(double elongation, double latitude, int size) {
+QPixmap tray_picture(double elongation, double latitude, int size, bool night) {
   const moon_look look = moon_look_of(elongation);
   QPixmap picture(size, size);
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
   paint_moon(painter, QRectF(0, 0, size, size), look.illuminated_fraction,
              almanac::bright_limb_side(look.waxing, latitude));
-  return picture;
+  painter.end();
+  return night ? night_of(picture) : picture;
 }
 
-int tray_picture_key(double elongation, double latitude) {
+int tray_picture_key(double elongation, double latitude, bool night) {
   const moon_look look = moon_look_of(elongation);
   const int fraction = static_cast<int>(std::lround(look.illuminated_fraction * 64));
   const bool right = almanac::bright_limb_side(look.waxing, latitude) == almanac::limb_side::right;
-  return fraction * 2 + (right ? 1 : 0);
+  return (fraction * 2 + (right ? 1 : 0)) * 2 + (night ? 1 : 0);
 }
 
 tray_icon::tray_icon(main_window& window, TForm1& form, std::function<TDateTime()> clock)
@@ -80,9 +99,14 @@ bool tray_icon::eventFilter(QObject* watched, QEvent* event) {
 void tray_icon::refresh() {
   const TDateTime now = clock_();
   const double e = elongation(now);
-  const int key = tray_picture_key(e, form_.FLatitude);
+  // The almanac window stores its night mode as it toggles: the icon follows
+  // it from the start and, after a toggle, at the next minute's refresh.
+  const bool night = QSettings(QStringLiteral("Tovalin"), QStringLiteral("almanac"))
+                         .value("night", false)
+                         .toBool();
+  const int key = tray_picture_key(e, form_.FLatitude, night);
   if (key != shown_key_) {
-    tray_.setIcon(QIcon(tray_picture(e, form_.FLatitude, picture_pixels)));
+    tray_.setIcon(QIcon(tray_picture(e, form_.FLatitude, picture_pixels, night)));
     shown_key_ = key;
   }
   tray_.setToolTip(

@@ -21,11 +21,13 @@ class main_window;
 
 // The moon as the tray shows it: a square picture `size` pixels wide for an
 // elongation (degrees), the bright limb on the side seen from the latitude.
-QPixmap tray_picture(double elongation, double latitude, int size);
+// night: the almanac's night mode, the lit part dark red, the dark part
+// near-black, so the tray does not glare beside a night-mode window.
+QPixmap tray_picture(double elongation, double latitude, int size, bool night = false);
 
 // What the picture depends on, to a 64th of the lit fraction (under half a
 // pixel at the tray's 16 to 32 pixels) and the side: a new key, a repaint.
-int tray_picture_key(double elongation, double latitude);
+int tray_picture_key(double elongation, double latitude, bool night = false);
 
 class tray_icon : public QObject {
  public:

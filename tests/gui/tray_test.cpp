@@ -74,6 +74,21 @@ TEST(TrayPicture, RepaintsOnlyWhenThePictureChanges) {
   EXPECT_EQ(qAlpha(full.pixel(0, 0)), 0);  // transparent corners
 }
 
+TEST(TrayPicture, NightIsDarkRedOnBlackWithItsOwnKey) {
+  EXPECT_NE(tray_picture_key(100.0, 35, true), tray_picture_key(100.0, 35, false));
+  const QImage full = tray_picture(180, 35, 32, true).toImage();
+  const QImage fresh = tray_picture(0, 35, 32, true).toImage();
+  const QImage day = tray_picture(180, 35, 32, false).toImage();
+  const QRgb lit = full.pixel(16, 16);
+  EXPECT_GT(qRed(lit), 100);  // red, dimmer than the day's white
+  EXPECT_EQ(qGreen(lit), 0);
+  EXPECT_EQ(qBlue(lit), 0);
+  EXPECT_LT(qRed(fresh.pixel(16, 16)), 80);  // the dark part near-black
+  EXPECT_EQ(qGreen(fresh.pixel(16, 16)), 0);
+  EXPECT_NE(full.pixel(16, 16), day.pixel(16, 16));
+  EXPECT_EQ(qAlpha(full.pixel(0, 0)), 0);
+}
+
 TEST_F(tray_test, MenuIsTheWindowsWithShowHideBeforeQuit) {
   open();
   window->show();
