@@ -38,8 +38,9 @@ namespace {
 // The name as a message shows it: whole, or its first 40 bytes (whole
 // characters) when longer than any zone name.
 std::string shown_name(const std::string& name) {
-  if (name.size() <= longest_zone_name()) return name;
-  std::size_t end = 40;
+  constexpr std::size_t shown_bytes = 40;
+  if (name.size() <= std::max(longest_zone_name(), shown_bytes)) return name;
+  std::size_t end = shown_bytes;
   while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
   return name.substr(0, end) + "…";
 }
