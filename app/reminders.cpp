@@ -8,12 +8,14 @@
 #include "app/sky_events_ahead.h"
 #include "calendar/lunar_phases.h"
 #include "calendar/solar_terms.h"
+#include "documents/eclipse_document.h"
+#include "precise/time_scales.h"
 
 namespace tovalin {
 
 namespace {
 
-constexpr std::array<reminder_event_row, 9> rows = {{
+constexpr std::array<reminder_event_row, 10> rows = {{
     {reminder_event::sunrise, "sunrise", "日の出"},
     {reminder_event::sunset, "sunset", "日の入"},
     {reminder_event::moonrise, "moonrise", "月の出"},
@@ -23,8 +25,9 @@ constexpr std::array<reminder_event_row, 9> rows = {{
     {reminder_event::full_moon, "full_moon", "満月"},
     {reminder_event::last_quarter, "last_quarter", "下弦"},
     {reminder_event::solar_term, "solar_term", "二十四節気"},
+    {reminder_event::eclipse, "eclipse", "日食・月食"},
 }};
-static_assert(static_cast<std::size_t>(reminder_event::solar_term) + 1 == rows.size(),
+static_assert(static_cast<std::size_t>(reminder_event::eclipse) + 1 == rows.size(),
               "one row per event, in the enumeration's order");
 
 const reminder_event_row& row_of(reminder_event event) {
@@ -78,6 +81,48 @@ void add_solar_terms(TDateTime now, TDateTime until, std::vector<found_event>& f
         found.push_back(
             {reminder_event::solar_term, t, calendar::solar_term_at(term.longitude).name.ja});
       }
+    }
+  }
+}
+
+// How long before its greatest eclipse a site's first contact may come,
+// days: the local search's reach (eclipses/local.h).
+constexpr double first_contact_lead_days = 0.3;
+
+double jd_tt_of(TDateTime japan_time) {
+  return precise::tt_from_ut(precise::jd_from_unix_ms(unix_ms_from_japan_time(japan_time)));
+}
+
+// The contact a reminder is for: the first the eye sees (C1; U1, or P1 of a
+// penumbral eclipse, whose penumbral phase is all there is).
+const char* first_seen_contact(const almanac::eclipse_entry& e) {
+  if (e.solar) return "C1";
+  return e.type == "penumbral" ? "P1" : "U1";
+}
+
+// The eclipses seen from the site, each at that contact or, when the sun or
+// the moon rises later, at the first later one with the body above the
+// horizon.
+void add_eclipses(TDateTime now, TDateTime until, double latitude, double longitude,
+                  std::vector<found_event>& found) {
+  static const almanac::time_zone japan("Asia/Tokyo");
+  const std::vector<almanac::eclipse_entry> entries =
+      almanac::eclipse_entries(jd_tt_of(now), jd_tt_of(until) + first_contact_lead_days, true, true,
+                               japan, eclipses::site{latitude, longitude, 0});
+  for (const almanac::eclipse_entry& e : entries) {
+    if (!e.local || !e.local->visible) continue;
+    const auto& moments = e.local->moments;
+    auto from = std::find_if(moments.begin(), moments.end(), [&](const almanac::eclipse_moment& m) {
+      return m.name == first_seen_contact(e);
+    });
+    if (from == moments.end()) from = moments.begin();
+    const auto seen = std::find_if(from, moments.end(),
+                                   [](const almanac::eclipse_moment& m) { return m.altitude > 0; });
+    if (seen == moments.end()) continue;
+    const TDateTime t = seen->at.clock;
+    if (t > now && t <= until) {
+      found.push_back(
+          {reminder_event::eclipse, t, documents::eclipse_title(e, almanac::language::ja)});
     }
   }
 }
@@ -136,8 +181,10 @@ std::vector<reminder> upcoming_reminders(const reminder_choice& choice, TDateTim
       add_rises_and_sets(event, now, until, latitude, longitude, found);
     } else if (event <= reminder_event::last_quarter) {
       add_phases(event, now, until, found);
-    } else {
+    } else if (event == reminder_event::solar_term) {
       add_solar_terms(now, until, found);
+    } else {
+      add_eclipses(now, until, latitude, longitude, found);
     }
   }
   std::vector<reminder> reminders;

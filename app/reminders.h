@@ -21,6 +21,7 @@ enum class reminder_event {
   full_moon,
   last_quarter,
   solar_term,
+  eclipse,  // a solar or lunar eclipse seen from the site: its first contact above the horizon
 };
 
 struct reminder_event_row {

@@ -19,7 +19,7 @@ TEST(Reminders, KeysRoundTripInTableOrderAndDropWhatIsUnknown) {
   EXPECT_EQ(event_keys(chosen), "sunrise,full_moon");
   EXPECT_EQ(events_from_keys("full_moon,sunrise"),
             (std::vector<reminder_event>{reminder_event::sunrise, reminder_event::full_moon}));
-  EXPECT_EQ(events_from_keys("eclipse,moonrise,,moonrise"),
+  EXPECT_EQ(events_from_keys("comet,moonrise,,moonrise"),
             std::vector<reminder_event>{reminder_event::moonrise});
   EXPECT_TRUE(events_from_keys("").empty());
 }
@@ -48,6 +48,23 @@ TEST(Reminders, SolarTermNamedByItsTerm) {
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].title, "冬至 12/22 00:03");
   EXPECT_EQ(r[0].body, "1 時間後");
+}
+
+TEST(Reminders, EclipsesSeenFromTheSiteOnlyAtTheirFirstContactSeen) {
+  // The total lunar eclipse of 2026-03-03: the partial phase begins at
+  // 18:50 JST (NAOJ), the moon already up in Tokyo. The partial lunar
+  // eclipse of 2026-08-28 (11:34 JST, the moon below Tokyo's horizon) and the
+  // total solar eclipse of 2026-08-12/13 (night in Japan) give none.
+  const reminder_choice choice{{reminder_event::eclipse}, 30};
+  const auto march = upcoming_reminders(choice, encode_date_time(2026, 3, 2), tokyo_latitude,
+                                        tokyo_longitude, "東京");
+  ASSERT_EQ(march.size(), 1u);
+  EXPECT_NEAR(march[0].event_time, encode_date_time(2026, 3, 3, 18, 50, 30), minute);
+  EXPECT_NEAR(march[0].remind_at, march[0].event_time - 30 * minute, 1e-9);
+  EXPECT_EQ(march[0].title, "皆既月食 3/3 18:50");
+  for (const TDateTime now : {encode_date_time(2026, 8, 11), encode_date_time(2026, 8, 26)}) {
+    EXPECT_TRUE(upcoming_reminders(choice, now, tokyo_latitude, tokyo_longitude, "").empty());
+  }
 }
 
 TEST(Reminders, SunrisesAheadOnlyAndSortedWithMoonsets) {
