@@ -13,9 +13,47 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export TOVALIN_REQUIRE_ALL=1
 
+# Each stage's wall time and the CPU time (user + system) of the processes it
+# ran, in seconds: a line when the stage ends and a table before the closing
+# line. The CPU time is that of this shell's finished children, fields 16 and
+# 17 of /proc/$$/stat, in clock ticks.
+ticks=$(getconf CLK_TCK)
+stage_names=() stage_walls=() stage_cpus=()
+stage_name=""
+children_cpu() {
+  local fields
+  read -r -a fields <"/proc/$$/stat"
+  echo $((fields[15] + fields[16]))
+}
+# Ends the running stage, if any, and starts the one named $1 unless empty.
+stage() {
+  local now=$EPOCHREALTIME cpu wall
+  cpu=$(children_cpu)
+  if [ -n "$stage_name" ]; then
+    wall=$(awk -v a="$stage_start" -v b="$now" 'BEGIN { printf "%.0f", b - a }')
+    cpu=$(((cpu - stage_cpu + ticks / 2) / ticks))
+    stage_names+=("$stage_name") stage_walls+=("$wall") stage_cpus+=("$cpu")
+    echo "-- $stage_name: ${wall} s wall, ${cpu} s CPU"
+    cpu=$(children_cpu)
+  fi
+  stage_name=$1 stage_start=$EPOCHREALTIME stage_cpu=$cpu
+  [ -z "$1" ] || echo "== $1"
+}
+stage_table() {
+  local i wall=0 cpu=0
+  stage ""
+  printf '%-22s %7s %7s\n' stage "wall s" "CPU s"
+  for i in "${!stage_names[@]}"; do
+    printf '%-22s %7s %7s\n' "${stage_names[i]}" "${stage_walls[i]}" "${stage_cpus[i]}"
+    wall=$((wall + stage_walls[i])) cpu=$((cpu + stage_cpus[i]))
+  done
+  printf '%-22s %7s %7s\n' total "$wall" "$cpu"
+}
+
+stage setup
 bash scripts/setup.sh test
 
-echo "== formatting"
+stage formatting
 git ls-files -z --cached --others --exclude-standard '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run --Werror
 
 jobs=$(nproc)
@@ -34,6 +72,7 @@ summary() {
     skipped=$((skipped + skips))
     failed=$((failed + ${fails:-0}))
   done
+  stage_table
   echo "tests: ${passed} passed, ${skipped} skipped, ${failed} failed"
 }
 
@@ -47,26 +86,27 @@ run_tests() {  # preset
   fi
 }
 
-echo "== build (dev)"
+stage "build (dev)"
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$jobs"
-echo "== tests (dev)"
+stage "tests (dev)"
 rm -f build-dev/ctest.log build-asan/ctest.log
 run_tests dev
 
-echo "== build (asan)"
+stage "build (asan)"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
-echo "== tests (asan)"
+stage "tests (asan)"
 run_tests asan
 
 for preset in release release-clang; do
-  echo "== build ($preset)"
+  stage "build ($preset)"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
 done
 
 # The sites-file fuzzer, built with clang, for a bounded time.
+stage fuzz
 bash scripts/fuzz.sh
 
 # Reaching here means the fuzz run passed (it stops the script on a failure).
