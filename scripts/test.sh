@@ -77,9 +77,10 @@ summary() {
 }
 
 # Runs one preset's tests; a failure ends the script with the closing line.
-run_tests() {  # preset
-  local status=0
-  ctest --preset "$1" -j "$jobs" | tee "build-$1/ctest.log" || status=$?
+run_tests() {  # preset [ctest options]
+  local preset=$1 status=0
+  shift
+  ctest --preset "$preset" -j "$jobs" "$@" | tee "build-$preset/ctest.log" || status=$?
   if [ "$status" -ne 0 ]; then
     summary 0
     exit "$status"
@@ -97,7 +98,14 @@ stage "build (asan)"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 stage "tests (asan)"
-run_tests asan
+# Left out here, run in the developer build only, as they would repeat it:
+# docs.* compare the README's examples with tovalin-cli's output and the
+# icons with their generators (python; the same tovalin-cli commands run
+# sanitized in tests/cli); packaging.deb packs and lints the build, and
+# packaging.launcher drives the launcher script with a stub window, running
+# none of our compiled code beyond --version (packaging.install runs the
+# installed tovalin-cli sanitized).
+run_tests asan -E '^(docs\.|packaging\.(deb|launcher)$)'
 
 for preset in release release-clang; do
   stage "build ($preset)"
