@@ -98,6 +98,14 @@ stage "build (asan)"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 stage "tests (asan)"
+# Without durations of its own (a fresh clone), the sanitized run takes the
+# developer run's, so that CTest starts the longest tests first and none is
+# left running alone at the end.
+costs=build-asan/Testing/Temporary/CTestCostData.txt
+if [ ! -f "$costs" ] && [ -f build-dev/Testing/Temporary/CTestCostData.txt ]; then
+  mkdir -p "$(dirname "$costs")"
+  cp build-dev/Testing/Temporary/CTestCostData.txt "$costs"
+fi
 # Left out here, run in the developer build only, as they would repeat it:
 # docs.* compare the README's examples with tovalin-cli's output and the
 # icons with their generators (python; the same tovalin-cli commands run
