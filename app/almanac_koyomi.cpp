@@ -17,8 +17,7 @@ namespace tovalin {
 
 namespace {
 
-constexpr almanac::language ja = almanac::language::ja;
-constexpr const char* generator = "tovalin-cli " TOVALIN_VERSION;
+constexpr const char* koyomi_generator = "tovalin-cli " TOVALIN_VERSION;
 
 almanac_koyomi koyomi_of(int year) {
   almanac_koyomi k;
@@ -30,10 +29,11 @@ almanac_koyomi koyomi_of(int year) {
     return k;
   }
   k.summary = calendar::make_koyomi(year);
-  k.title = documents::koyomi_title(*k.summary, ja);
+  k.title = documents::koyomi_title(*k.summary, almanac::language::ja);
   // The eclipses and the nearest and farthest full moons follow the
   // calendar's sections, in JST as the command prints them without a site.
-  k.context = {ja, generator, documents::make_koyomi_moon(year, std::nullopt)};
+  k.context = {almanac::language::ja, koyomi_generator,
+               documents::make_koyomi_moon(year, std::nullopt)};
   k.sections = documents::koyomi_all_sections(*k.summary, k.context);
   k.notes = documents::koyomi_all_notes(k.context);
   return k;

@@ -9,7 +9,7 @@ namespace {
 
 // The position panel shows the sun on the 太陽 tab and the moon on the 月
 // tab: its descriptions say "the body" (天体).
-constexpr std::array<label_help, 26> rows = {{
+constexpr std::array<label_help, 26> help_rows = {{
     {"C_Gessou", "月相 (0〜28)",
      "月相: 太陽から月までの黄経の差を 28 等分した数。0 が新月、7 が上弦、14 が満月、21 が下弦"},
     {"C_Getsurei", "月齢 (日)", "月齢: 直前の新月からの経過日数"},
@@ -44,13 +44,13 @@ constexpr std::array<label_help, 26> rows = {{
 }  // namespace
 
 std::span<const label_help> window_label_help() {
-  return rows;
+  return help_rows;
 }
 
 std::optional<label_help> help_of_label(std::string_view label) {
-  const auto it = std::find_if(rows.begin(), rows.end(),
+  const auto it = std::find_if(help_rows.begin(), help_rows.end(),
                                [label](const label_help& r) { return r.label == label; });
-  if (it == rows.end()) return std::nullopt;
+  if (it == help_rows.end()) return std::nullopt;
   return *it;
 }
 

@@ -44,4 +44,9 @@ eclipse_document make_eclipse_document(const eclipse_request& request);
 // The name of an eclipse type: "皆既日食" / "Total solar eclipse"...
 std::string eclipse_title(const eclipse_entry& e, almanac::language lang);
 
+// The text in the document's language: `ja` for Japanese, else `en`.
+inline const char* pick(almanac::language lang, const char* ja, const char* en) {
+  return lang == almanac::language::ja ? ja : en;
+}
+
 }  // namespace tovalin::documents

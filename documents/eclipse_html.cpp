@@ -12,7 +12,7 @@ namespace {
 using almanac::html_escape;
 using almanac::language;
 
-constexpr const char* style_sheet = R"(@page { size: A4 portrait; margin: 12mm; }
+constexpr const char* eclipse_style_sheet = R"(@page { size: A4 portrait; margin: 12mm; }
 html { font-family: "IPAMincho", "IPAexMincho", "Noto Serif CJK JP", serif; font-size: 9pt; color: #111; }
 body { margin: 0; }
 h1 { font-size: 14pt; margin: 0 0 2mm; }
@@ -26,10 +26,6 @@ td.r { text-align: right; }
 tr.below td { color: #777; }
 @media screen { body { max-width: 180mm; margin: 8mm auto; } }
 )";
-
-const char* pick(language lang, const char* ja, const char* en) {
-  return lang == language::ja ? ja : en;
-}
 
 std::string td(const std::string& text, bool right = false) {
   return (right ? "<td class=\"r\">" : "<td>") + html_escape(text) + "</td>";
@@ -102,7 +98,7 @@ void write_eclipses_html(const eclipse_document& doc, language lang, const std::
   out << "<!DOCTYPE html>\n<html lang=\"" << pick(lang, "ja", "en")
       << "\">\n<head>\n<meta charset=\"utf-8\">\n<meta name=\"generator\" content=\""
       << html_escape(generator) << "\">\n<title>" << html_escape(title) << "</title>\n<style>\n"
-      << style_sheet << "</style>\n</head>\n<body>\n<h1>" << html_escape(title)
+      << eclipse_style_sheet << "</style>\n</head>\n<body>\n<h1>" << html_escape(title)
       << "</h1>\n<p class=\"site\">" << html_escape(site + " · " + r.zone.name()) << "</p>\n";
   for (const eclipse_entry& e : doc.eclipses) write_entry(e, r.site.has_value(), lang, out);
   if (doc.eclipses.empty()) out << "<p>" << pick(lang, "食はない", "No eclipses") << "</p>\n";

@@ -14,10 +14,6 @@ using almanac::ical_escape;
 using almanac::ical_line;
 using almanac::language;
 
-const char* pick(language lang, const char* ja, const char* en) {
-  return lang == language::ja ? ja : en;
-}
-
 std::string shortest(double value) {
   char text[32];
   const auto result = std::to_chars(text, text + sizeof text, value);

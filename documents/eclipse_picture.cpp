@@ -50,7 +50,7 @@ tangent_point on_tangent(const vec3& direction, const vec3& centre, const vec3& 
   return {eclipses::dot(d, cross(centre, up)) / depth, eclipses::dot(d, up) / depth};
 }
 
-std::string fixed(double value, int decimals) {
+std::string fixed_text(double value, int decimals) {
   char buffer[32];
   const auto end =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
@@ -128,9 +128,9 @@ eclipse_picture solar_picture(const eclipse_entry& e, const eclipse_site& where)
   const bool total = local.magnitude >= 1;
   for (const eclipse_moment& m : local.moments)
     p.lines.push_back(std::string(moment_title(m.name, total)) + " " + minutes_text(m.at) +
-                      "（高度 " + fixed(m.altitude, 1) + "°）");
-  p.lines.push_back("食分 " + fixed(local.magnitude, 3));
-  if (local.obscuration) p.lines.push_back("面積比 " + fixed(*local.obscuration, 3));
+                      "（高度 " + fixed_text(m.altitude, 1) + "°）");
+  p.lines.push_back("食分 " + fixed_text(local.magnitude, 3));
+  if (local.obscuration) p.lines.push_back("面積比 " + fixed_text(*local.obscuration, 3));
   if (max != nullptr && max->altitude < 0) p.lines.push_back("食の最大には太陽が地平線の下");
   if (!local.visible) p.lines.push_back("この地点では見られません");
   double extent = 1;
@@ -176,8 +176,8 @@ eclipse_picture lunar_picture(const eclipse_entry& e) {
     p.lines.push_back(std::string(moment_title(contact.name, true)) + " " +
                       minutes_text(contact.at) + (c.visible ? "" : "（月は地平線の下）"));
   }
-  p.lines.push_back("本影食分 " + fixed(e.magnitude, 3));
-  if (e.penumbral_magnitude) p.lines.push_back("半影食分 " + fixed(*e.penumbral_magnitude, 3));
+  p.lines.push_back("本影食分 " + fixed_text(e.magnitude, 3));
+  if (e.penumbral_magnitude) p.lines.push_back("半影食分 " + fixed_text(*e.penumbral_magnitude, 3));
   if (e.local && !e.local->visible) p.lines.push_back("この地点では見られません");
   p.extent = extent * 1.05;
   return p;
@@ -190,16 +190,16 @@ struct svg_style {
 };
 
 std::string svg_circle(const picture_circle& c, svg_style style) {
-  return "<circle cx=\"" + fixed(c.x, 4) + "\" cy=\"" + fixed(c.y, 4) + "\" r=\"" +
-         fixed(c.radius, 4) + "\" fill=\"" + style.fill + "\" stroke=\"" + style.stroke +
+  return "<circle cx=\"" + fixed_text(c.x, 4) + "\" cy=\"" + fixed_text(c.y, 4) + "\" r=\"" +
+         fixed_text(c.radius, 4) + "\" fill=\"" + style.fill + "\" stroke=\"" + style.stroke +
          "\" stroke-width=\"0.01\"" + (c.visible ? "" : " stroke-dasharray=\"0.04 0.03\"") + "/>";
 }
 
 }  // namespace
 
 std::string eclipse_svg(const eclipse_picture& p, int size) {
-  const std::string e = fixed(p.extent, 4);
-  const std::string side = fixed(2 * p.extent, 4);
+  const std::string e = fixed_text(p.extent, 4);
+  const std::string side = fixed_text(2 * p.extent, 4);
   std::string out = "<svg viewBox=\"-" + e + " -" + e + " " + side + " " + side + "\" width=\"" +
                     std::to_string(size) + "\" height=\"" + std::to_string(size) +
                     "\" role=\"img\"><title>" + almanac::html_escape(p.title) + "</title>";

@@ -29,10 +29,6 @@ std::string degrees_ew(double lon) {
   return fixed(std::abs(lon), 2) + (lon < 0 ? "W" : "E");
 }
 
-const char* pick(language lang, const char* ja, const char* en) {
-  return lang == language::ja ? ja : en;
-}
-
 std::string site_text(const eclipse_document& doc, language lang) {
   if (!doc.request.site)
     return pick(lang, "地点なし（全地球の経過のみ）", "no site (global circumstances only)");

@@ -14,7 +14,7 @@ namespace tovalin::almanac {
 
 namespace {
 
-constexpr const char* missing_time = "--:--:--";
+constexpr const char* no_time = "--:--:--";
 constexpr const char* phase_picture_size = "4.2mm";
 
 constexpr bilingual weekday_heading = {"曜", "Day"};
@@ -98,7 +98,7 @@ std::string time_html(const zoned_instant& at) {
 }
 
 std::string event_cell(const std::optional<found_event>& e) {
-  if (!e) return std::string("<td class=\"none\">") + missing_time + "</td>";
+  if (!e) return std::string("<td class=\"none\">") + no_time + "</td>";
   return "<td>" + time_html(e->at) + "</td>";
 }
 

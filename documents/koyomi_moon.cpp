@@ -18,9 +18,9 @@ constexpr bilingual full_moons_title = {"最も近い満月・最も遠い満月
                                         "The nearest and the farthest full moon"};
 constexpr bilingual nearest = {"最も近い満月", "Nearest full moon"};
 constexpr bilingual farthest = {"最も遠い満月", "Farthest full moon"};
-constexpr bilingual name_heading = {"名称", "Name"};
-constexpr bilingual date_heading = {"月日", "Date"};
-constexpr bilingual time_heading = {"時刻", "Time"};
+constexpr bilingual name_column = {"名称", "Name"};
+constexpr bilingual date_column = {"月日", "Date"};
+constexpr bilingual time_column = {"時刻", "Time"};
 constexpr bilingual distance_heading = {"距離 (km)", "Distance (km)"};
 constexpr bilingual start_heading = {"食の始め", "Begins"};
 constexpr bilingual maximum_heading = {"食の最大", "Greatest"};
@@ -107,14 +107,13 @@ std::vector<std::string> local_row(const eclipse_entry& e, const eclipse_site& s
 }
 
 koyomi_section eclipses_section(const koyomi_moon& m, language lang) {
-  koyomi_section s{
-      "eclipses",
-      eclipses_title(lang),
-      {name_heading(lang), date_heading(lang), where_heading(lang), start_heading(lang),
-       maximum_heading(lang), end_heading(lang), magnitude_heading(lang)},
-      {false, false, false, true, true, true, true},
-      {},
-      {}};
+  koyomi_section s{"eclipses",
+                   eclipses_title(lang),
+                   {name_column(lang), date_column(lang), where_heading(lang), start_heading(lang),
+                    maximum_heading(lang), end_heading(lang), magnitude_heading(lang)},
+                   {false, false, false, true, true, true, true},
+                   {},
+                   {}};
   for (const eclipse_entry& e : m.eclipses) {
     s.rows.push_back(global_row(e, lang));
     s.red_rows.push_back(false);
@@ -129,7 +128,7 @@ koyomi_section full_moons_section(const koyomi_moon& m, language lang) {
   koyomi_section s{
       "full_moons",
       full_moons_title(lang),
-      {name_heading(lang), date_heading(lang), time_heading(lang), distance_heading(lang)},
+      {name_column(lang), date_column(lang), time_column(lang), distance_heading(lang)},
       {false, false, true, true},
       {},
       {}};

@@ -55,7 +55,7 @@ std::optional<std::string> encoding_problem(const ini_line_report& line, text_en
   return std::nullopt;
 }
 
-std::string quoted(std::string_view name) {
+std::string bracketed(std::string_view name) {
   std::string text = "[";  // appended: GCC 12 warns falsely on "literal" + string
   return text.append(name).append("]");
 }
@@ -96,7 +96,7 @@ class line_checker {
     std::transform(folded.begin(), folded.end(), folded.begin(), lower);
     const auto [first, inserted] = first_line_.emplace(folded, line.number);
     if (!inserted) {
-      add(line.number, quoted(line.name) + " again (first at line " +
+      add(line.number, bracketed(line.name) + " again (first at line " +
                            std::to_string(first->second) + "): this one is never read");
     }
   }
@@ -105,20 +105,21 @@ class line_checker {
   // name without being it for the window (which folds ASCII case only).
   void check_name(const ini_line_report& line) {
     if (first_control_character(line.name)) {
-      add(line.number, quoted(line.name) + " holds a control character: a terminal or a text of " +
+      add(line.number, bracketed(line.name) +
+                           " holds a control character: a terminal or a text of " +
                            "both directions would act on it instead of showing it");
     }
     const std::string folded = fold_name(line.name);
     if (folded.empty() || is_system(line.name)) return;
     if (folded == fold_name(site_schema::system_section)) {
-      add(line.number, quoted(line.name) + " reads as SYSTEM: a reader would take it for the " +
+      add(line.number, bracketed(line.name) + " reads as SYSTEM: a reader would take it for the " +
                            "section that remembers the window's site");
       return;
     }
     const auto [first, inserted] = first_folded_.emplace(folded, std::pair{line.name, line.number});
     if (!inserted && !same_name(first->second.first, line.name)) {
-      add(line.number, quoted(line.name) + " reads as " + quoted(first->second.first) + " (line " +
-                           std::to_string(first->second.second) +
+      add(line.number, bracketed(line.name) + " reads as " + bracketed(first->second.first) +
+                           " (line " + std::to_string(first->second.second) +
                            "): a reader would take one for the other");
     }
   }
@@ -163,7 +164,7 @@ void check_site(const site_entry& site, const zone_check& zone_problem,
   if (!site.zone.empty() && zone_problem) {
     const std::string problem = zone_problem(site.zone);
     if (!problem.empty()) {
-      issues.push_back({0, std::string(zone_key) + " of " + quoted(site.name) + ": " + problem});
+      issues.push_back({0, std::string(zone_key) + " of " + bracketed(site.name) + ": " + problem});
     }
   }
 }

@@ -11,7 +11,7 @@ namespace tovalin {
 
 namespace {
 
-bool is_system(std::string_view name) {
+bool is_system_section(std::string_view name) {
   return same_name(trim(name), site_schema::system_section);
 }
 
@@ -55,7 +55,7 @@ void check_names(const ini_editor& editor, const std::vector<listed_site>& sites
     if (is_given_name(sites[i]) && fault != site_name_fault::none) {
       refuse(editor, file_reason::bad_name, site_name_fault_text(fault, sites[i].name));
     }
-    if (is_system(sites[i].name)) {
+    if (is_system_section(sites[i].name)) {
       refuse(editor, file_reason::bad_name, "SYSTEM cannot be a site's name");
     }
     for (std::size_t j = 0; j < i; ++j) {
@@ -140,7 +140,7 @@ std::string tail_anchor(const ini_file& file, const std::vector<listed_site>& si
     const auto at = static_cast<std::size_t>(*site_position(sections, sites[i].name));
     return at + 1 < sections.size() ? sections[at + 1] : std::string();
   }
-  const auto system = std::find_if(sections.begin(), sections.end(), is_system);
+  const auto system = std::find_if(sections.begin(), sections.end(), is_system_section);
   return system != sections.end() ? *system : std::string();
 }
 
@@ -172,7 +172,7 @@ void order_sites(ini_editor& editor, const std::vector<listed_site>& sites) {
 
 std::vector<std::string> site_names(const ini_file& file) {
   std::vector<std::string> names = file.section_names();
-  const auto system = std::find_if(names.begin(), names.end(), is_system);
+  const auto system = std::find_if(names.begin(), names.end(), is_system_section);
   if (system != names.end()) names.erase(system);
   return names;
 }

@@ -10,15 +10,15 @@
 namespace tovalin::almanac {
 namespace {
 
-struct place {
+struct zoned_site {
   site where;
   const char* zone;
 };
-const place tokyo{{"Tokyo", 35.6895, 139.6917}, "Asia/Tokyo"};
-const place new_york{{"New York", 40.7128, -74.006}, "America/New_York"};
+const zoned_site tokyo_zoned{{"Tokyo", 35.6895, 139.6917}, "Asia/Tokyo"};
+const zoned_site new_york{{"New York", 40.7128, -74.006}, "America/New_York"};
 
 struct late_crossing {
-  const place* at;
+  const zoned_site* at;
   civil_date date;
   int hours;  // the day's length
   day_event event;
@@ -32,8 +32,8 @@ struct late_crossing {
 // than 24 hours after the day's first instant (Berlin has none).
 const late_crossing cases[] = {
     // After the last half-hour sample, 23:30.
-    {&tokyo, {2026, 12, 1}, 24, day_event::moonrise, 23, 45, 27},
-    {&tokyo, {2026, 6, 22}, 24, day_event::moonset, 23, 47, 3},
+    {&tokyo_zoned, {2026, 12, 1}, 24, day_event::moonrise, 23, 45, 27},
+    {&tokyo_zoned, {2026, 6, 22}, 24, day_event::moonset, 23, 47, 3},
     // EDT to EST at 02:00, so that local 23:00 is 24 hours after midnight:
     // in the 25th hour, after its last half-hour sample, and before it.
     {&new_york, {2023, 11, 5}, 25, day_event::moonrise, 23, 36, 54},

@@ -13,7 +13,8 @@
 namespace tovalin::almanac {
 namespace {
 
-const site tokyo{"Tokyo", 35.6581, 139.7414};  // the national observatory's Tokyo (Minato)
+const site tokyo_observatory{"Tokyo", 35.6581,
+                             139.7414};  // the national observatory's Tokyo (Minato)
 
 day_request moon_request() {
   day_request r;
@@ -37,7 +38,7 @@ TEST(MoonDays, EveryPerigeeAndApogeeOf2026IsOnItsJstDay) {
   ASSERT_GT(theirs.size(), 25u);
   day_request request;
   request.apsides = true;
-  calculator calc(tokyo, time_zone("Asia/Tokyo"), request);
+  calculator calc(tokyo_observatory, time_zone("Asia/Tokyo"), request);
   std::vector<std::pair<bool, apsis_event>> ours;
   for (const day_record& d : calc.days(year_span(2026))) {
     if (d.perigee) ours.push_back({true, *d.perigee});
@@ -70,7 +71,7 @@ TEST(MoonDays, NoonDistanceIsTheFloorsAtLocalNoon) {
       {"America/New_York", {2025, 12, 4}, 17},
   };
   for (const auto& c : cases) {
-    calculator calc(tokyo, time_zone(c.zone), moon_request());
+    calculator calc(tokyo_observatory, time_zone(c.zone), moon_request());
     const day_record d = calc.day(c.date);
     ASSERT_TRUE(d.moon_distance) << c.zone;
     const double noon = precise::tt_from_ut(
@@ -97,7 +98,7 @@ TEST(MoonDays, EclipseDaysCarryThePublishedLocalTimes) {
       {{2012, 5, 21}, true, "annular", 6 * 60 + 19, 7 * 60 + 34, 9 * 60 + 2},
       {{2026, 3, 3}, false, "total", 18 * 60 + 50, 20 * 60 + 34, 22 * 60 + 18},
   };
-  calculator calc(tokyo, time_zone("Asia/Tokyo"), moon_request());
+  calculator calc(tokyo_observatory, time_zone("Asia/Tokyo"), moon_request());
   for (const auto& c : cases) {
     const day_record d = calc.day(c.date);
     ASSERT_TRUE(d.eclipse) << iso_date(c.date);
@@ -119,11 +120,11 @@ TEST(MoonDays, EclipseDaysCarryThePublishedLocalTimes) {
 // the local day of its greatest eclipse with the floor's local contacts.
 TEST(MoonDays, AYearsEclipsesAreTheFloorsOnTheirLocalDays) {
   const time_zone zone("Europe/London");
-  calculator calc(tokyo, zone, moon_request());
+  calculator calc(tokyo_observatory, zone, moon_request());
   const std::vector<day_record> days = calc.days(year_span(2026));
-  const std::vector<eclipse_entry> floor =
-      eclipse_entries(jd_tt_of(days.front().day.start), jd_tt_of(zone.day({2027, 1, 1}).start),
-                      true, true, zone, eclipses::site{tokyo.latitude, tokyo.longitude, 0});
+  const std::vector<eclipse_entry> floor = eclipse_entries(
+      jd_tt_of(days.front().day.start), jd_tt_of(zone.day({2027, 1, 1}).start), true, true, zone,
+      eclipses::site{tokyo_observatory.latitude, tokyo_observatory.longitude, 0});
   std::size_t found = 0;
   for (const day_record& d : days) {
     if (!d.eclipse) continue;

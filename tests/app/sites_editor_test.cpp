@@ -14,7 +14,7 @@ namespace {
 using testing::temp_working_dir;
 
 // Shift_JIS spellings; 江戸 ends its first character with ']' (8D 5D).
-const std::string osaka = "\x91\xE5\x8D\xE3";
+const std::string osaka_in_shift_jis = "\x91\xE5\x8D\xE3";
 const std::string tokyo = "\x93\x8C\x8B\x9E";
 const std::string sapporo = "\x8E\x44\x96\x79";
 const std::string naha = "\x93\xDF\x94\x65";
@@ -22,7 +22,7 @@ const std::string edo = "\x8D\x5D\x8C\xCB";
 const std::string sites_comment = "\x8A\xCF\x91\xAA\x92\x6E\x93\x5F";  // 観測地点
 const std::string office = "\x93\x73\x92\xA1";                         // 都庁
 
-const std::string sjis_crlf = "; " + sites_comment + "\r\n\r\n[" + osaka +
+const std::string sjis_crlf = "; " + sites_comment + "\r\n\r\n[" + osaka_in_shift_jis +
                               "]\r\nIDO=34.6937\r\nKEIDO=135.5023\r\n; " + office + "\r\n[" +
                               tokyo + "]\r\nIDO=35.6895 ; " + office + "\r\nKEIDO=139.6917\r\n[" +
                               sapporo +
@@ -68,9 +68,10 @@ TEST_F(SitesEditor, SavingChangesOnlyTheEditedLinesOfAShiftJisFile) {
 
   ASSERT_EQ(editor.save(), "");
   EXPECT_EQ(file(), "; " + sites_comment + "\r\n\r\n[" + naha +
-                        "]\r\nIDO=26.2124\r\nKEIDO=127.6809\r\nTZ=Asia/Tokyo\r\n[" + osaka +
-                        "]\r\nIDO=34.6937\r\nKEIDO=135.5023\r\n; " + office + "\r\n[" + edo +
-                        "]\r\nIDO=35.69 ; " + office + "\r\nKEIDO=139.6917\r\n[" + sapporo +
+                        "]\r\nIDO=26.2124\r\nKEIDO=127.6809\r\nTZ=Asia/Tokyo\r\n[" +
+                        osaka_in_shift_jis + "]\r\nIDO=34.6937\r\nKEIDO=135.5023\r\n; " + office +
+                        "\r\n[" + edo + "]\r\nIDO=35.69 ; " + office + "\r\nKEIDO=139.6917\r\n[" +
+                        sapporo +
                         "]\r\nIDO=43.0621\r\nKEIDO=141.3544\r\n\r\n[SYSTEM]\r\nINDEX=2\r\n");
   // The list is the file's again: the texts as written, nothing pending.
   EXPECT_EQ(names(editor), (std::vector<std::string>{"那覇", "大阪", "江戸", "札幌"}));

@@ -10,8 +10,8 @@ namespace tovalin {
 namespace {
 
 // 東京 as the observatory's tables give it: 35°39′N 139°44′E.
-constexpr double tokyo_latitude = 35.65;
-constexpr double tokyo_longitude = 139.7333;
+constexpr double observatory_latitude = 35.65;
+constexpr double observatory_longitude = 139.7333;
 
 TEST(TrayText, PhaseNamesCoverTheQuartersAndTheirHalfSectors) {
   const struct {
@@ -48,8 +48,8 @@ TEST(TrayText, TooltipOnNewYearsMorningInTokyo) {
   tray_text tray;
   // New moon 2024-12-31 07:27 JST: the age at 05:00 on 1 January is 0.9 day.
   // Tokyo's sunrise that day is 06:51; the moon, a day old, rises after it.
-  const std::string text =
-      tray.tooltip(encode_date_time(2025, 1, 1, 5), tokyo_latitude, tokyo_longitude, "東京");
+  const std::string text = tray.tooltip(encode_date_time(2025, 1, 1, 5), observatory_latitude,
+                                        observatory_longitude, "東京");
   EXPECT_TRUE(text.starts_with("月齢 0.9 新月\n日の出 06:5")) << text;
   EXPECT_NE(text.find(" ・ 月の出 0"), std::string::npos) << text;
   EXPECT_TRUE(text.ends_with("\n元日\n東京")) << text;
@@ -58,8 +58,8 @@ TEST(TrayText, TooltipOnNewYearsMorningInTokyo) {
 TEST(TrayText, AfterSunsetTheNextSunEventIsTomorrowsSunrise) {
   tray_text tray;
   // Full moon 2025-01-14 07:27 JST; Tokyo's sunset on the 14th is 16:50.
-  const std::string text =
-      tray.tooltip(encode_date_time(2025, 1, 14, 20), tokyo_latitude, tokyo_longitude, "");
+  const std::string text = tray.tooltip(encode_date_time(2025, 1, 14, 20), observatory_latitude,
+                                        observatory_longitude, "");
   EXPECT_TRUE(text.starts_with("月齢 14.5 満月\n日の出 明日 06:5")) << text;
   EXPECT_EQ(text.find('\n', text.find('\n') + 1), std::string::npos) << "no names, no site";
 }

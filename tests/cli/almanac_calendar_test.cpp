@@ -17,16 +17,12 @@ namespace {
 using testing::run_tool;
 using testing::temp_working_dir;
 using testing::tool_result;
+using testing::with;
 using args = std::vector<std::string>;
 
 const args tokyo_february = {"almanac", "--month", "2026-02", "--lat",
                              "35.6895", "--lon",   "139.6917"};
 const char* const calendar_columns = "holiday,solar_term,seasonal_day,lunisolar,rokuyo,stem_branch";
-
-args with(args first, const args& more) {
-  first.insert(first.end(), more.begin(), more.end());
-  return first;
-}
 
 // The line holding `key` (a date, a UID), or "".
 std::string line_with(const std::string& out, const std::string& key) {

@@ -16,15 +16,11 @@ namespace {
 using testing::run_tool;
 using testing::temp_working_dir;
 using testing::tool_result;
+using testing::with;
 using args = std::vector<std::string>;
 
 const args greenwich = {"--lat", "51.4779", "--lon", "-0.0015", "--tz", "Europe/London"};
 const args tromso = {"--lat", "69.6492", "--lon", "18.9553", "--tz", "Europe/Oslo"};
-
-args with(args first, const args& more) {
-  first.insert(first.end(), more.begin(), more.end());
-  return first;
-}
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;

@@ -20,7 +20,7 @@ using testing::run_tool;
 using testing::temp_working_dir;
 using testing::tool_result;
 
-const std::string two_sites =
+const std::string two_hostile_sites =
     "[大阪]\nIDO=34.6937\nKEIDO=135.5023\n[東京]\nIDO=35.6895\nKEIDO=139.6917\n";
 
 // Anything a terminal would act on: ESC, CR, C1 (U+0080 to U+009F, two bytes
@@ -71,7 +71,7 @@ const add_case add_cases[] = {
 
 class HostileNames : public ::testing::Test {
  protected:
-  HostileNames() { temp_working_dir::write("Tovalin.ini", two_sites); }
+  HostileNames() { temp_working_dir::write("Tovalin.ini", two_hostile_sites); }
   static std::string file() { return temp_working_dir::read("Tovalin.ini"); }
   temp_working_dir dir;
 };
@@ -132,7 +132,7 @@ TEST_F(HostileNames, AFileHoldingThemIsListedEscapedAndCheckedAndCanBeCleaned) {
 }
 
 // Runs the real binary; args are shell-quoted by the caller.
-tool_result run_binary(const std::string& args) {
+tool_result run_real_binary(const std::string& args) {
   const std::string command = "exec 2>cli-stderr.txt; " + std::string(TOVALIN_CLI) + " " + args;
   FILE* pipe = ::popen(command.c_str(), "r");
   std::string out;
@@ -145,7 +145,7 @@ tool_result run_binary(const std::string& args) {
 
 TEST_F(HostileNames, TheBinaryNeverPrintsThemRawAndNeutralisesCsvFormulas) {
   const tool_result refused =
-      run_binary("sites add \"$(printf '\\033]0;pwned\\007')\" --lat 1 --lon 2");
+      run_real_binary("sites add \"$(printf '\\033]0;pwned\\007')\" --lat 1 --lon 2");
   EXPECT_EQ(refused.status, 2);
   EXPECT_FALSE(has_raw_control(refused.err)) << refused.err;
   EXPECT_NE(refused.err.find("[\\e]0;pwned\\x07]"), std::string::npos) << refused.err;
@@ -155,22 +155,22 @@ TEST_F(HostileNames, TheBinaryNeverPrintsThemRawAndNeutralisesCsvFormulas) {
       "[\x1b[2J\xe2\x80\xae]\nIDO=north\nKEIDO=135\n[=cmd|'/c calc'!A1]\nIDO=35\n"
       "KEIDO=135\n");
   const tool_result header =
-      run_binary("almanac --site \"$(printf '\\033[2J\\342\\200\\256')\" --days 1");
+      run_real_binary("almanac --site \"$(printf '\\033[2J\\342\\200\\256')\" --days 1");
   EXPECT_EQ(header.status, 0) << header.err;
   EXPECT_FALSE(has_raw_control(header.out + header.err)) << header.out;
   EXPECT_NE(header.out.find("\\e[2J\\u202e"), std::string::npos) << header.out;
   EXPECT_NE(header.err.find("[\\e[2J\\u202e]: not a number"), std::string::npos) << header.err;
-  EXPECT_FALSE(has_raw_control(run_binary("sites list").out));
+  EXPECT_FALSE(has_raw_control(run_real_binary("sites list").out));
 
-  const tool_result csv = run_binary("almanac --all-sites --days 1 --format csv");
+  const tool_result csv = run_real_binary("almanac --all-sites --days 1 --format csv");
   EXPECT_EQ(csv.status, 0) << csv.err;
   EXPECT_FALSE(has_raw_control(csv.err)) << csv.err;
   EXPECT_NE(csv.out.find("\n'=cmd|'/c calc'!A1,"), std::string::npos) << csv.out;
 
-  const tool_result zone = run_binary("almanac --lat 35 --lon 135 --days 1 --tz localtime");
+  const tool_result zone = run_real_binary("almanac --lat 35 --lon 135 --days 1 --tz localtime");
   EXPECT_NE(zone.status, 0);
   EXPECT_NE(zone.err.find("unknown time zone localtime (nearest: "), std::string::npos) << zone.err;
-  const tool_result longest = run_binary(
+  const tool_result longest = run_real_binary(
       "almanac --lat 35 --lon 135 --days 1 --tz $(head -c 100000 /dev/zero | tr '\\0' x)");
   EXPECT_NE(longest.status, 0);
   EXPECT_NE(longest.err.find("longer than any time zone name"), std::string::npos)

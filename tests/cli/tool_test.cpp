@@ -23,15 +23,11 @@ using testing::fields_of;
 using testing::run_tool;
 using testing::temp_working_dir;
 using testing::tool_result;
+using testing::with;
 using args = std::vector<std::string>;
 
 const args osaka = {"--lat", "34.6937", "--lon", "135.5023"};
 const TDateTime instant = encode_date_time(2010, 3, 10, 21, 0, 5);
-
-args with(args first, const args& more) {
-  first.insert(first.end(), more.begin(), more.end());
-  return first;
-}
 
 class Tool : public ::testing::Test {
  protected:

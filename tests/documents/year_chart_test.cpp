@@ -19,8 +19,8 @@ struct chart_site {
   const char* zone;
 };
 
-const chart_site tokyo{{"Tokyo", 35.6895, 139.6917}, "Asia/Tokyo"};
-const chart_site tromso{{"Tromsø", 69.6492, 18.9553}, "Europe/Oslo"};
+const chart_site chart_tokyo{{"Tokyo", 35.6895, 139.6917}, "Asia/Tokyo"};
+const chart_site chart_tromso{{"Tromsø", 69.6492, 18.9553}, "Europe/Oslo"};
 const chart_site longyearbyen{{"Longyearbyen", 78.2232, 15.6267}, "Arctic/Longyearbyen"};
 const chart_site mcmurdo{{"McMurdo", -77.85, 166.67}, "Antarctica/McMurdo"};
 
@@ -71,7 +71,7 @@ int disagreements(const chart_site& s, const document& doc, const year_chart& ch
 }
 
 TEST(YearChart, SpansAgreeWithTheSunsAltitudeAtEverySiteAndLevel) {
-  for (const chart_site& s : {tokyo, tromso, longyearbyen, mcmurdo}) {
+  for (const chart_site& s : {chart_tokyo, chart_tromso, longyearbyen, mcmurdo}) {
     const document doc = year_of(s, 2026);
     const year_chart chart = *doc.chart;
     ASSERT_EQ(chart.days.size(), 365u);
@@ -82,7 +82,7 @@ TEST(YearChart, SpansAgreeWithTheSunsAltitudeAtEverySiteAndLevel) {
 }
 
 TEST(YearChart, PolarDaysAndNightsAtHighLatitudes) {
-  const year_chart tromso_chart = *year_of(tromso, 2026).chart;
+  const year_chart tromso_chart = *year_of(chart_tromso, 2026).chart;
   const chart_day& midsummer = tromso_chart.days[171];  // 2026-06-21
   ASSERT_EQ(midsummer.date, (civil_date{2026, 6, 21}));
   EXPECT_TRUE(midsummer.polar_day());
@@ -125,7 +125,7 @@ double polygon_area(const std::vector<chart_point>& p) {
 TEST(YearChart, RegionsCoverEachLevelsHoursDayByDay) {
   // Through the middle of each day and flat over the run's ends, a region's
   // area (days x hours) is the sum of its days' spans exactly.
-  for (const chart_site& s : {tokyo, tromso, mcmurdo}) {
+  for (const chart_site& s : {chart_tokyo, chart_tromso, mcmurdo}) {
     const year_chart chart = *year_of(s, 2026).chart;
     std::array<double, sun_level_count> span_hours{}, region_area{};
     for (const chart_day& d : chart.days) {
@@ -144,7 +144,7 @@ TEST(YearChart, RegionsCoverEachLevelsHoursDayByDay) {
 }
 
 TEST(YearChart, AxesAndPhasesFollowTheCalendar) {
-  const document doc = year_of(tokyo, 2024);  // a leap year
+  const document doc = year_of(chart_tokyo, 2024);  // a leap year
   const year_chart chart = *doc.chart;
   ASSERT_EQ(chart.months.size(), 12u);
   const double starts[] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};

@@ -27,7 +27,7 @@ using testing::refused_with;
 using testing::run_in_child;
 using testing::write_outcome;
 
-const std::string sites = "[Tokyo]\nIDO=35.6895\n[SYSTEM]\nINDEX=0\n";
+const std::string sites_text = "[Tokyo]\nIDO=35.6895\n[SYSTEM]\nINDEX=0\n";
 
 class FileReplace : public testing::SitesFileTest {
  protected:
@@ -118,7 +118,7 @@ TEST_F(FileReplace, UnwritableTargetThrowsWithThePathAsGiven) {
 TEST_F(FileReplace, SymbolicLinkStaysAndItsTargetIsReplacedWhole) {
   std::filesystem::create_directory(dir_ + "/real");
   const std::string target = dir_ + "/real/sites.ini";
-  put(target, sites);
+  put(target, sites_text);
   std::filesystem::create_symlink("real/sites.ini", path());
   std::filesystem::create_symlink("Tovalin.ini", dir_ + "/chain.ini");
   const ino_t before = inode_of(target);
@@ -142,19 +142,19 @@ TEST_F(FileReplace, SymbolicLinkStaysAndItsTargetIsReplacedWhole) {
 // Root may write anything; a file with no write permission for anyone is
 // still left alone, as the user marked it.
 TEST_F(FileReplace, ReadOnlyFileIsRefusedEvenForRoot) {
-  put(path(), sites);
+  put(path(), sites_text);
   ASSERT_EQ(::chmod(path().c_str(), 0444), 0);
   expect_refused(path(), file_reason::read_only, "read-only file");
   EXPECT_EQ(stat_of(path()).st_mode & 07777, 0444u);
 }
 
 TEST_F(FileReplace, HardLinkedFileIsRefusedRatherThanSplit) {
-  put(path(), sites);
+  put(path(), sites_text);
   const std::string other = dir_ + "/other.ini";
   ASSERT_EQ(::link(path().c_str(), other.c_str()), 0);
   expect_refused(path(), file_reason::hard_links, "2 hard links");
   EXPECT_EQ(inode_of(path()), inode_of(other));
-  EXPECT_EQ(get(other), sites);
+  EXPECT_EQ(get(other), sites_text);
 }
 
 // Runs as root, and as other users in children that drop root.
@@ -172,7 +172,7 @@ TEST_F(FileReplace, ForeignOwnerIsKeptOrTheWriteRefused) {
     });
   };
   ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
-  put(path(), sites);
+  put(path(), sites_text);
   ASSERT_EQ(::chown(path().c_str(), owner, group), 0);
   ASSERT_EQ(::chmod(path().c_str(), 0640), 0);
 
@@ -229,7 +229,7 @@ std::string xattr_of(const std::string& file, const char* name) {
 }
 
 TEST_F(FileReplace, ExtendedAttributesAndAclAreKept) {
-  put(path(), sites);
+  put(path(), sites_text);
   const std::string note = "sites of the club";
   if (::setxattr(path().c_str(), "user.tovalin.note", note.data(), note.size(), 0) != 0 ||
       ::setxattr(path().c_str(), "system.posix_acl_access", user_acl.data(), user_acl.size(), 0) !=
@@ -247,7 +247,7 @@ TEST_F(FileReplace, ExtendedAttributesAndAclAreKept) {
 // The folder's default ACL reaches every new file, the temporary one too;
 // the sites file did not have it, and must not get it.
 TEST_F(FileReplace, FolderDefaultAclDoesNotLeakIntoTheFile) {
-  put(path(), sites);
+  put(path(), sites_text);
   ASSERT_EQ(::chmod(path().c_str(), 0600), 0);
   if (::setxattr(dir_.c_str(), "system.posix_acl_default", user_acl.data(), user_acl.size(), 0) !=
       0) {
@@ -259,7 +259,7 @@ TEST_F(FileReplace, FolderDefaultAclDoesNotLeakIntoTheFile) {
 }
 
 TEST_F(FileReplace, TemporaryFilesOfACrashedWriterAreSwept) {
-  put(path(), sites);
+  put(path(), sites_text);
   for (const char* name :
        {".Tovalin.ini.tmp-99999", ".Tovalin.ini.tmp-1", ".Other.ini.tmp-5", "Tovalin.ini.tmp-7"}) {
     put(dir_ + "/" + name, "[half a file");

@@ -28,8 +28,8 @@
 namespace tovalin::gui::testing {
 namespace {
 
-const almanac::site osaka{"大阪", 34.6937, 135.5023};
-const almanac::site tokyo{"東京", 35.6895, 139.6917};
+const almanac::site desk_osaka{"大阪", 34.6937, 135.5023};
+const almanac::site desk_tokyo{"東京", 35.6895, 139.6917};
 
 class almanac_desk_test : public ::testing::Test {
  protected:
@@ -43,7 +43,7 @@ class almanac_desk_test : public ::testing::Test {
 
   std::unique_ptr<almanac_window> make_window() {
     return std::make_unique<almanac_window>(
-        almanac_browser({{osaka, ""}, {tokyo, ""}}, 0, {}, [this] { return now; }),
+        almanac_browser({{desk_osaka, ""}, {desk_tokyo, ""}}, 0, {}, [this] { return now; }),
         [this](const std::string& e) { errors.push_back(e); });
   }
   template <class W>

@@ -19,13 +19,13 @@
 namespace tovalin::gui::testing {
 namespace {
 
-const almanac::site tokyo{"東京", 35.6895, 139.6917};
+const almanac::site eclipse_tokyo{"東京", 35.6895, 139.6917};
 
 class eclipse_tab_test : public ::testing::Test {
  protected:
   void SetUp() override {
     window = std::make_unique<almanac_window>(
-        almanac_browser({{tokyo, ""}}, 0, {},
+        almanac_browser({{eclipse_tokyo, ""}}, 0, {},
                         [] { return encode_date_time(2026, 3, 10, 21, 0, 5); }),
         [this](const std::string& e) { errors.push_back(e); });
   }

@@ -224,7 +224,7 @@ TEST_F(IniFile, ReadNumberSaysWhatIsWrongWithAValue) {
   EXPECT_EQ(ini.read_float("A", "Y", 0), 95.5);
 }
 
-struct edit_case {
+struct file_edit_case {
   const char* name;
   std::string before;
   std::function<void(ini_editor&)> edit;
@@ -232,7 +232,7 @@ struct edit_case {
 };
 
 TEST_F(IniFile, EditsChangeOnlyTheirLinesInOneWrite) {
-  const std::vector<edit_case> cases = {
+  const std::vector<file_edit_case> cases = {
       {"add a site before SYSTEM", "[Tokyo]\r\nIDO=35\r\n\r\n[SYSTEM]\r\nINDEX=0\r\n",
        [](ini_editor& e) {
          e.add_section("Osaka", {{"IDO", "34.69"}, {"KEIDO", "135.50"}}, "system");
@@ -275,7 +275,7 @@ TEST_F(IniFile, EditsChangeOnlyTheirLinesInOneWrite) {
   }
 }
 
-struct refused_case {
+struct file_refused_case {
   const char* name;
   std::string before;
   std::function<void(ini_editor&)> edit;
@@ -286,7 +286,7 @@ struct refused_case {
 TEST_F(IniFile, EditsThatWouldNotReadBackAreRefused) {
   const std::string sites = "[Tokyo]\nIDO=35\n[SYSTEM]\nINDEX=0\n";
   const std::string sjis = "[\x8B\x9E\x93\x73]\r\nIDO=35\r\n";
-  const std::vector<refused_case> cases = {
+  const std::vector<file_refused_case> cases = {
       {"a site that is there", sites, [](ini_editor& e) { e.add_section("TOKYO", {}); },
        file_reason::invalid_edit},
       {"before a site that is not", sites,

@@ -13,7 +13,7 @@
 namespace tovalin {
 namespace {
 
-constexpr double one_second = 1.0 / 86400;
+constexpr double one_second_in_days = 1.0 / 86400;
 
 class Lunation : public ::testing::Test {
  protected:
@@ -38,9 +38,9 @@ TEST_F(Lunation, NewMoonsBracketTheTimeWithinOneSecond) {
     ASSERT_GT(next, t);
     ASSERT_NEAR(next - last, 29.53, 0.45);
     ASSERT_LT(moon_phase(last), 0.001);
-    ASSERT_GT(moon_phase(last - one_second), 27.999);
+    ASSERT_GT(moon_phase(last - one_second_in_days), 27.999);
     ASSERT_GT(moon_phase(next), 27.999);
-    ASSERT_LT(moon_phase(next + one_second), 0.001);
+    ASSERT_LT(moon_phase(next + one_second_in_days), 0.001);
     EXPECT_EQ(moon_age(cache, t), t - last);
   }
 }
@@ -75,8 +75,8 @@ TEST_F(Lunation, CacheServesItsOwnLunationAndSearchesOutsideIt) {
   // moon finds the same pair again, and after it the following pair.
   EXPECT_EQ(next_new_moon(cache, next), next);
   EXPECT_EQ(last_new_moon(cache, next), last);
-  EXPECT_NEAR(last_new_moon(cache, next + 2 * one_second), next, 2 * one_second);
-  EXPECT_GT(next_new_moon(cache, next + 2 * one_second), next + 29);
+  EXPECT_NEAR(last_new_moon(cache, next + 2 * one_second_in_days), next, 2 * one_second_in_days);
+  EXPECT_GT(next_new_moon(cache, next + 2 * one_second_in_days), next + 29);
   // A clock set back searches again around the new time.
   EXPECT_EQ(last_new_moon(cache, t), last);
   EXPECT_EQ(next_new_moon(cache, t), next);
@@ -86,9 +86,9 @@ TEST_F(Lunation, MinutesAfterANewMoonTheWalkFallsToFinerSteps) {
   const TDateTime new_moon = last_new_moon(cache, encode_date_time(2010, 1, 20));
   cache = {};
   const TDateTime t = new_moon + 3.0 / 1440;
-  EXPECT_NEAR(last_new_moon(cache, t), new_moon, 2 * one_second);
+  EXPECT_NEAR(last_new_moon(cache, t), new_moon, 2 * one_second_in_days);
   EXPECT_LE(last_new_moon(cache, t), t);
-  EXPECT_NEAR(moon_age(cache, t), 3.0 / 1440, 2 * one_second);
+  EXPECT_NEAR(moon_age(cache, t), 3.0 / 1440, 2 * one_second_in_days);
 }
 
 TEST_F(Lunation, NonFiniteTimesDoNotHang) {

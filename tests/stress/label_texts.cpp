@@ -14,9 +14,6 @@ namespace tovalin::stress {
 
 namespace {
 
-constexpr std::int64_t ms_per_second = 1000;
-constexpr std::int64_t seconds_per_day = 86400;
-
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }

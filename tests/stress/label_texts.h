@@ -11,6 +11,9 @@
 
 namespace tovalin::stress {
 
+inline constexpr std::int64_t ms_per_second = 1000;
+inline constexpr std::int64_t seconds_per_day = 86400;
+
 // "-?\d+\.\d{3}" and its value.
 bool parse_fixed_number(std::string_view text, double& value);
 // "hh:nn:ss" with hh < 24, nn and ss < 60; seconds of the day.

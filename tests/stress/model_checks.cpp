@@ -23,8 +23,6 @@ namespace tovalin::stress {
 
 namespace {
 
-constexpr std::int64_t ms_per_second = 1000;
-constexpr std::int64_t seconds_per_day = 86400;
 constexpr double day_of_seconds = 1.0 / seconds_per_day;
 
 double angular_distance(double a, double b) {

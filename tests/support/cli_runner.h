@@ -24,6 +24,13 @@ inline tool_result run_tool(const std::vector<std::string>& args,
   return {status, out.str(), err.str()};
 }
 
+// The arguments `first`, then `more`.
+inline std::vector<std::string> with(std::vector<std::string> first,
+                                     const std::vector<std::string>& more) {
+  first.insert(first.end(), more.begin(), more.end());
+  return first;
+}
+
 // "name<TAB>text" lines as a map.
 inline std::map<std::string, std::string> fields_of(const std::string& out) {
   std::map<std::string, std::string> fields;
