@@ -29,6 +29,7 @@
 namespace tovalin {
 namespace {
 
+using testing::refused_with;
 using testing::run_in_child;
 using testing::temp_working_dir;
 
@@ -62,10 +63,6 @@ int outcome_of(const std::function<void()>& write) {
   } catch (...) {
     return 99;
   }
-}
-
-int refused_with(file_reason reason) {
-  return 100 + static_cast<int>(reason);
 }
 
 TEST(OutputFile, NewFileTakesTheUmaskAndAReplacedOneKeepsItsMode) {
