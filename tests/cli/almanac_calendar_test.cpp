@@ -33,7 +33,7 @@ std::string line_with(const std::string& out, const std::string& key) {
   return "";
 }
 
-std::size_t count_of(const std::string& text, const std::string& part) {
+std::size_t occurrences_of(const std::string& text, const std::string& part) {
   std::size_t n = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
@@ -123,10 +123,10 @@ TEST_F(AlmanacCalendar, ACalendarHoldsEachHolidayAndTermOnceAsAllDayEvents) {
       run_tool({"almanac", "--ini", "sites.ini", "--all-sites", "--month", "2026-02", "--format",
                 "ics", "--events", "holiday,solar_term,phase"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(count_of(r.out, "UID:holiday-20260211@tovalin-koyomi"), 1u);
-  EXPECT_EQ(count_of(r.out, "UID:term-315-20260204@tovalin-koyomi"), 1u);
-  EXPECT_EQ(count_of(r.out, "DTSTART;VALUE=DATE:"), 4u);     // two holidays, two terms
-  EXPECT_EQ(count_of(r.out, "UID:new_moon-20260217-"), 2u);  // one for each site
+  EXPECT_EQ(occurrences_of(r.out, "UID:holiday-20260211@tovalin-koyomi"), 1u);
+  EXPECT_EQ(occurrences_of(r.out, "UID:term-315-20260204@tovalin-koyomi"), 1u);
+  EXPECT_EQ(occurrences_of(r.out, "DTSTART;VALUE=DATE:"), 4u);     // two holidays, two terms
+  EXPECT_EQ(occurrences_of(r.out, "UID:new_moon-20260217-"), 2u);  // one for each site
   // The same event as the year summary's, byte for byte.
   const tool_result koyomi = run_tool({"koyomi", "--year", "2026", "--format", "ics"});
   const std::string uid = "UID:term-315-20260204@tovalin-koyomi";
