@@ -26,10 +26,6 @@ QRect rect_of(const TRect& r) {
   return {r.left, r.top, r.width, r.height};
 }
 
-QString qt(const std::string& utf8) {
-  return QString::fromStdString(utf8);
-}
-
 // ---------------------------------------------------------------------------
 // Layout
 

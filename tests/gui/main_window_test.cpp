@@ -25,10 +25,6 @@
 namespace tovalin::gui::testing {
 namespace {
 
-QString qt(const std::string& utf8) {
-  return QString::fromStdString(utf8);
-}
-
 // Icons are compared by what they draw at one size.
 QImage drawn(const QIcon& icon, int size = 32) {
   return icon.pixmap(size).toImage();

@@ -16,6 +16,11 @@
 
 namespace tovalin::gui::testing {
 
+// A model's UTF-8 text as a Qt string.
+inline QString qt(const std::string& utf8) {
+  return QString::fromStdString(utf8);
+}
+
 // The UTF-8 sites file of every test: Osaka (index 0) is selected.
 extern const char* const two_sites_ini;
 
