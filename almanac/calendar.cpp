@@ -1,7 +1,5 @@
 #include "almanac/calendar.h"
 
-#include <cstdio>
-
 namespace tovalin::almanac {
 
 civil_date add_days(civil_date date, int days) {
@@ -38,12 +36,6 @@ int weekday(civil_date date) {
   // 1899-12-30, day 0, was a Saturday.
   const int d = (days_from_civil(date.year, date.month, date.day) + 6) % 7;
   return d < 0 ? d + 7 : d;
-}
-
-std::string iso_date(civil_date date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
 }
 
 }  // namespace tovalin::almanac

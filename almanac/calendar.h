@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ephemeris/datetime.h"
+#include "text/date_text.h"
 
 namespace tovalin::almanac {
 
@@ -33,7 +34,7 @@ std::vector<civil_date> dates_of(const date_span& span);
 // Day of the week: 0 Sunday, 1 Monday, ... 6 Saturday.
 int weekday(civil_date date);
 
-// "YYYY-MM-DD".
-std::string iso_date(civil_date date);
+// "YYYY-MM-DD" (text/date_text.h).
+using tovalin::iso_date;
 
 }  // namespace tovalin::almanac
