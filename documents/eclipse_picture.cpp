@@ -7,7 +7,6 @@
 #include "documents/figure_text.h"
 #include "documents/html_parts.h"
 #include "eclipses/lunar.h"
-#include "precise/time_scales.h"
 
 namespace tovalin::documents {
 
@@ -16,7 +15,7 @@ namespace {
 using eclipses::vec3;
 
 double tt_of(const almanac::zoned_instant& at) {
-  return precise::tt_from_ut(precise::jd_from_unix_ms(almanac::unix_ms_of(at)));
+  return almanac::moment_of(at).jd_tt();
 }
 
 vec3 unit(const vec3& v) {

@@ -37,7 +37,7 @@ const almanac::time_zone& japan() {
 }
 
 double year_start_tt(int year) {
-  return almanac::jd_tt_of(japan().day({year, 1, 1}).start);
+  return almanac::moment_of(japan().day({year, 1, 1}).start).jd_tt();
 }
 
 // "3月3日" / "Mar 3" of a JST reading.
@@ -54,8 +54,7 @@ std::string month_day(const almanac::zoned_instant& at, language lang) {
 
 // "hh:mm" of a JST reading rounded to the minute.
 std::string hour_minute(const almanac::zoned_instant& at) {
-  const calendar::instant rounded =
-      nearest_minute(calendar::instant{std::chrono::milliseconds{almanac::unix_ms_of(at)}});
+  const calendar::instant rounded = nearest_minute(time::from_japan_time(at.clock));
   const auto local = rounded + calendar::japan_offset;
   const std::chrono::hh_mm_ss<std::chrono::milliseconds> hms{
       local - std::chrono::floor<std::chrono::days>(local)};
@@ -153,8 +152,10 @@ koyomi_moon make_koyomi_moon(int year, const std::optional<eclipse_site>& site) 
   m.eclipses = almanac::eclipse_entries(from, to, true, true, japan(), where);
   m.site = site;
   const eclipses::full_moon_extremes x = eclipses::full_moon_distances(from, to);
-  m.nearest_full_moon = {almanac::zoned_of(japan(), x.nearest.jd_tt), x.nearest.distance_km};
-  m.farthest_full_moon = {almanac::zoned_of(japan(), x.farthest.jd_tt), x.farthest.distance_km};
+  m.nearest_full_moon = {japan().at(time::moment::from_jd_tt(x.nearest.jd_tt)),
+                         x.nearest.distance_km};
+  m.farthest_full_moon = {japan().at(time::moment::from_jd_tt(x.farthest.jd_tt)),
+                          x.farthest.distance_km};
   return m;
 }
 
