@@ -18,9 +18,6 @@ struct date_span {
 // The date `days` after (before, when negative) a date.
 civil_date add_days(civil_date date, int days);
 
-// Days in a month of the proleptic Gregorian calendar: 28 to 31.
-int days_in_month(int year, int month);
-
 // Every day of a month (month 1 to 12), of a year.
 date_span month_span(int year, int month);
 date_span year_span(int year);

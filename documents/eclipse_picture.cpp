@@ -7,6 +7,7 @@
 #include "documents/figure_text.h"
 #include "documents/html_parts.h"
 #include "eclipses/lunar.h"
+#include "text/date_text.h"
 
 namespace tovalin::documents {
 
@@ -62,8 +63,7 @@ std::string minutes_text(const almanac::zoned_instant& at) {
 
 std::string date_text(const almanac::zoned_instant& at) {
   const civil_date d = almanac::local_date(at);
-  return std::to_string(d.year) + "年" + std::to_string(d.month) + "月" + std::to_string(d.day) +
-         "日";
+  return year_month_day_ja(d.year, d.month, d.day);
 }
 
 const eclipse_moment* find_moment(const std::vector<eclipse_moment>& moments, const char* name) {
