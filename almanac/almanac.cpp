@@ -12,18 +12,6 @@
 
 namespace tovalin::almanac {
 
-namespace {
-
-calendar::instant instant_of(TDateTime clock) {
-  return calendar::instant{std::chrono::milliseconds{unix_ms_from_japan_time(clock)}};
-}
-
-TDateTime clock_of(calendar::instant at) {
-  return japan_time_from_unix_ms(at.time_since_epoch().count());
-}
-
-}  // namespace
-
 bool in_model_range(const local_day& day) {
   const TDateTime last = day.start.clock + static_cast<double>(day.length_ms - 1) / ms_per_day;
   return tovalin::in_model_range(day.start.clock) && tovalin::in_model_range(last);
@@ -80,20 +68,18 @@ struct calculator::state {
   }
 
   void find_phase(day_record& r) {
-    const calendar::instant start = instant_of(r.day.start.clock);
+    const calendar::instant start = time::from_japan_time(r.day.start.clock);
     const calendar::instant end = start + std::chrono::milliseconds{r.day.length_ms};
     if (const auto p = phases.within(start, end)) {
-      r.phase = phase_event{static_cast<principal_phase>(p->quarter), zone.at(clock_of(p->at))};
+      r.phase = phase_event{static_cast<principal_phase>(p->quarter),
+                            zone.at(time::to_japan_time(p->at))};
     }
   }
 
   // The calendar of the JST date that bears the local date's numbers.
   void find_calendar(day_record& r) {
-    const calendar::sys_days jst_date{std::chrono::year{r.day.date.year} /
-                                      std::chrono::month{static_cast<unsigned>(r.day.date.month)} /
-                                      std::chrono::day{static_cast<unsigned>(r.day.date.day)}};
-    calendar_of_day c{calendar_days.day(jst_date), std::nullopt};
-    if (c.jst.term) c.term_at = zone.at(clock_of(c.jst.term->at));
+    calendar_of_day c{calendar_days.day(time::to_sys_days(r.day.date)), std::nullopt};
+    if (c.jst.term) c.term_at = zone.at(time::to_japan_time(c.jst.term->at));
     r.calendar = std::move(c);
   }
 
@@ -143,16 +129,18 @@ std::vector<day_record> calculator::days(const date_span& span) {
     // One search of the span's phases instead of one a month.
     const local_day first = state_->zone.day(span.first);
     const local_day last = state_->zone.day(last_date(span));
-    state_->phases.cover(instant_of(first.start.clock),
-                         instant_of(last.start.clock) + std::chrono::milliseconds{last.length_ms});
+    state_->phases.cover(
+        time::from_japan_time(first.start.clock),
+        time::from_japan_time(last.start.clock) + std::chrono::milliseconds{last.length_ms});
   }
   const day_request& r = state_->request;
   if ((r.apsides || r.eclipse) && span.days > 0) {
     const local_day first = state_->zone.day(span.first);
     const local_day last = state_->zone.day(last_date(span));
     state_->moon_extras.cover(
-        jd_tt_of(first.start),
-        jd_tt_of(last.start) + static_cast<double>(last.length_ms) / ms_per_day, r, state_->zone);
+        moment_of(first.start).jd_tt(),
+        moment_of(last.start).jd_tt() + static_cast<double>(last.length_ms) / ms_per_day, r,
+        state_->zone);
   }
   for (const civil_date d : dates_of(span)) out.push_back(day(d));
   return out;

@@ -1,6 +1,8 @@
 #include "almanac/calendar.h"
 
-#include <cstdio>
+#include <chrono>
+
+#include "time/instant.h"
 
 namespace tovalin::almanac {
 
@@ -8,15 +10,9 @@ civil_date add_days(civil_date date, int days) {
   return civil_from_days(days_from_civil(date.year, date.month, date.day) + days);
 }
 
-int days_in_month(int year, int month) {
-  const civil_date first{year, month, 1};
-  const civil_date next = month == 12 ? civil_date{year + 1, 1, 1} : civil_date{year, month + 1, 1};
-  return days_from_civil(next.year, next.month, next.day) -
-         days_from_civil(first.year, first.month, first.day);
-}
-
 date_span month_span(int year, int month) {
-  return {{year, month, 1}, days_in_month(year, month)};
+  const std::chrono::year_month_day_last last{std::chrono::year{year} / month / std::chrono::last};
+  return {{year, month, 1}, static_cast<int>(static_cast<unsigned>(last.day()))};
 }
 
 date_span year_span(int year) {
@@ -35,15 +31,7 @@ std::vector<civil_date> dates_of(const date_span& span) {
 }
 
 int weekday(civil_date date) {
-  // 1899-12-30, day 0, was a Saturday.
-  const int d = (days_from_civil(date.year, date.month, date.day) + 6) % 7;
-  return d < 0 ? d + 7 : d;
-}
-
-std::string iso_date(civil_date date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
+  return static_cast<int>(std::chrono::weekday{time::to_sys_days(date)}.c_encoding());
 }
 
 }  // namespace tovalin::almanac

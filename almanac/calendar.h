@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ephemeris/datetime.h"
+#include "text/date_text.h"
 
 namespace tovalin::almanac {
 
@@ -16,9 +17,6 @@ struct date_span {
 
 // The date `days` after (before, when negative) a date.
 civil_date add_days(civil_date date, int days);
-
-// Days in a month of the proleptic Gregorian calendar: 28 to 31.
-int days_in_month(int year, int month);
 
 // Every day of a month (month 1 to 12), of a year.
 date_span month_span(int year, int month);
@@ -33,7 +31,7 @@ std::vector<civil_date> dates_of(const date_span& span);
 // Day of the week: 0 Sunday, 1 Monday, ... 6 Saturday.
 int weekday(civil_date date);
 
-// "YYYY-MM-DD".
-std::string iso_date(civil_date date);
+// "YYYY-MM-DD" (text/date_text.h).
+using tovalin::iso_date;
 
 }  // namespace tovalin::almanac

@@ -5,14 +5,13 @@
 
 #include "eclipses/lunar.h"
 #include "eclipses/solar.h"
-#include "precise/time_scales.h"
 
 namespace tovalin::almanac {
 
 namespace {
 
 eclipse_moment moment(const time_zone& zone, const char* name, const eclipses::local_contact& c) {
-  return {name, zoned_of(zone, c.jd_tt), c.place.altitude, c.place.azimuth};
+  return {name, zone.at(time::moment::from_jd_tt(c.jd_tt)), c.place.altitude, c.place.azimuth};
 }
 
 local_eclipse solar_local(const eclipses::local_solar& l, const time_zone& zone) {
@@ -33,7 +32,7 @@ eclipse_entry solar_entry(const eclipses::solar_eclipse& e, const time_zone& zon
                           const std::optional<eclipses::site>& where) {
   eclipse_entry out;
   out.type = eclipses::solar_type_name(e.type);
-  out.greatest = zoned_of(zone, e.greatest_tt);
+  out.greatest = zone.at(time::moment::from_jd_tt(e.greatest_tt));
   out.magnitude = e.magnitude;
   out.gamma = e.gamma;
   out.latitude = e.latitude;
@@ -50,7 +49,7 @@ eclipse_entry lunar_entry(const eclipses::lunar_eclipse& e, const time_zone& zon
   eclipse_entry out;
   out.solar = false;
   out.type = eclipses::lunar_type_name(e.type);
-  out.greatest = zoned_of(zone, e.greatest);
+  out.greatest = zone.at(time::moment::from_jd_tt(e.greatest));
   out.magnitude = e.umbral_magnitude;
   out.penumbral_magnitude = e.penumbral_magnitude;
   out.gamma = e.gamma;
@@ -68,7 +67,7 @@ eclipse_entry lunar_entry(const eclipses::lunar_eclipse& e, const time_zone& zon
   if (l) out.local = local_eclipse{l->visible, {}, e.umbral_magnitude, std::nullopt};
   for (const auto& row : rows) {
     if (std::isnan(row.jd)) continue;
-    out.contacts.push_back({row.name, zoned_of(zone, row.jd)});
+    out.contacts.push_back({row.name, zone.at(time::moment::from_jd_tt(row.jd))});
     if (l) out.local->moments.push_back(moment(zone, row.name, *row.c));
   }
   return out;
@@ -81,14 +80,6 @@ const eclipse_moment* named(const std::vector<eclipse_moment>& moments, const ch
 }
 
 }  // namespace
-
-double jd_tt_of(const zoned_instant& at) {
-  return precise::tt_from_ut(precise::jd_from_unix_ms(unix_ms_of(at)));
-}
-
-zoned_instant zoned_of(const time_zone& zone, double jd_tt) {
-  return zone.at(japan_time_from_unix_ms(precise::unix_ms_from_jd(precise::ut_from_tt(jd_tt))));
-}
 
 std::vector<eclipse_entry> eclipse_entries(double from, double to, bool solar, bool lunar,
                                            const time_zone& zone,

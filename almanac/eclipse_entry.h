@@ -47,11 +47,6 @@ struct eclipse_entry {
   std::optional<local_eclipse> local;
 };
 
-// The TT Julian date of an instant, and an instant of a TT Julian date on
-// the zone's clock (to the millisecond).
-double jd_tt_of(const zoned_instant& at);
-zoned_instant zoned_of(const time_zone& zone, double jd_tt);
-
 // The eclipses whose greatest eclipse lies in [from, to) (TT Julian
 // dates), solar and lunar as asked, in time order; at the site when one is
 // given.

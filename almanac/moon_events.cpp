@@ -17,10 +17,10 @@ void moon_events::cover(double from, double to, const day_request& request, cons
 
 void moon_events::fill(day_record& r, const day_request& request, const time_zone& zone) {
   if (r.day.length_ms <= 0) return;
-  const double first = jd_tt_of(r.day.start);
+  const double first = moment_of(r.day.start).jd_tt();
   const double end = first + static_cast<double>(r.day.length_ms) / ms_per_day;
   if (request.moon_distance) {
-    const double noon = jd_tt_of(r.day.noon);
+    const double noon = moment_of(r.day.noon).jd_tt();
     r.moon_distance =
         moon_distance_at_noon{eclipses::moon_distance_km(noon), eclipses::moon_diameter_deg(noon)};
   }
@@ -28,10 +28,11 @@ void moon_events::fill(day_record& r, const day_request& request, const time_zon
   if (first < from_ || end > to_) cover(first, end, request, zone);
   for (const eclipses::apsis& a : apsides_) {
     if (a.jd_tt < first || a.jd_tt >= end) continue;
-    (a.perigee ? r.perigee : r.apogee) = apsis_event{zoned_of(zone, a.jd_tt), a.distance_km};
+    (a.perigee ? r.perigee : r.apogee) =
+        apsis_event{zone.at(time::moment::from_jd_tt(a.jd_tt)), a.distance_km};
   }
   for (const eclipse_entry& e : eclipses_) {
-    const double at = jd_tt_of(e.greatest);
+    const double at = moment_of(e.greatest).jd_tt();
     if (at >= first && at < end) r.eclipse = e;
   }
 }

@@ -11,6 +11,7 @@
 #include "ephemeris/time_argument.h"
 #include "files/output_file.h"
 #include "sites/site_entry.h"
+#include "time/instant.h"
 
 #ifndef TOVALIN_VERSION
 #error "TOVALIN_VERSION must name the project's version"
@@ -59,20 +60,13 @@ std::string unknown_zone_message(const almanac::unknown_zone& e) {
   return text;
 }
 
-// The model's clock (days from 1899-12-30 00:00 JST) at a calendar instant.
-TDateTime clock_of(calendar::instant t) {
-  constexpr double unix_epoch = 25569;  // days from 1899-12-30 to 1970-01-01
-  constexpr double ms_per_day = 86400000.0;
-  return unix_epoch + static_cast<double>(t.time_since_epoch().count()) / ms_per_day + 9.0 / 24;
-}
-
 // The solar terms of a year within a chart of `days` days from `first`
 // (days_from_civil), where the zone's wall clock puts their instants.
 std::vector<chart_term> chart_terms(int year, const almanac::time_zone& zone, double first,
                                     int days) {
   std::vector<chart_term> terms;
   for (const calendar::solar_term& t : calendar::solar_terms_of_year(year)) {
-    const double x = zone.at(clock_of(t.at)).local - first;
+    const double x = zone.at(time::to_japan_time(t.at)).local - first;
     if (x < 0 || x >= days) continue;
     terms.push_back({x, t.longitude, calendar::solar_term_at(t.longitude).name.ja});
   }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "almanac/calendar.h"
 #include "documents/figure_text.h"
 #include "ephemeris/time_argument.h"
+#include "text/date_text.h"
 
 namespace tovalin {
 
@@ -21,10 +23,8 @@ std::string minutes_of(const documents::eclipse_moment* m) {
 }
 
 std::string date_text_of(civil_date d) {
-  // 1899-12-30, day 0, was a Saturday.
-  const int weekday = ((days_from_civil(d.year, d.month, d.day) % 7) + 13) % 7;
-  return std::to_string(d.month) + "月" + std::to_string(d.day) + "日（" +
-         almanac::weekday_name(weekday, almanac::language::ja) + "）";
+  return month_day_ja(d.month, d.day) + "（" +
+         almanac::weekday_name(almanac::weekday(d), almanac::language::ja) + "）";
 }
 
 // The contacts the list shows: beginning, maximum, end.

@@ -8,6 +8,7 @@
 #include "documents/figure_text.h"
 #include "documents/table_cells.h"
 #include "text/bearing.h"
+#include "text/date_text.h"
 #include "text/number_text.h"
 
 namespace tovalin {
@@ -223,8 +224,7 @@ std::string phases_line(std::span<const almanac_row> rows) {
     if (!row.phase) continue;
     if (!items.empty()) items += " · ";
     items += std::string(almanac::phase_name(*row.phase, almanac::language::ja)) + " " +
-             std::to_string(row.date.month) + "月" + std::to_string(row.date.day) + "日 " +
-             row.phase_time;
+             month_day_ja(row.date.month, row.date.day) + " " + row.phase_time;
   }
   return items.empty() ? "" : "月相: " + items;
 }

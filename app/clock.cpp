@@ -2,12 +2,13 @@
 
 #include <chrono>
 
+#include "time/instant.h"
+
 namespace tovalin {
 
 TDateTime japan_clock_now() {
-  const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-  return japan_time_from_unix_ms(
-      std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count());
+  return time::to_japan_time(
+      std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now()));
 }
 
 }  // namespace tovalin

@@ -7,7 +7,7 @@
 
 namespace tovalin {
 
-// japan_time_from_unix_ms and japan_offset_ms: ephemeris/datetime.h.
+// The conversions of an instant: time/instant.h.
 
 // Japan Standard Time now, to the millisecond, from the system's UTC clock.
 TDateTime japan_clock_now();

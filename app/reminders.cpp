@@ -9,7 +9,7 @@
 #include "calendar/lunar_phases.h"
 #include "calendar/solar_terms.h"
 #include "documents/eclipse_document.h"
-#include "precise/time_scales.h"
+#include "time/instant.h"
 
 namespace tovalin {
 
@@ -41,14 +41,6 @@ struct found_event {
   std::string name;
 };
 
-TDateTime japan_time_of(calendar::instant t) {
-  return japan_time_from_unix_ms(t.time_since_epoch().count());
-}
-
-calendar::instant instant_of(TDateTime t) {
-  return calendar::instant{std::chrono::milliseconds{unix_ms_from_japan_time(t)}};
-}
-
 void add_rises_and_sets(reminder_event event, TDateTime now, TDateTime until, double latitude,
                         double longitude, std::vector<found_event>& found) {
   day_event sky_event = day_event::sunrise;
@@ -67,8 +59,9 @@ void add_phases(reminder_event event, TDateTime now, TDateTime until,
                 std::vector<found_event>& found) {
   const int quarter = static_cast<int>(event) - static_cast<int>(reminder_event::new_moon);
   for (const calendar::lunar_phase& p :
-       calendar::principal_phases(instant_of(now), instant_of(until))) {
-    if (p.quarter == quarter) found.push_back({event, japan_time_of(p.at), row_of(event).name});
+       calendar::principal_phases(time::from_japan_time(now), time::from_japan_time(until))) {
+    if (p.quarter == quarter)
+      found.push_back({event, time::to_japan_time(p.at), row_of(event).name});
   }
 }
 
@@ -76,7 +69,7 @@ void add_solar_terms(TDateTime now, TDateTime until, std::vector<found_event>& f
   const int first_year = decode_date_time(now).year;
   for (int year = first_year; year <= decode_date_time(until).year; ++year) {
     for (const calendar::solar_term& term : calendar::solar_terms_of_year(year)) {
-      const TDateTime t = japan_time_of(term.at);
+      const TDateTime t = time::to_japan_time(term.at);
       if (t > now && t <= until) {
         found.push_back(
             {reminder_event::solar_term, t, calendar::solar_term_at(term.longitude).name.ja});
@@ -88,10 +81,6 @@ void add_solar_terms(TDateTime now, TDateTime until, std::vector<found_event>& f
 // How long before its greatest eclipse a site's first contact may come,
 // days: the local search's reach (eclipses/local.h).
 constexpr double first_contact_lead_days = 0.3;
-
-double jd_tt_of(TDateTime japan_time) {
-  return precise::tt_from_ut(precise::jd_from_unix_ms(unix_ms_from_japan_time(japan_time)));
-}
 
 // The contact a reminder is for: the first the eye sees (C1; U1, or P1 of a
 // penumbral eclipse, whose penumbral phase is all there is).
@@ -106,9 +95,10 @@ const char* first_seen_contact(const almanac::eclipse_entry& e) {
 void add_eclipses(TDateTime now, TDateTime until, double latitude, double longitude,
                   std::vector<found_event>& found) {
   static const almanac::time_zone japan("Asia/Tokyo");
-  const std::vector<almanac::eclipse_entry> entries =
-      almanac::eclipse_entries(jd_tt_of(now), jd_tt_of(until) + first_contact_lead_days, true, true,
-                               japan, eclipses::site{latitude, longitude, 0});
+  const std::vector<almanac::eclipse_entry> entries = almanac::eclipse_entries(
+      time::moment::from_japan_time(now).jd_tt(),
+      time::moment::from_japan_time(until).jd_tt() + first_contact_lead_days, true, true, japan,
+      eclipses::site{latitude, longitude, 0});
   for (const almanac::eclipse_entry& e : entries) {
     if (!e.local || !e.local->visible) continue;
     const auto& moments = e.local->moments;

@@ -1,7 +1,8 @@
 #include "app/sky_events_ahead.h"
 
 #include <algorithm>
-#include <cstdio>
+
+#include "text/date_text.h"
 
 namespace tovalin {
 
@@ -51,15 +52,10 @@ std::string event_name_ja(day_event event) {
 std::string event_time_text(TDateTime event, TDateTime now) {
   const civil_date_time t = decode_date_time(event);
   const int days_ahead = day_number(event) - day_number(now);
-  char text[32];
-  if (days_ahead <= 0) {
-    std::snprintf(text, sizeof text, "%02d:%02d", t.hour, t.minute);
-  } else if (days_ahead == 1) {
-    std::snprintf(text, sizeof text, "明日 %02d:%02d", t.hour, t.minute);
-  } else {
-    std::snprintf(text, sizeof text, "%d/%d %02d:%02d", t.month, t.day, t.hour, t.minute);
-  }
-  return text;
+  const std::string clock = hh_mm(t.hour, t.minute);
+  if (days_ahead <= 0) return clock;
+  if (days_ahead == 1) return "明日 " + clock;
+  return std::to_string(t.month) + "/" + std::to_string(t.day) + " " + clock;
 }
 
 }  // namespace tovalin

@@ -27,13 +27,14 @@ constexpr double synodic_month = 29.530588861;  // days
 // The phases of lunations [k_first, ...) up to `to`, those in [from, to).
 std::vector<lunar_phase> phases_between(instant from, instant to, bool new_moons_only) {
   std::vector<lunar_phase> out;
-  const double k_first = std::floor((jd_tt_of(from) - mean_new_moon_k0) / synodic_month) - 1;
-  const double jd_end = jd_tt_of(to) + 2;
+  const double k_first =
+      std::floor((time::moment{from}.jd_tt() - mean_new_moon_k0) / synodic_month) - 1;
+  const double jd_end = time::moment{to}.jd_tt() + 2;
   for (double k = k_first;; ++k) {
     for (int quarter = 0; quarter < 4; quarter += new_moons_only ? 4 : 1) {
       const double mean_jd = mean_new_moon_k0 + (k + quarter / 4.0) * synodic_month;
       if (mean_jd > jd_end) return out;
-      const instant at = moon_reaches(90.0 * quarter, instant_of_jd_tt(mean_jd));
+      const instant at = moon_reaches(90.0 * quarter, time::moment::from_jd_tt(mean_jd).utc());
       if (at >= from && at < to) out.push_back({quarter, at});
     }
   }
@@ -52,11 +53,11 @@ instant moon_reaches(double elongation, instant guess) {
       [](double jd_tt) {
         return precise::moon_elongation(jd_tt, precise::nutation_model::iau2000b);
       },
-      {elongation, jd_tt_of(guess), 12.19, 3});
+      {elongation, time::moment{guess}.jd_tt(), 12.19, 3});
   if (std::isnan(jd)) {
     throw std::runtime_error("no elongation " + std::to_string(elongation) + " near the date");
   }
-  return instant_of_jd_tt(jd);
+  return time::moment::from_jd_tt(jd).utc();
 }
 
 std::vector<lunar_phase> principal_phases(instant from, instant to) {

@@ -61,11 +61,11 @@ instant sun_reaches(double longitude, instant guess) {
   // The 77-term nutation: within 1 mas of IAU 2000A, 0.03 s of a term.
   const double jd = precise::find_angle_instant(
       [](double jd_tt) { return precise::sun_longitude(jd_tt, precise::nutation_model::iau2000b); },
-      {longitude, jd_tt_of(guess), 0.9856, 10});
+      {longitude, time::moment{guess}.jd_tt(), 0.9856, 10});
   if (std::isnan(jd)) {
     throw std::runtime_error("no solar longitude " + std::to_string(longitude) + " near the date");
   }
-  return instant_of_jd_tt(jd);
+  return time::moment::from_jd_tt(jd).utc();
 }
 
 instant solar_term_in_year(int year, int longitude) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 
 #include "almanac/calendar.h"
@@ -139,14 +140,9 @@ bool parse_int(const std::string& s, std::size_t at, std::size_t len, int& out) 
   return ec == std::errc() && end == last;
 }
 
-int days_in_month(int year, int month) {
-  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : days[month - 1];
-}
-
 bool valid_date(int y, int m, int d) {
-  return y >= 1900 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= days_in_month(y, m);
+  return y >= 1900 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= 31 &&
+         std::chrono::year_month_day{std::chrono::year{y} / m / d}.ok();
 }
 
 }  // namespace

@@ -5,8 +5,8 @@ namespace tovalin::documents {
 namespace {
 
 // The TT Julian date of a local date's first instant.
-double jd_tt_of(const almanac::time_zone& zone, civil_date date) {
-  return almanac::jd_tt_of(zone.day(date).start);
+double start_tt(const almanac::time_zone& zone, civil_date date) {
+  return almanac::moment_of(zone.day(date).start).jd_tt();
 }
 
 }  // namespace
@@ -14,7 +14,7 @@ double jd_tt_of(const almanac::time_zone& zone, civil_date date) {
 eclipse_document make_eclipse_document(const eclipse_request& r) {
   std::optional<eclipses::site> where;
   if (r.site) where = eclipses::site{r.site->latitude, r.site->longitude, r.site->elevation_m};
-  return {r, almanac::eclipse_entries(jd_tt_of(r.zone, r.from), jd_tt_of(r.zone, r.to), r.solar,
+  return {r, almanac::eclipse_entries(start_tt(r.zone, r.from), start_tt(r.zone, r.to), r.solar,
                                       r.lunar, r.zone, where)};
 }
 

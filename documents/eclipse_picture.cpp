@@ -7,7 +7,7 @@
 #include "documents/figure_text.h"
 #include "documents/html_parts.h"
 #include "eclipses/lunar.h"
-#include "precise/time_scales.h"
+#include "text/date_text.h"
 
 namespace tovalin::documents {
 
@@ -16,7 +16,7 @@ namespace {
 using eclipses::vec3;
 
 double tt_of(const almanac::zoned_instant& at) {
-  return precise::tt_from_ut(precise::jd_from_unix_ms(almanac::unix_ms_of(at)));
+  return almanac::moment_of(at).jd_tt();
 }
 
 vec3 unit(const vec3& v) {
@@ -63,8 +63,7 @@ std::string minutes_text(const almanac::zoned_instant& at) {
 
 std::string date_text(const almanac::zoned_instant& at) {
   const civil_date d = almanac::local_date(at);
-  return std::to_string(d.year) + "年" + std::to_string(d.month) + "月" + std::to_string(d.day) +
-         "日";
+  return year_month_day_ja(d.year, d.month, d.day);
 }
 
 const eclipse_moment* find_moment(const std::vector<eclipse_moment>& moments, const char* name) {

@@ -8,6 +8,7 @@
 #include "documents/moon_cells.h"
 #include "documents/phase_picture.h"
 #include "documents/svg.h"
+#include "text/date_text.h"
 #include "text/number_text.h"
 
 namespace tovalin::almanac {
@@ -170,7 +171,7 @@ std::string head_row(const document& doc) {
 }
 
 std::string short_date(civil_date d, language lang) {
-  if (lang == language::ja) return std::to_string(d.month) + "月" + std::to_string(d.day) + "日";
+  if (lang == language::ja) return month_day_ja(d.month, d.day);
   return std::to_string(d.day) + " " + month_short_name(d.month, lang);
 }
 

@@ -1,7 +1,5 @@
 #include "documents/koyomi_moon.h"
 
-#include <cstdio>
-
 #include "documents/figure_text.h"
 #include "eclipses/moon_distance.h"
 #include "text/number_text.h"
@@ -37,36 +35,21 @@ const almanac::time_zone& japan() {
 }
 
 double year_start_tt(int year) {
-  return almanac::jd_tt_of(japan().day({year, 1, 1}).start);
+  return almanac::moment_of(japan().day({year, 1, 1}).start).jd_tt();
 }
 
 // "3月3日" / "Mar 3" of a JST reading.
-std::string month_day(const almanac::zoned_instant& at, language lang) {
-  const civil_date d = almanac::local_date(at);
-  char text[32];
-  if (lang == language::ja) {
-    std::snprintf(text, sizeof text, "%d月%d日", d.month, d.day);
-  } else {
-    std::snprintf(text, sizeof text, "%s %d", almanac::month_short_name(d.month, lang), d.day);
-  }
-  return text;
+std::string date_of(const almanac::zoned_instant& at, language lang) {
+  return month_day(time::to_sys_days(almanac::local_date(at)), lang);
 }
 
 // "hh:mm" of a JST reading rounded to the minute.
-std::string hour_minute(const almanac::zoned_instant& at) {
-  const calendar::instant rounded =
-      nearest_minute(calendar::instant{std::chrono::milliseconds{almanac::unix_ms_of(at)}});
-  const auto local = rounded + calendar::japan_offset;
-  const std::chrono::hh_mm_ss<std::chrono::milliseconds> hms{
-      local - std::chrono::floor<std::chrono::days>(local)};
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(hms.hours().count()),
-                static_cast<int>(hms.minutes().count()));
-  return text;
+std::string clock_of_jst(const almanac::zoned_instant& at) {
+  return hour_minute(time::from_japan_time(at.clock));
 }
 
 std::string time_of(const eclipse_moment* m) {
-  return m ? hour_minute(m->at) : "";
+  return m ? clock_of_jst(m->at) : "";
 }
 
 const eclipse_moment* contact(const eclipse_entry& e, const char* name) {
@@ -78,14 +61,14 @@ const eclipse_moment* contact(const eclipse_entry& e, const char* name) {
 // The whole Earth's row: a lunar eclipse's umbral (or penumbral) contacts
 // and magnitude, a solar eclipse's greatest eclipse and magnitude.
 std::vector<std::string> global_row(const eclipse_entry& e, language lang) {
-  std::vector<std::string> row{eclipse_title(e, lang), month_day(e.greatest, lang),
+  std::vector<std::string> row{eclipse_title(e, lang), date_of(e.greatest, lang),
                                whole_earth(lang)};
   if (e.solar) {
-    row.insert(row.end(), {"", hour_minute(e.greatest), "", dot_decimals(e.magnitude, 3)});
+    row.insert(row.end(), {"", clock_of_jst(e.greatest), "", dot_decimals(e.magnitude, 3)});
     return row;
   }
   const bool penumbral = e.type == "penumbral";
-  row.insert(row.end(), {time_of(contact(e, penumbral ? "P1" : "U1")), hour_minute(e.greatest),
+  row.insert(row.end(), {time_of(contact(e, penumbral ? "P1" : "U1")), clock_of_jst(e.greatest),
                          time_of(contact(e, penumbral ? "P4" : "U4")),
                          dot_decimals(penumbral ? *e.penumbral_magnitude : e.magnitude, 3)});
   return row;
@@ -135,7 +118,7 @@ koyomi_section full_moons_section(const koyomi_moon& m, language lang) {
   for (const auto& [name, a] : {std::pair{nearest(lang), &m.nearest_full_moon},
                                 std::pair{farthest(lang), &m.farthest_full_moon}}) {
     s.rows.push_back(
-        {name, month_day(a->at, lang), hour_minute(a->at), dot_decimals(a->distance_km, 0)});
+        {name, date_of(a->at, lang), clock_of_jst(a->at), dot_decimals(a->distance_km, 0)});
     s.red_rows.push_back(false);
   }
   return s;
@@ -152,8 +135,10 @@ koyomi_moon make_koyomi_moon(int year, const std::optional<eclipse_site>& site) 
   m.eclipses = almanac::eclipse_entries(from, to, true, true, japan(), where);
   m.site = site;
   const eclipses::full_moon_extremes x = eclipses::full_moon_distances(from, to);
-  m.nearest_full_moon = {almanac::zoned_of(japan(), x.nearest.jd_tt), x.nearest.distance_km};
-  m.farthest_full_moon = {almanac::zoned_of(japan(), x.farthest.jd_tt), x.farthest.distance_km};
+  m.nearest_full_moon = {japan().at(time::moment::from_jd_tt(x.nearest.jd_tt)),
+                         x.nearest.distance_km};
+  m.farthest_full_moon = {japan().at(time::moment::from_jd_tt(x.farthest.jd_tt)),
+                          x.farthest.distance_km};
   return m;
 }
 

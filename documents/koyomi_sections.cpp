@@ -1,9 +1,8 @@
 #include "documents/koyomi_sections.h"
 
-#include <cstdio>
-
 #include "calendar/stem_branch.h"
 #include "documents/figure_text.h"
+#include "text/date_text.h"
 
 namespace tovalin::documents {
 
@@ -27,38 +26,8 @@ constexpr bilingual time_heading = {"時刻", "Time"};
 constexpr bilingual sunrise_heading = {"日の出", "Sunrise"};
 constexpr bilingual sunset_heading = {"日の入り", "Sunset"};
 
-int year_of(sys_days d) {
-  return static_cast<int>(calendar::year_month_day{d}.year());
-}
-
-// "1月6日" / "Jan 6".
-std::string month_day(sys_days d, language lang) {
-  const calendar::year_month_day ymd{d};
-  const unsigned m = static_cast<unsigned>(ymd.month());
-  const unsigned day = static_cast<unsigned>(ymd.day());
-  char text[32];
-  if (lang == language::ja) {
-    std::snprintf(text, sizeof text, "%u月%u日", m, day);
-  } else {
-    std::snprintf(text, sizeof text, "%s %u", almanac::month_short_name(static_cast<int>(m), lang),
-                  day);
-  }
-  return text;
-}
-
 const char* weekday_of(sys_days d, language lang) {
   return almanac::weekday_name(static_cast<int>(std::chrono::weekday{d}.c_encoding()), lang);
-}
-
-// "hh:mm" of a JST instant already rounded to the minute.
-std::string hour_minute(instant rounded) {
-  const auto local = rounded + calendar::japan_offset;
-  const auto day = std::chrono::floor<std::chrono::days>(local);
-  const std::chrono::hh_mm_ss<std::chrono::milliseconds> hms{local - day};
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(hms.hours().count()),
-                static_cast<int>(hms.minutes().count()));
-  return text;
 }
 
 // The date and time columns of an instant rounded to the minute.
@@ -150,9 +119,8 @@ koyomi_section sun_section(const calendar::koyomi_year& y, language lang) {
                    {},
                    {}};
   for (const calendar::tokyo_sun_day& d : y.tokyo_sun) {
-    s.rows.push_back({month_day(d.date, lang),
-                      d.sunrise ? hour_minute(nearest_minute(*d.sunrise)) : "--:--",
-                      d.sunset ? hour_minute(nearest_minute(*d.sunset)) : "--:--"});
+    s.rows.push_back({month_day(d.date, lang), d.sunrise ? hour_minute(*d.sunrise) : "--:--",
+                      d.sunset ? hour_minute(*d.sunset) : "--:--"});
     s.red_rows.push_back(false);
   }
   return s;
@@ -203,19 +171,28 @@ std::string iso_jst(instant t) {
   const auto local = std::chrono::floor<std::chrono::seconds>(t + calendar::japan_offset);
   const auto day = std::chrono::floor<std::chrono::days>(local);
   const std::chrono::hh_mm_ss<std::chrono::seconds> hms{local - day};
-  char text[40];
-  std::snprintf(text, sizeof text, "%sT%02d:%02d:%02d+09:00", iso_day(day).c_str(),
-                static_cast<int>(hms.hours().count()), static_cast<int>(hms.minutes().count()),
-                static_cast<int>(hms.seconds().count()));
-  return text;
+  const civil_date d = time::to_civil_date(day);
+  return iso_8601(
+      {d.year, d.month, d.day, static_cast<int>(hms.hours().count()),
+       static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count()), 0},
+      static_cast<std::int32_t>(japan_offset_ms / 1000));
 }
 
 std::string iso_day(sys_days d) {
-  const calendar::year_month_day ymd{d};
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", year_of(d), static_cast<unsigned>(ymd.month()),
-                static_cast<unsigned>(ymd.day()));
-  return text;
+  return iso_date(time::to_civil_date(d));
+}
+
+std::string month_day(sys_days d, language lang) {
+  const civil_date c = time::to_civil_date(d);
+  if (lang == language::ja) return month_day_ja(c.month, c.day);
+  return std::string(almanac::month_short_name(c.month, lang)) + " " + std::to_string(c.day);
+}
+
+std::string hour_minute(instant t) {
+  const auto local = nearest_minute(t) + calendar::japan_offset;
+  const std::chrono::hh_mm_ss<std::chrono::milliseconds> hms{
+      local - std::chrono::floor<std::chrono::days>(local)};
+  return hh_mm(static_cast<int>(hms.hours().count()), static_cast<int>(hms.minutes().count()));
 }
 
 std::string compact_day(sys_days d) {

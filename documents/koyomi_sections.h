@@ -37,6 +37,11 @@ std::string iso_day(calendar::sys_days d);
 // "YYYYMMDD".
 std::string compact_day(calendar::sys_days d);
 
+// "1月6日" / "Jan 6": the month and day of a JST date.
+std::string month_day(calendar::sys_days d, almanac::language lang);
+// "hh:mm": the JST reading of an instant rounded to the nearest minute.
+std::string hour_minute(calendar::instant t);
+
 // The instant rounded to the nearest minute, as the almanac prints times.
 calendar::instant nearest_minute(calendar::instant t);
 

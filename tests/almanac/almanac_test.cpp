@@ -7,13 +7,13 @@
 
 #include <cmath>
 
-#include "calendar/instants.h"
 #include "ephemeris/angles.h"
 #include "ephemeris/sun.h"
 #include "precise/positions.h"
 #include "sky/coordinates.h"
 #include "sky/lunation.h"
 #include "text/label_format.h"
+#include "time/instant.h"
 
 namespace tovalin::almanac {
 namespace {
@@ -135,8 +135,7 @@ TEST(Almanac, PhasesOfTwoYearsFollowInOrderAtTheirElongations) {
     phases.push_back(*r.phase);
     EXPECT_EQ(local_date(r.phase->at), r.day.date);
     // The precise elongation grows 0.00015 degrees a second.
-    const double jd_tt = calendar::jd_tt_of(
-        calendar::instant{std::chrono::milliseconds{unix_ms_from_japan_time(r.phase->at.clock)}});
+    const double jd_tt = time::moment::from_japan_time(r.phase->at.clock).jd_tt();
     EXPECT_LT(
         std::abs(normalize180(precise::moon_elongation(jd_tt) - phase_elongation(r.phase->phase))),
         0.0002);

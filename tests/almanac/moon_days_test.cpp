@@ -52,7 +52,7 @@ TEST(MoonDays, EveryPerigeeAndApogeeOf2026IsOnItsJstDay) {
   ASSERT_EQ(ours.size(), theirs.size());
   for (std::size_t i = 0; i < ours.size(); ++i) {
     EXPECT_EQ(ours[i].first, theirs[i][2] == "perigee") << i;
-    EXPECT_NEAR(jd_tt_of(ours[i].second.at), std::stod(theirs[i][3]), 0.06) << i;
+    EXPECT_NEAR(moment_of(ours[i].second.at).jd_tt(), std::stod(theirs[i][3]), 0.06) << i;
     EXPECT_NEAR(ours[i].second.distance_km, std::stod(theirs[i][4]), 25) << i;
   }
 }
@@ -123,8 +123,8 @@ TEST(MoonDays, AYearsEclipsesAreTheFloorsOnTheirLocalDays) {
   calculator calc(tokyo_observatory, zone, moon_request());
   const std::vector<day_record> days = calc.days(year_span(2026));
   const std::vector<eclipse_entry> floor = eclipse_entries(
-      jd_tt_of(days.front().day.start), jd_tt_of(zone.day({2027, 1, 1}).start), true, true, zone,
-      eclipses::site{tokyo_observatory.latitude, tokyo_observatory.longitude, 0});
+      moment_of(days.front().day.start).jd_tt(), moment_of(zone.day({2027, 1, 1}).start).jd_tt(),
+      true, true, zone, eclipses::site{tokyo_observatory.latitude, tokyo_observatory.longitude, 0});
   std::size_t found = 0;
   for (const day_record& d : days) {
     if (!d.eclipse) continue;
@@ -136,8 +136,8 @@ TEST(MoonDays, AYearsEclipsesAreTheFloorsOnTheirLocalDays) {
     if (!e.local) continue;
     ASSERT_EQ(d.eclipse->local->moments.size(), e.local->moments.size());
     for (std::size_t i = 0; i < e.local->moments.size(); ++i)
-      EXPECT_LT(seconds_between(jd_tt_of(d.eclipse->local->moments[i].at),
-                                jd_tt_of(e.local->moments[i].at)),
+      EXPECT_LT(seconds_between(moment_of(d.eclipse->local->moments[i].at).jd_tt(),
+                                moment_of(e.local->moments[i].at).jd_tt()),
                 0.002);
   }
   EXPECT_EQ(found, floor.size());

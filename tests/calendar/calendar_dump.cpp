@@ -16,9 +16,9 @@ namespace {
 using namespace tovalin;
 
 void print_instant(const char* kind, int angle, calendar::instant at) {
-  const double jd_tt = calendar::jd_tt_of(at);
+  const double jd_tt = time::moment{at}.jd_tt();
   std::printf("%s,%d,%.9f,%.3f\n", kind, angle, jd_tt,
-              precise::delta_t_seconds(calendar::jd_ut_of(at)));
+              precise::delta_t_seconds(time::to_jd_ut(at)));
 }
 
 long long ms_or_zero(const std::optional<calendar::instant>& t) {

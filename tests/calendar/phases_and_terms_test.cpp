@@ -24,10 +24,10 @@ TEST(SolarTermsAndPhases, AgreeWithPyEphemWithin30Seconds) {
     const double expected = std::stod(r[3]);
     double ours = 0;
     if (r[0] == "term") {
-      ours = jd_tt_of(solar_term_in_year(year, angle));
+      ours = time::moment{solar_term_in_year(year, angle)}.jd_tt();
     } else {
-      const instant guess = instant_of_jd_tt(expected + 0.7);  // off by most of a day
-      ours = jd_tt_of(moon_reaches(angle, guess));
+      const instant guess = time::moment::from_jd_tt(expected + 0.7).utc();  // off by most of a day
+      ours = time::moment{moon_reaches(angle, guess)}.jd_tt();
     }
     const double seconds = std::fabs(ours - expected) * 86400;
     EXPECT_LT(seconds, 30) << r[0] << " " << year << " " << angle;

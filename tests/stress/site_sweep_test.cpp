@@ -63,18 +63,12 @@ struct moment {
   int year, month, day, hour, minute, second, millisecond;
 };
 
-int days_in_month(int year, int month) {
-  using namespace std::chrono;
-  return static_cast<int>(static_cast<unsigned>(
-      year_month_day_last(std::chrono::year{year}, month_day_last(std::chrono::month(month)))
-          .day()));
-}
-
 // A day of the month and a time of day: often the first or last day, midnight
 // or the last millisecond of the day, otherwise anything.
 moment some_moment(int year, int month, std::mt19937_64& random) {
   moment m{year, month, 1, 0, 0, 0, 0};
-  const int last_day = days_in_month(year, month);
+  const int last_day = static_cast<int>(static_cast<unsigned>(
+      std::chrono::year_month_day_last{std::chrono::year{year} / month / std::chrono::last}.day()));
   switch (random() % 4) {
     case 0:
       m.day = 1;

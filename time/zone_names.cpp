@@ -8,10 +8,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "almanac/zone.h"
 #include "text/names.h"
+#include "time/zone.h"
 
-namespace tovalin::almanac {
+namespace tovalin::time {
 
 namespace {
 
@@ -148,4 +148,4 @@ std::vector<std::string> zone_names() {
   return catalogue().names;
 }
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::time
