@@ -33,9 +33,9 @@ double seconds_between(double jd_a, double jd_b) {
 // floor's against PyEphem (an hour where the distance is flattest).
 TEST(MoonDays, EveryPerigeeAndApogeeOf2026IsOnItsJstDay) {
   std::vector<testing::csv_row> theirs;
-  for (const testing::csv_row& r : testing::read_reference_csv("pyephem_eclipses.csv"))
-    if (r[0] == "apsis" && r[1] == "2026") theirs.push_back(r);
-  ASSERT_GT(theirs.size(), 25u);
+  for (const testing::csv_row& r : testing::read_reference_rows("pyephem_eclipses.csv", "apsis"))
+    if (r[1] == "2026") theirs.push_back(r);
+  ASSERT_EQ(theirs.size(), 27u);  // 14 perigees and 13 apogees
   day_request request;
   request.apsides = true;
   calculator calc(tokyo_observatory, time_zone("Asia/Tokyo"), request);

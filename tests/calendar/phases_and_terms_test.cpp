@@ -18,12 +18,17 @@ using testing::seconds_between;
 // theories' difference.
 TEST(SolarTermsAndPhases, AgreeWithPyEphemWithin30Seconds) {
   double worst_term = 0, worst_phase = 0;
-  for (const auto& r : tovalin::testing::read_reference_csv("pyephem_calendar.csv")) {
+  const auto rows = tovalin::testing::read_reference_csv("pyephem_calendar.csv");
+  // 8 years of 24 terms; 4 years of 49 or 50 principal phases.
+  ASSERT_EQ(rows.size(), 192u + 197u);
+  std::size_t terms = 0;
+  for (const auto& r : rows) {
     const int year = std::stoi(r[1]);
     const int angle = std::stoi(r[2]);
     const double expected = std::stod(r[3]);
     double ours = 0;
     if (r[0] == "term") {
+      ++terms;
       ours = time::moment{solar_term_in_year(year, angle)}.jd_tt();
     } else {
       const instant guess = time::moment::from_jd_tt(expected + 0.7).utc();  // off by most of a day
@@ -34,6 +39,7 @@ TEST(SolarTermsAndPhases, AgreeWithPyEphemWithin30Seconds) {
     (r[0] == "term" ? worst_term : worst_phase) =
         std::max(r[0] == "term" ? worst_term : worst_phase, seconds);
   }
+  EXPECT_EQ(terms, 192u);
   std::printf("largest difference from PyEphem: terms %.1f s, phases %.1f s\n", worst_term,
               worst_phase);
 }

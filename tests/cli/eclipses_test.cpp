@@ -69,6 +69,17 @@ TEST(EclipsesCommand, CalendarAndPageCarryTheLocalTimes) {
   EXPECT_NE(ics.out.find("DTEND:20120521T0002"), std::string::npos) << ics.out;
   EXPECT_EQ(count_of(ics.out, "DTEND:"), 1);
   EXPECT_NE(ics.out.find("DTSTART:20121113T2211"), std::string::npos) << ics.out;
+  // The identities are the kind, the UTC date of greatest eclipse and the
+  // site's digits (64-bit FNV-1a of "\n35.6581\n139.7414\nAsia/Tokyo",
+  // computed apart); the stamp is the event's start.
+  EXPECT_NE(ics.out.find("UID:eclipse-solar-20120520-90142297b8462597@tovalin\r\n"
+                         "DTSTAMP:20120520T2119"),
+            std::string::npos)
+      << ics.out;
+  EXPECT_NE(ics.out.find("UID:eclipse-solar-20121113-90142297b8462597@tovalin\r\n"
+                         "DTSTAMP:20121113T2211"),
+            std::string::npos)
+      << ics.out;
   EXPECT_NE(ics.out.find("none at the site"), std::string::npos);
   for (std::size_t at = 0, end; (end = ics.out.find("\r\n", at)) != std::string::npos; at = end + 2)
     EXPECT_LE(end - at, 75u) << ics.out.substr(at, end - at);

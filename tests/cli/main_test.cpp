@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "support/cli_runner.h"
 #include "support/temp_dir.h"
@@ -60,6 +61,30 @@ TEST_F(Binary, AFailedWriteIsReportedWithStatusOneAndAClosedPipeEndsQuietly) {
   // head takes one line and leaves; the rest of the output meets a closed pipe.
   const tool_result piped = run_binary(almanac + " | head -n 1 >/dev/null");
   EXPECT_EQ(piped.err, "");
+}
+
+// Two runs, two processes: the calendars' identities are fixed strings of
+// the site and the day (the digits the 64-bit FNV-1a of the site's name,
+// coordinates and zone, computed apart), never of the clock or the process.
+TEST_F(Binary, CalendarIdentitiesAreTheSameInEveryProcess) {
+  const struct {
+    std::string args;
+    std::vector<std::string> identities;  // a UID line and the DTSTAMP after it
+  } runs[] = {
+      {"eclipses --year 2012 --kind solar --lat 35.6581 --lon 139.7414 --format ics",
+       {"UID:eclipse-solar-20120520-90142297b8462597@tovalin\r\nDTSTAMP:20120520T2119"}},
+      {"almanac --from 2026-01-01 --days 5 --format ics --events phase,holiday --lat 35.6895 "
+       "--lon 139.6917",
+       {"UID:holiday-20260101@tovalin-koyomi\r\nDTSTAMP:20260101T000000Z\r\n",
+        "UID:full_moon-20260103-1bd8f2098f4ceda0@tovalin\r\nDTSTAMP:20260103T10"}},
+  };
+  for (const auto& run : runs) {
+    const tool_result first = run_binary(run.args);
+    ASSERT_EQ(first.status, 0) << first.err;
+    for (const std::string& identity : run.identities)
+      EXPECT_NE(first.out.find(identity), std::string::npos) << run.args << "\n" << first.out;
+    EXPECT_EQ(run_binary(run.args).out, first.out) << run.args;
+  }
 }
 
 }  // namespace

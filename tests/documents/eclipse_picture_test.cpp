@@ -131,6 +131,10 @@ TEST(eclipse_picture, lunar_path_crosses_the_shadow_where_the_contacts_say) {
       EXPECT_NEAR(distance(p.path[i]), touching[i], 0.01);
     }
   }
+  // The canon's figures (gamma -0.3765, umbral magnitude 1.1507) to its
+  // agreement with the catalogue (tests/eclipses/nasa_canon_test.cpp).
+  EXPECT_NEAR(e.gamma, -0.3765, 0.001);
+  EXPECT_NEAR(e.magnitude, 1.1507, 0.002);
   const picture_circle& greatest = p.path[3];
   EXPECT_EQ(greatest.label, "最大");
   EXPECT_NEAR(distance(greatest), std::abs(e.gamma), 0.002);

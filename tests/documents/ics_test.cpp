@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 
@@ -146,6 +148,51 @@ TEST(Ics, TheSameAlmanacGivesTheSameCalendarWithUniqueUids) {
   EXPECT_TRUE(uids.front().starts_with("sunrise-20260101-"));
   EXPECT_NE(uids.front().substr(0, 40),
             values_of(render_ics(std::span(docs).subspan(1), events), "UID").front().substr(0, 40));
+}
+
+// Seconds since midnight of a "YYYYMMDDThhmmssZ" date-time.
+int seconds_of_day(const std::string& utc) {
+  return std::stoi(utc.substr(9, 2)) * 3600 + std::stoi(utc.substr(11, 2)) * 60 +
+         std::stoi(utc.substr(13, 2));
+}
+
+// The identities written out for a fixed input, so that a UID or a DTSTAMP
+// taken from the clock, the process or a counter fails: the site's digits
+// are the 64-bit FNV-1a of "東京\n35.6895\n139.6917\nAsia/Tokyo" (computed
+// apart from the program), the phases' minutes the national observatory's
+// (full moon 2026-01-03 19:03 JST, new moon 2026-01-19 04:52 JST), the
+// holiday's stamp its own day.
+TEST(Ics, IdentitiesAreFixedBySiteAndDayAndStampedWithTheEvent) {
+  const std::vector<quantity> events = {quantity::phase, quantity::holiday};
+  const std::vector<document> docs = {
+      make_document(tokyo, time_zone("Asia/Tokyo"), month_span(2026, 1), events, language::ja)};
+  const std::string calendar = render_ics(docs, events);
+  const std::vector<std::string> uids = values_of(calendar, "UID");
+  const std::vector<std::string> stamps = values_of(calendar, "DTSTAMP");
+  ASSERT_EQ(stamps.size(), uids.size());
+  const struct {
+    const char* uid;
+    const char* stamp;  // UTC; the phases' published to the minute
+    int tolerance_s;
+  } expected[] = {
+      {"holiday-20260101@tovalin-koyomi", "20260101T000000Z", 0},
+      {"full_moon-20260103-00a725816b035e16@tovalin", "20260103T100300Z", 60},
+      {"new_moon-20260119-00a725816b035e16@tovalin", "20260118T195200Z", 60},
+  };
+  for (const auto& e : expected) {
+    const auto at = std::find(uids.begin(), uids.end(), e.uid);
+    ASSERT_NE(at, uids.end()) << e.uid << "\n" << calendar;
+    const std::string& stamp = stamps[at - uids.begin()];
+    EXPECT_EQ(stamp.substr(0, 9), std::string(e.stamp).substr(0, 9)) << e.uid;
+    EXPECT_LE(std::abs(seconds_of_day(stamp) - seconds_of_day(e.stamp)), e.tolerance_s)
+        << e.uid << " " << stamp;
+  }
+  // A timed event is stamped with its own instant.
+  EXPECT_EQ(
+      values_of(calendar, "DTSTAMP").size(),
+      values_of(calendar, "DTSTART").size() + values_of(calendar, "DTSTART;VALUE=DATE").size());
+  for (const std::string& start : values_of(calendar, "DTSTART"))
+    EXPECT_EQ(std::count(stamps.begin(), stamps.end(), start), 1) << start;
 }
 
 TEST(Ics, DefaultCalendarHoldsThePrincipalPhasesOncePerDay) {

@@ -21,10 +21,11 @@ constexpr double apsis_time_tolerance_days = 0.06;
 constexpr double apsis_distance_tolerance_km = 25;
 
 TEST(MoonDistance, PerigeesAndApogeesOfAYearMatchPyEphem) {
+  const auto rows = testing::read_reference_rows("pyephem_eclipses.csv", "apsis");
+  ASSERT_EQ(rows.size(), 106u);  // 1901, 2016, 2026 and 2099
   std::map<int, std::vector<apsis>> reference;
-  for (const testing::csv_row& r : testing::read_reference_csv("pyephem_eclipses.csv"))
-    if (r[0] == "apsis")
-      reference[std::stoi(r[1])].push_back({r[2] == "perigee", std::stod(r[3]), std::stod(r[4])});
+  for (const testing::csv_row& r : rows)
+    reference[std::stoi(r[1])].push_back({r[2] == "perigee", std::stod(r[3]), std::stod(r[4])});
   ASSERT_EQ(reference.size(), 4u);
   for (const auto& [year, theirs] : reference) {
     const auto ours =

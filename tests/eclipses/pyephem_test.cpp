@@ -21,10 +21,10 @@ constexpr double contact_tolerance_s = 30;
 constexpr double magnitude_tolerance = 0.005;
 constexpr double gamma_tolerance = 0.001;
 
-std::vector<csv_row> rows_of(const std::string& kind) {
-  std::vector<csv_row> rows;
-  for (const csv_row& r : testing::read_reference_csv("pyephem_eclipses.csv"))
-    if (r[0] == kind) rows.push_back(r);
+// The table's rows of one kind; a row lost from the table fails here.
+std::vector<csv_row> rows_of(const std::string& kind, std::size_t expected) {
+  std::vector<csv_row> rows = testing::read_reference_rows("pyephem_eclipses.csv", kind);
+  EXPECT_EQ(rows.size(), expected) << kind;
   return rows;
 }
 
@@ -47,7 +47,7 @@ solar_eclipse solar_near(double jd_tt) {
 
 TEST(EclipsesAgainstPyEphem, SolarGreatestEclipseAndGammaAgree) {
   double worst_s = 0, worst_gamma = 0;
-  for (const csv_row& r : rows_of("solar")) {
+  for (const csv_row& r : rows_of("solar", 10)) {
     const solar_eclipse e = solar_near(instant(r[2]));
     worst_s = std::max(worst_s, seconds_apart(e.greatest_tt, instant(r[2])));
     worst_gamma = std::max(worst_gamma, std::abs(e.gamma - std::stod(r[3])));
@@ -58,7 +58,7 @@ TEST(EclipsesAgainstPyEphem, SolarGreatestEclipseAndGammaAgree) {
 
 TEST(EclipsesAgainstPyEphem, SolarLocalContactsAndMagnitudeAgree) {
   double worst_s = 0, worst_magnitude = 0;
-  for (const csv_row& r : rows_of("solar_local")) {
+  for (const csv_row& r : rows_of("solar_local", 13)) {
     const site s{std::stod(r[3]), std::stod(r[4]), std::stod(r[5])};
     const local_solar l = local_circumstances(solar_near(instant(r[8])), s);
     const local_contact* ours[] = {&l.c1, &l.c2, &l.maximum, &l.c3, &l.c4};
@@ -74,7 +74,7 @@ TEST(EclipsesAgainstPyEphem, SolarLocalContactsAndMagnitudeAgree) {
 }
 
 TEST(EclipsesAgainstPyEphem, LunarContactsAndMagnitudesAgree) {
-  for (const csv_row& r : rows_of("lunar")) {
+  for (const csv_row& r : rows_of("lunar", 10)) {
     const double greatest = instant(r[5]);
     const auto found = lunar_eclipses(greatest - 0.5, greatest + 0.5);
     ASSERT_EQ(found.size(), 1u) << r[1];

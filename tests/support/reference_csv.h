@@ -27,4 +27,14 @@ inline std::vector<csv_row> read_reference_csv(const std::string& name) {
   return rows;
 }
 
+// The rows of one kind (the first field) of a table that holds several.
+// Every caller asserts how many it expects: an emptied or cut table must
+// fail, not pass by looping over nothing.
+inline std::vector<csv_row> read_reference_rows(const std::string& name, const std::string& kind) {
+  std::vector<csv_row> rows;
+  for (csv_row& r : read_reference_csv(name))
+    if (!r.empty() && r[0] == kind) rows.push_back(std::move(r));
+  return rows;
+}
+
 }  // namespace tovalin::testing
