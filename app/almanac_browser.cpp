@@ -83,8 +83,7 @@ std::vector<almanac_site> almanac_sites(const std::vector<std::string>& names,
                                         const ini_file& file) {
   std::vector<almanac_site> sites;
   for (const std::string& name : names) {
-    const site_entry entry = read_site(file, name);
-    sites.push_back({{name, entry.latitude_used(), entry.longitude_used()}, entry.zone});
+    sites.push_back(almanac_site_of(read_site(file, name)));
   }
   return sites;
 }

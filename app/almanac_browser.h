@@ -15,6 +15,7 @@
 
 #include "app/almanac_eclipses.h"
 #include "app/almanac_rows.h"
+#include "app/almanac_site.h"
 #include "calendar/calendar_day.h"
 #include "calendar/koyomi.h"
 #include "documents/formats.h"
@@ -24,13 +25,6 @@
 #include "sites/ini_file.h"
 
 namespace tovalin {
-
-// A site the almanac window offers: one of the main window's, with the
-// zone its TZ= key names (empty when it has none).
-struct almanac_site {
-  almanac::site where;
-  std::string zone_key;
-};
 
 // The main window's sites, in its list's order: each name with the
 // latitude and longitude the sites file gives it as the main window reads

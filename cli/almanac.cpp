@@ -44,37 +44,29 @@ almanac::time_zone zone_of(const options& o, const std::string& key,
   }
 }
 
-// A site to compute, and the TZ= key its section holds.
-struct site_to_compute {
-  almanac::site where;
-  std::string zone_key_value;
-};
-
 // The site the options choose, exactly as the window would take it.
-site_to_compute chosen_site(const options& o, const sites_lookup& lookup,
-                            std::vector<std::string>& notes, std::string& sites_path) {
+almanac_site chosen_site(const options& o, const sites_lookup& lookup,
+                         std::vector<std::string>& notes, std::string& sites_path) {
   tool_site chosen = choose_site(o, lookup);
   notes = std::move(chosen.notes);
-  sites_path = std::move(chosen.sites_path);
-  const site_entry& e = chosen.site;
-  if (o.latitude) return {{"", e.latitude_used(), e.longitude_used()}, ""};
-  return {{e.name, e.latitude_used(), e.longitude_used()}, e.zone};
+  sites_path = chosen.sites_path;
+  return computing_site(chosen);
 }
 
 // Every site of the sites file, in its order, as the window reads each.
-std::vector<site_to_compute> every_site(const options& o, const sites_lookup& lookup,
-                                        std::vector<std::string>& notes, std::string& sites_path) {
+std::vector<almanac_site> every_site(const options& o, const sites_lookup& lookup,
+                                     std::vector<std::string>& notes, std::string& sites_path) {
   sites_path = sites_to_read(o, lookup, notes).path;
   const std::vector<site_entry> entries = list_sites(ini_file(sites_path));
   if (entries.empty()) {
     throw usage_error(sites_path + " holds no site: add one with tovalin-cli sites add");
   }
-  std::vector<site_to_compute> sites;
+  std::vector<almanac_site> sites;
   for (const site_entry& e : entries) {
     for (std::string& warning : coordinate_warnings(e, sites_path)) {
       notes.push_back(std::move(warning));
     }
-    sites.push_back({{e.name, e.latitude_used(), e.longitude_used()}, e.zone});
+    sites.push_back(almanac_site_of(e));
   }
   return sites;
 }
@@ -104,7 +96,7 @@ void check_model_range(const almanac::time_zone& zone, const almanac::date_span&
 // What the options ask for, checked before anything is computed: the sites,
 // each one's zone, the dates and the columns.
 struct almanac_plan {
-  std::vector<site_to_compute> sites;
+  std::vector<almanac_site> sites;
   std::vector<almanac::time_zone> zones;
   almanac::date_span span;
   std::vector<almanac::quantity> columns;
@@ -114,13 +106,12 @@ struct almanac_plan {
 
 almanac_plan plan_almanac(const options& o, const sites_lookup& lookup, TDateTime now) {
   almanac_plan plan;
-  plan.sites =
-      o.all_sites
-          ? every_site(o, lookup, plan.notes, plan.sites_path)
-          : std::vector<site_to_compute>{chosen_site(o, lookup, plan.notes, plan.sites_path)};
-  for (const site_to_compute& s : plan.sites) {
+  plan.sites = o.all_sites
+                   ? every_site(o, lookup, plan.notes, plan.sites_path)
+                   : std::vector<almanac_site>{chosen_site(o, lookup, plan.notes, plan.sites_path)};
+  for (const almanac_site& s : plan.sites) {
     plan.zones.push_back(
-        zone_of(o, s.zone_key_value, plan.sites_path + " [" + s.where.name + "] " + zone_key));
+        zone_of(o, s.zone_key, plan.sites_path + " [" + s.where.name + "] " + zone_key));
   }
   // Every site gets the same dates: "today" is the first site's.
   plan.span = span_of(o, almanac::local_date(plan.zones.front().at(now)));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "almanac/calendar.h"
+#include "cli/shared_options.h"
 #include "documents/ics.h"
 #include "ephemeris/time_argument.h"
 
@@ -14,23 +15,15 @@ const char* const almanac_option_names[] = {"--from", "--days",   "--month",    
                                             "--tz",   "--events", "--lang",      "--format",
                                             "--bom",  "-o",       "--all-sites", "--alarm"};
 
-constexpr int most_days = 36600;
 constexpr int max_alarm_minutes = 7 * 24 * 60;  // a week
 
-std::string format_choices() {
-  const auto formats = almanac::file_formats();
-  std::string text;
-  for (std::size_t i = 0; i < formats.size(); ++i) {
-    if (i > 0) text += i + 1 == formats.size() ? " or " : ", ";
-    text += formats[i].name;
-  }
-  return text;
-}
-
-output_format format_of(const std::string& name) {
-  if (const auto format = almanac::format_named(name)) return *format;
-  throw usage_error("--format: expected " + format_choices());
-}
+// The years the model holds whole: 1901 to 2099.
+constexpr int first_whole_year = model_first_date.year + 1;
+constexpr int last_whole_year = model_last_date.year - 1;
+static_assert(model_first_date.month > 1 || model_first_date.day > 1,
+              "the model's first year is partial");
+static_assert(model_last_date.month < 12 || model_last_date.day < 31,
+              "the model's last year is partial");
 
 std::vector<almanac::quantity> events_of(const std::string& list) {
   if (list == "all") {
@@ -54,63 +47,20 @@ std::vector<almanac::quantity> events_of(const std::string& list) {
   }
 }
 
-std::optional<civil_date> parse_month(const std::string& text) {
-  int year = 0, month = 0;
-  if (text.size() != 7 || text[4] != '-') return std::nullopt;
-  if (!parse_whole_number(text.substr(0, 4), year) || !parse_whole_number(text.substr(5), month)) {
-    return std::nullopt;
-  }
-  if (year < 1900 || month < 1 || month > 12) return std::nullopt;
-  return civil_date{year, month, 1};
-}
-
-bool parse_value(const std::vector<std::string>& args, std::size_t& i, options& o) {
-  const std::string& a = args[i];
-  if (a == "--from") {
-    o.from = parse_civil_date(value_of(args, i));
-    if (!o.from) throw usage_error("--from: expected YYYY-MM-DD");
-  } else if (a == "--days") {
-    if (!parse_whole_number(value_of(args, i), o.days) || o.days < 1 || o.days > most_days) {
-      throw usage_error("--days: expected a whole number from 1 to " + std::to_string(most_days));
-    }
-  } else if (a == "--month") {
-    o.month = parse_month(value_of(args, i));
-    if (!o.month) throw usage_error("--month: expected YYYY-MM");
-  } else if (a == "--year") {
-    int year = 0;
-    const std::string v = value_of(args, i);
-    if (v.size() != 4 || !parse_whole_number(v, year) || year < 1900) {
-      throw usage_error("--year: expected YYYY");
-    }
-    o.year = year;
-  } else if (a == "--tz") {
-    o.tz = value_of(args, i);
-    if (o.tz->empty()) throw usage_error("--tz: expected a zone name such as Europe/London");
-  } else if (a == "--events") {
-    o.events = events_of(value_of(args, i));
-  } else if (a == "--lang") {
-    const std::string v = value_of(args, i);
-    if (v != "ja" && v != "en") throw usage_error("--lang: expected ja or en");
-    o.lang = v == "ja" ? almanac::language::ja : almanac::language::en;
-  } else if (a == "--format") {
-    o.format = format_of(value_of(args, i));
-  } else if (a == "--bom") {
-    o.bom = true;
-  } else if (a == "--alarm") {
-    int minutes = 0;
-    if (!parse_whole_number(value_of(args, i), minutes) || minutes > max_alarm_minutes) {
-      throw usage_error("--alarm: expected minutes from 0 to 10080");
-    }
-    o.alarm_minutes = minutes;
-  } else if (a == "--all-sites") {
-    o.all_sites = true;
-  } else if (a == "-o") {
-    o.output_file = value_of(args, i);
-    if (o.output_file->empty()) throw usage_error("-o: expected a file name");
-  } else {
-    return false;
-  }
-  return true;
+std::vector<option_rule> almanac_only_rules(options& o) {
+  return {
+      {"--events", true, [&o](const std::string& list) { o.events = events_of(list); }},
+      {"--bom", false, [&o](const std::string&) { o.bom = true; }},
+      {"--alarm", true,
+       [&o](const std::string& text) {
+         int minutes = 0;
+         if (!parse_whole_number(text, minutes) || minutes > max_alarm_minutes) {
+           throw usage_error("--alarm: expected minutes from 0 to 10080");
+         }
+         o.alarm_minutes = minutes;
+       }},
+      {"--all-sites", false, [&o](const std::string&) { o.all_sites = true; }},
+  };
 }
 
 bool in_model_dates(civil_date d) {
@@ -147,12 +97,14 @@ std::optional<std::string> given_options::first_almanac_option() const {
   return std::nullopt;
 }
 
-bool parse_almanac_option(const std::vector<std::string>& args, std::size_t& i, options& o,
-                          given_options& given) {
-  const std::string name = args[i];
-  if (!parse_value(args, i, o)) return false;
-  given.names.insert(name);
-  return true;
+std::vector<option_rule> almanac_rules(options& o) {
+  std::vector<option_rule> rules = {
+      from_option(o.from),     days_option(o.days),
+      month_option(o.month),   year_option(o.year, first_whole_year, last_whole_year),
+      tz_option(o.tz),         lang_option(o.lang),
+      format_option(o.format), output_option(o.output_file)};
+  for (option_rule& rule : almanac_only_rules(o)) rules.push_back(std::move(rule));
+  return rules;
 }
 
 void check_almanac_options(const options& o, const given_options& given) {
@@ -185,12 +137,6 @@ void check_almanac_options(const options& o, const given_options& given) {
     const almanac::date_span m = almanac::month_span(o.month->year, o.month->month);
     if (!in_model_dates(m.first) || !in_model_dates(almanac::last_date(m))) {
       throw usage_error("--month: " + month_text(*o.month) + " is outside " + model_dates_text());
-    }
-  }
-  if (o.year) {
-    const almanac::date_span y = almanac::year_span(*o.year);
-    if (!in_model_dates(y.first) || !in_model_dates(almanac::last_date(y))) {
-      throw usage_error("--year: " + std::to_string(*o.year) + " is outside " + model_dates_text());
     }
   }
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The almanac's command-line options, parsed beside the common ones.
+// The almanac's command-line options, read beside the window's.
 
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "cli/grammar.h"
 #include "cli/options.h"
 
 namespace tovalin::cli {
@@ -22,20 +23,12 @@ struct given_options {
   std::optional<std::string> first_almanac_option() const;
 };
 
-// Parses args[i] when it is an almanac option (advancing i past its value);
-// false for any other. Throws usage_error for a bad value.
-bool parse_almanac_option(const std::vector<std::string>& args, std::size_t& i, options& o,
-                          given_options& given);
+// The almanac's options beyond the site's, writing into o.
+std::vector<option_rule> almanac_rules(options& o);
 
 // The checks that need every option: --days, --month and --year exclude
 // each other, dates lie in the model's range, --bom goes with CSV,
 // --all-sites with no SITE, a calendar's --events are events.
 void check_almanac_options(const options& o, const given_options& given);
-
-// Shared by the parsers: the value after option args[i] (i advanced), or
-// usage_error "OPTION: a value is missing"; a whole decimal number without
-// sign.
-std::string value_of(const std::vector<std::string>& args, std::size_t& i);
-bool parse_whole_number(const std::string& text, int& out);
 
 }  // namespace tovalin::cli

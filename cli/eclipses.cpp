@@ -1,13 +1,14 @@
 #include "cli/eclipses.h"
 
+#include <set>
 #include <sstream>
 
 #include "almanac/calendar.h"
 #include "almanac/zone.h"
-#include "cli/almanac_options.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/session.h"
+#include "cli/shared_options.h"
 #include "documents/eclipse_html.h"
 #include "documents/eclipse_ics.h"
 #include "documents/eclipse_writers.h"
@@ -22,93 +23,24 @@ namespace tovalin::cli {
 
 namespace {
 
-double parse_bounded(const std::string& option, const std::string& text, double low, double high) {
-  const std::optional<double> v = parse_number(text);
-  if (!v || *v < low || *v > high) {
-    std::ostringstream range;
-    range << low << " to " << high;
-    throw usage_error(option + ": expected a decimal number from " + range.str());
-  }
-  return *v;
+option_rule kind_option(eclipses_options& o) {
+  return {"--kind", true, [&o](const std::string& kind) {
+            if (kind != "solar" && kind != "lunar") {
+              throw usage_error("--kind: expected solar or lunar");
+            }
+            o.solar = kind == "solar";
+            o.lunar = kind == "lunar";
+          }};
 }
 
-int parse_count(const std::string& option, const std::string& text, int low, int high) {
-  int v = 0;
-  if (!parse_whole_number(text, v) || v < low || v > high)
-    throw usage_error(option + ": expected a whole number from " + std::to_string(low) + " to " +
-                      std::to_string(high));
-  return v;
+option_rule global_option(eclipses_options& o) {
+  return {"--global", false, [&o](const std::string&) { o.global = true; }};
 }
 
-// The site options; false for any other.
-bool parse_site_option(const std::vector<std::string>& words, std::size_t& i, eclipses_options& o) {
-  const std::string& a = words[i];
-  if (a == "--lat") {
-    o.latitude = parse_bounded(a, value_of(words, i), -90, 90);
-  } else if (a == "--lon") {
-    o.longitude = parse_bounded(a, value_of(words, i), -180, 180);
-  } else if (a == "--elevation") {
-    o.elevation_m = parse_bounded(a, value_of(words, i), -500, 9000);
-  } else if (a == "--ini") {
-    o.ini = value_of(words, i);
-  } else if (a == "--site") {
-    o.site = value_of(words, i);
-  } else if (a == "--global") {
-    o.global = true;
-  } else {
-    return false;
-  }
-  return true;
-}
-
-// The span's options and the output's; false for any other.
-bool parse_span_option(const std::vector<std::string>& words, std::size_t& i, eclipses_options& o) {
-  const std::string& a = words[i];
-  if (a == "--from") {
-    o.from = parse_civil_date(value_of(words, i));
-    if (!o.from) throw usage_error("--from: expected YYYY-MM-DD");
-  } else if (a == "--years") {
-    o.years = parse_count(a, value_of(words, i), 1, 200);
-  } else if (a == "--year") {
-    o.year = parse_count(a, value_of(words, i), 1900, 2100);
-  } else if (a == "--kind") {
-    const std::string v = value_of(words, i);
-    if (v != "solar" && v != "lunar") throw usage_error("--kind: expected solar or lunar");
-    o.solar = v == "solar";
-    o.lunar = v == "lunar";
-  } else if (a == "--format") {
-    const std::string v = value_of(words, i);
-    const std::optional<almanac::file_format> f = almanac::format_named(v);
-    if (!f) throw usage_error("--format: expected text, csv, json, ics or html");
-    o.format = *f;
-  } else if (a == "--lang") {
-    const std::string v = value_of(words, i);
-    if (v != "ja" && v != "en") throw usage_error("--lang: expected ja or en");
-    o.lang = v == "ja" ? almanac::language::ja : almanac::language::en;
-  } else if (a == "--tz") {
-    o.tz = value_of(words, i);
-  } else if (a == "-o") {
-    o.output_file = value_of(words, i);
-  } else {
-    return false;
-  }
-  return true;
-}
-
-void check_options(const eclipses_options& o, const std::vector<std::string>& words) {
-  const auto given = [&](const char* name) {
-    for (const std::string& w : words)
-      if (w == name) return true;
-    return false;
-  };
-  if (o.latitude.has_value() != o.longitude.has_value())
-    throw usage_error(o.latitude ? "--lon: missing (--lat needs it)"
-                                 : "--lat: missing (--lon needs it)");
-  if (o.latitude && (o.ini || o.site))
-    throw usage_error(std::string(o.ini ? "--ini" : "--site") +
-                      ": cannot be combined with --lat/--lon");
+void check_options(const eclipses_options& o, const std::set<std::string>& given) {
+  check_coordinates(o.latitude, o.longitude, given);
   if (o.global && (o.latitude || o.ini || o.site)) throw usage_error("--global: takes no site");
-  if (o.year && (o.from || given("--years")))
+  if (o.year && (o.from || given.count("--years") != 0))
     throw usage_error("--year: cannot be combined with --from or --years");
 }
 
@@ -124,10 +56,9 @@ std::optional<documents::eclipse_site> site_of(const eclipses_options& o,
   const tool_site chosen = choose_site(site_options, lookup);
   for (const std::string& note : chosen.notes)
     err << "tovalin-cli: " << terminal_safe_lines(note) << '\n';
-  const site_entry& e = chosen.site;
-  zone_key = o.latitude ? "" : e.zone;
-  return documents::eclipse_site{o.latitude ? "" : e.name, e.latitude_used(), e.longitude_used(),
-                                 o.elevation_m};
+  const almanac_site s = computing_site(chosen);
+  zone_key = s.zone_key;
+  return documents::eclipse_site{s.where.name, s.where.latitude, s.where.longitude, o.elevation_m};
 }
 
 almanac::time_zone zone_named(const std::string& name, const std::string& source) {
@@ -165,11 +96,23 @@ void choose_span(const eclipses_options& o, TDateTime now, documents::eclipse_re
 
 eclipses_options parse_eclipses_options(const std::vector<std::string>& words) {
   eclipses_options o;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (!parse_site_option(words, i, o) && !parse_span_option(words, i, o))
-      throw usage_error(words[i] + ": not an eclipses option");
-  }
-  check_options(o, words);
+  const std::vector<option_rule> rules = {latitude_option(o.latitude),
+                                          longitude_option(o.longitude),
+                                          elevation_option(o.elevation_m),
+                                          ini_option(o.ini),
+                                          site_option(o.site),
+                                          global_option(o),
+                                          from_option(o.from),
+                                          years_option(o.years),
+                                          year_option(o.year, 1900, 2100),
+                                          kind_option(o),
+                                          format_option(o.format),
+                                          lang_option(o.lang),
+                                          tz_option(o.tz),
+                                          output_option(o.output_file)};
+  const std::set<std::string> given = read_options(
+      words, rules, [](const std::string& word) { return word + ": not an eclipses option"; });
+  check_options(o, given);
   return o;
 }
 

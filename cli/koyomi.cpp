@@ -1,11 +1,12 @@
 #include "cli/koyomi.h"
 
+#include <set>
 #include <sstream>
 
 #include "calendar/koyomi.h"
-#include "cli/almanac_options.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/shared_options.h"
 #include "documents/koyomi_writers.h"
 
 #ifndef TOVALIN_VERSION
@@ -14,60 +15,18 @@
 
 namespace tovalin::cli {
 
-namespace {
-
-int parse_year(const std::string& text) {
-  int year = 0;
-  if (!parse_whole_number(text, year) || year < calendar::koyomi_first_year ||
-      year > calendar::koyomi_last_year) {
-    throw usage_error("--year: expected a year from " +
-                      std::to_string(calendar::koyomi_first_year) + " to " +
-                      std::to_string(calendar::koyomi_last_year));
-  }
-  return year;
-}
-
-double parse_degrees(const std::string& option, const std::string& text, double limit) {
-  const std::optional<double> v = parse_number(text);
-  if (!v || *v < -limit || *v > limit)
-    throw usage_error(option + ": expected degrees from " +
-                      std::to_string(static_cast<int>(-limit)) + " to " +
-                      std::to_string(static_cast<int>(limit)));
-  return *v;
-}
-
-}  // namespace
-
 koyomi_options parse_koyomi_options(const std::vector<std::string>& words) {
   koyomi_options o;
-  bool has_year = false;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::string& a = words[i];
-    if (a == "--year") {
-      o.year = parse_year(value_of(words, i));
-      has_year = true;
-    } else if (a == "--format") {
-      const std::optional<almanac::file_format> f = almanac::format_named(value_of(words, i));
-      if (!f) throw usage_error("--format: expected text, csv, json, ics or html");
-      o.format = *f;
-    } else if (a == "--lang") {
-      const std::string v = value_of(words, i);
-      if (v != "ja" && v != "en") throw usage_error("--lang: expected ja or en");
-      o.lang = v == "ja" ? almanac::language::ja : almanac::language::en;
-    } else if (a == "-o") {
-      o.output_file = value_of(words, i);
-    } else if (a == "--lat") {
-      o.latitude = parse_degrees(a, value_of(words, i), 90);
-    } else if (a == "--lon") {
-      o.longitude = parse_degrees(a, value_of(words, i), 180);
-    } else {
-      throw usage_error(a + ": not a koyomi option");
-    }
-  }
-  if (!has_year) throw usage_error("koyomi: --year is missing");
-  if (o.latitude.has_value() != o.longitude.has_value())
-    throw usage_error(o.latitude ? "--lon: missing (--lat needs it)"
-                                 : "--lat: missing (--lon needs it)");
+  std::optional<int> year;
+  const std::set<std::string> given =
+      read_options(words,
+                   {year_option(year, calendar::koyomi_first_year, calendar::koyomi_last_year),
+                    format_option(o.format), lang_option(o.lang), output_option(o.output_file),
+                    latitude_option(o.latitude), longitude_option(o.longitude)},
+                   [](const std::string& word) { return word + ": not a koyomi option"; });
+  if (!year) throw usage_error("koyomi: --year is missing");
+  o.year = *year;
+  check_coordinates(o.latitude, o.longitude, given);
   return o;
 }
 

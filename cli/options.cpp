@@ -7,6 +7,8 @@
 
 #include "almanac/calendar.h"
 #include "cli/almanac_options.h"
+#include "cli/grammar.h"
+#include "cli/shared_options.h"
 #include "ephemeris/time_argument.h"
 
 namespace tovalin::cli {
@@ -124,7 +126,8 @@ or device (/dev/stdout, a terminal) as it is; -o - is standard output (a
 file named - is ./-). It refuses the sites file the command reads, a file
 without write permission, one with other hard links, and another user's
 symbolic link in a shared sticky folder such as /tmp. -- ends the options:
-sites remove -- -old removes the site named -old.
+sites remove -- -old removes the site named -old. Each option is given at
+most once; a repeated one is a bad argument.
 )";
 
 namespace {
@@ -150,15 +153,6 @@ bool valid_date(int y, int m, int d) {
 std::string model_dates_text() {
   return almanac::iso_date(model_first_date) + " to " + almanac::iso_date(model_last_date) +
          ", the dates the model holds for";
-}
-
-std::string value_of(const std::vector<std::string>& args, std::size_t& i) {
-  if (i + 1 >= args.size()) throw usage_error(args[i] + ": a value is missing");
-  return args[++i];
-}
-
-bool parse_whole_number(const std::string& text, int& out) {
-  return parse_int(text, 0, text.size(), out);
 }
 
 std::optional<civil_date> parse_civil_date(const std::string& text) {
@@ -213,65 +207,47 @@ command command_named(const std::string& verb) {
   throw usage_error(verb + ": unknown command (panel, raw, almanac, koyomi, eclipses or sites)");
 }
 
-// The options of panel and raw, and the site's; false for any other.
-bool parse_window_option(const std::vector<std::string>& args, std::size_t& i, options& o,
-                         given_options& given) {
-  const std::string& a = args[i];
-  if (a == "--at") {
-    const std::string v = value_of(args, i);
-    o.at = parse_date_time(v);
-    if (!o.at) throw usage_error("--at: expected \"YYYY-MM-DD hh:nn:ss\"");
-    if (!in_model_range(*o.at)) throw usage_error("--at: " + v + out_of_model_range);
-  } else if (a == "--tab") {
-    const std::string v = value_of(args, i);
-    if (v != "sun" && v != "moon") throw usage_error("--tab: expected sun or moon");
-    o.tab = v == "moon" ? 1 : 0;
-  } else if (a == "--lat" || a == "--lon") {
-    const std::string v = value_of(args, i);
-    const std::optional<double> value = parse_number(v);
-    const double limit = a == "--lat" ? 90 : 180;
-    if (!value || *value < -limit || *value > limit) {
-      throw usage_error(a + ": expected a decimal number from " +
-                        (a == "--lat" ? "-90 to 90" : "-180 to 180"));
-    }
-    (a == "--lat" ? o.latitude : o.longitude) = value;
-    (a == "--lat" ? given.latitude_text : given.longitude_text) = v;
-  } else if (a == "--ini") {
-    o.ini = value_of(args, i);
-  } else if (a == "--site") {
-    o.site = value_of(args, i);
-  } else if (a == "--json") {
-    o.json = true;
-  } else {
-    return false;
-  }
-  given.names.insert(a);
-  return true;
+// The options of panel and raw, and the site's.
+std::vector<option_rule> window_rules(options& o, given_options& given) {
+  return {
+      {"--at", true,
+       [&o](const std::string& text) {
+         o.at = parse_date_time(text);
+         if (!o.at) throw usage_error("--at: expected \"YYYY-MM-DD hh:nn:ss\"");
+         if (!in_model_range(*o.at)) throw usage_error("--at: " + text + out_of_model_range);
+       }},
+      {"--tab", true,
+       [&o](const std::string& text) {
+         if (text != "sun" && text != "moon") throw usage_error("--tab: expected sun or moon");
+         o.tab = text == "moon" ? 1 : 0;
+       }},
+      latitude_option(o.latitude, &given.latitude_text),
+      longitude_option(o.longitude, &given.longitude_text),
+      ini_option(o.ini),
+      site_option(o.site),
+      {"--json", false, [&o](const std::string&) { o.json = true; }},
+  };
 }
 
 // The arguments after the command up to "--", which ends the options as for
 // other tools; these commands take no operand, so nothing may follow it.
-// The command's word stays first for panel, raw and almanac, whose parser
-// starts at 1.
 std::vector<std::string> options_before_end(const std::vector<std::string>& args) {
   const auto end = std::find(args.begin() + 1, args.end(), "--");
   if (end != args.end() && end + 1 != args.end()) {
     throw usage_error(*(end + 1) + ": unexpected after --; " + args[0] + " takes no operand");
   }
-  const bool keeps_command = args[0] != "koyomi" && args[0] != "eclipses";
-  return std::vector<std::string>(args.begin() + (keeps_command ? 0 : 1), end);
+  return std::vector<std::string>(args.begin() + 1, end);
+}
+
+// --help or -h among the options asks for the usage, whatever else they hold.
+bool asks_for_help(const std::vector<std::string>& words) {
+  return std::find(words.begin(), words.end(), "--help") != words.end() ||
+         std::find(words.begin(), words.end(), "-h") != words.end();
 }
 
 void check_site(options& o, const given_options& given) {
-  if (o.latitude.has_value() != o.longitude.has_value()) {
-    throw usage_error(o.latitude ? "--lon: missing (--lat needs it)"
-                                 : "--lat: missing (--lon needs it)");
-  }
+  check_coordinates(o.latitude, o.longitude, given.names);
   o.coordinates_text = given.latitude_text + ", " + given.longitude_text;
-  if (o.latitude && (given.has("--ini") || o.site)) {
-    throw usage_error(std::string(given.has("--ini") ? "--ini" : "--site") +
-                      ": cannot be combined with --lat/--lon");
-  }
 }
 
 }  // namespace
@@ -291,35 +267,25 @@ options parse_options(const std::vector<std::string>& args) {
     // Its NAME may follow "--" (a name that starts with "-").
     const std::vector<std::string> words(args.begin() + 1, args.end());
     const auto end = std::find(words.begin(), words.end(), "--");
-    if (std::find(words.begin(), end, "--help") != end) return options{};
+    if (asks_for_help({words.begin(), end})) return options{};
     o.sites = parse_sites_options(words);
     return o;
   }
+  const std::vector<std::string> words = options_before_end(args);
+  if (asks_for_help(words)) return options{};
   if (o.what == command::koyomi) {
-    const std::vector<std::string> words = options_before_end(args);
-    if (std::find(words.begin(), words.end(), "--help") != words.end()) return options{};
     o.koyomi = parse_koyomi_options(words);
     return o;
   }
   if (o.what == command::eclipses) {
-    const std::vector<std::string> words = options_before_end(args);
-    if (std::find(words.begin(), words.end(), "--help") != words.end()) return options{};
     o.eclipses = parse_eclipses_options(words);
     return o;
   }
-
   given_options given;
-  const std::vector<std::string> words = options_before_end(args);
-  for (std::size_t i = 1; i < words.size(); ++i) {
-    const std::string& a = words[i];
-    if (a == "--help" || a == "-h") {
-      o.what = command::help;
-      return o;
-    }
-    if (!parse_window_option(words, i, o, given) && !parse_almanac_option(words, i, o, given)) {
-      throw usage_error(a + ": unknown option");
-    }
-  }
+  std::vector<option_rule> rules = window_rules(o, given);
+  for (option_rule& rule : almanac_rules(o)) rules.push_back(std::move(rule));
+  given.names =
+      read_options(words, rules, [](const std::string& word) { return word + ": unknown option"; });
 
   check_site(o, given);
   if (o.what == command::almanac) {

@@ -87,6 +87,12 @@ tool_site choose_site(const options& o, const sites_lookup& lookup) {
   return chosen;
 }
 
+almanac_site computing_site(const tool_site& chosen) {
+  almanac_site site = almanac_site_of(chosen.site);
+  if (chosen.sites_path.empty()) site.where.name.clear();
+  return site;
+}
+
 headless_window start_window(const options& o, TDateTime now, const sites_lookup& lookup) {
   tool_site chosen = choose_site(o, lookup);
   headless_window window;

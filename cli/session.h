@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/TovalinUnit1.h"
+#include "app/almanac_site.h"
 #include "cli/options.h"
 #include "cli/sites_source.h"
 #include "sites/site_entry.h"
@@ -46,6 +47,10 @@ struct tool_site {
 // sites file can be read, when it holds no site and for a --site it does not
 // list.
 tool_site choose_site(const options& o, const sites_lookup& lookup);
+
+// The chosen site as the almanac computes for it; a site made of --lat and
+// --lon has no name and no zone key.
+almanac_site computing_site(const tool_site& chosen);
 
 // Starts the window model afresh with the clock fixed at `now`, exactly as the
 // window starts: the site choose_site reads, the first refresh, then --site

@@ -1,7 +1,10 @@
 #include "cli/sites_command.h"
 
+#include <set>
+
 #include "almanac/zone.h"
 #include "cli/options.h"
+#include "cli/shared_options.h"
 #include "cli/sites_find.h"
 #include "cli/tool.h"
 #include "sites/ini_file.h"
@@ -45,15 +48,6 @@ const action_name& action_of(const std::string& word) {
     if (word == a.word) return a;
   }
   throw usage_error("sites " + word + ": unknown (list, check, add, remove, select or find)");
-}
-
-double coordinate(const std::string& option, const std::string& text, double limit) {
-  const std::optional<double> value = parse_number(text);
-  if (!value || *value < -limit || *value > limit) {
-    throw usage_error(option + ": expected a decimal number from " + round_trip_text(-limit) +
-                      " to " + round_trip_text(limit));
-  }
-  return *value;
 }
 
 // What is wrong with a site's coordinates, "" when nothing.
@@ -204,7 +198,8 @@ sites_options parse_sites_options(const std::vector<std::string>& words) {
   const action_name& action = action_of(words[0]);
   sites_options o;
   o.action = action.action;
-  bool latitude_given = false, longitude_given = false;
+  std::optional<double> latitude, longitude;
+  std::set<std::string> given;
   bool options_ended = false;  // after "--" every word is the NAME
   for (std::size_t i = 1; i < words.size(); ++i) {
     const std::string& w = words[i];
@@ -219,6 +214,7 @@ sites_options parse_sites_options(const std::vector<std::string>& words) {
       o.name = w;
       continue;
     }
+    if (w.size() > 1 && w[0] == '-') note_given(given, w);
     const auto value = [&words, &i, &w] {
       if (i + 1 >= words.size()) throw usage_error(w + ": a value is missing");
       return words[++i];
@@ -226,11 +222,9 @@ sites_options parse_sites_options(const std::vector<std::string>& words) {
     if (w == "--ini") {
       o.ini = value();
     } else if (w == "--lat" && action.action == sites_action::add) {
-      o.latitude = coordinate(w, value(), 90);
-      latitude_given = true;
+      latitude_option(latitude).apply(value());
     } else if (w == "--lon" && action.action == sites_action::add) {
-      o.longitude = coordinate(w, value(), 180);
-      longitude_given = true;
+      longitude_option(longitude).apply(value());
     } else if (w == "--before" && action.action == sites_action::add) {
       o.before = value();
     } else if (w == "--json" &&
@@ -268,11 +262,13 @@ sites_options parse_sites_options(const std::vector<std::string>& words) {
     if (fault != site_name_fault::none && fault != site_name_fault::bad_character)
       throw usage_error("sites add: " + site_name_fault_text(fault, o.name));
   }
-  if (o.find_place && (latitude_given || longitude_given)) {
+  o.latitude = latitude.value_or(0);
+  o.longitude = longitude.value_or(0);
+  if (o.find_place && (latitude || longitude)) {
     throw usage_error("--find: cannot be combined with --lat/--lon");
   }
-  if (action.action == sites_action::add && !o.find_place && !(latitude_given && longitude_given)) {
-    throw usage_error(std::string(latitude_given ? "--lon" : "--lat") +
+  if (action.action == sites_action::add && !o.find_place && !(latitude && longitude)) {
+    throw usage_error(std::string(latitude ? "--lon" : "--lat") +
                       ": missing (sites add needs both)");
   }
   return o;

@@ -1,0 +1,185 @@
+#include "cli/shared_options.h"
+
+#include <charconv>
+
+#include "cli/options.h"
+
+namespace tovalin::cli {
+
+namespace {
+
+// A decimal option's bounds, in its unit (degrees, metres).
+struct decimal_range {
+  const char* name;
+  int low;
+  int high;
+};
+
+constexpr decimal_range latitude_range{"--lat", -90, 90};
+constexpr decimal_range longitude_range{"--lon", -180, 180};
+constexpr decimal_range elevation_range{"--elevation", -500, 9000};
+
+constexpr int most_days = 36600;
+constexpr int most_years = 200;
+
+double decimal_in(const decimal_range& range, const std::string& text) {
+  const std::optional<double> value = parse_number(text);
+  if (!value || *value < range.low || *value > range.high) {
+    throw usage_error(std::string(range.name) + ": expected a decimal number from " +
+                      std::to_string(range.low) + " to " + std::to_string(range.high));
+  }
+  return *value;
+}
+
+int whole_number_in(const char* name, const std::string& text, int low, int high) {
+  int value = 0;
+  if (!parse_whole_number(text, value) || value < low || value > high) {
+    throw usage_error(std::string(name) + ": expected a whole number from " + std::to_string(low) +
+                      " to " + std::to_string(high));
+  }
+  return value;
+}
+
+option_rule coordinate_option(const decimal_range& range, std::optional<double>& into,
+                              std::string* typed) {
+  return {range.name, true, [&range, &into, typed](const std::string& text) {
+            into = decimal_in(range, text);
+            if (typed != nullptr) *typed = text;
+          }};
+}
+
+option_rule text_option(const char* name, std::optional<std::string>& into) {
+  return {name, true, [&into](const std::string& text) { into = text; }};
+}
+
+// A value that must not be empty, with the words that say what it names.
+option_rule named_option(const char* name, const char* expected, std::optional<std::string>& into) {
+  return {name, true, [name, expected, &into](const std::string& text) {
+            if (text.empty()) throw usage_error(std::string(name) + ": expected " + expected);
+            into = text;
+          }};
+}
+
+std::string format_choices() {
+  const auto formats = almanac::file_formats();
+  std::string text;
+  for (std::size_t i = 0; i < formats.size(); ++i) {
+    if (i > 0) text += i + 1 == formats.size() ? " or " : ", ";
+    text += formats[i].name;
+  }
+  return text;
+}
+
+std::optional<civil_date> parse_month(const std::string& text) {
+  int year = 0, month = 0;
+  if (text.size() != 7 || text[4] != '-') return std::nullopt;
+  if (!parse_whole_number(text.substr(0, 4), year) || !parse_whole_number(text.substr(5), month)) {
+    return std::nullopt;
+  }
+  if (year < 1900 || month < 1 || month > 12) return std::nullopt;
+  return civil_date{year, month, 1};
+}
+
+}  // namespace
+
+bool parse_whole_number(const std::string& text, int& out) {
+  if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+  const char* last = text.data() + text.size();
+  const auto [end, ec] = std::from_chars(text.data(), last, out);
+  return ec == std::errc() && end == last;
+}
+
+option_rule latitude_option(std::optional<double>& into, std::string* typed) {
+  return coordinate_option(latitude_range, into, typed);
+}
+
+option_rule longitude_option(std::optional<double>& into, std::string* typed) {
+  return coordinate_option(longitude_range, into, typed);
+}
+
+option_rule elevation_option(double& metres) {
+  return {elevation_range.name, true,
+          [&metres](const std::string& text) { metres = decimal_in(elevation_range, text); }};
+}
+
+option_rule ini_option(std::optional<std::string>& into) {
+  return text_option("--ini", into);
+}
+
+option_rule site_option(std::optional<std::string>& into) {
+  return text_option("--site", into);
+}
+
+void check_coordinates(const std::optional<double>& latitude,
+                       const std::optional<double>& longitude, const std::set<std::string>& given) {
+  if (latitude.has_value() != longitude.has_value()) {
+    throw usage_error(latitude ? "--lon: missing (--lat needs it)"
+                               : "--lat: missing (--lon needs it)");
+  }
+  if (latitude && (given.count("--ini") != 0 || given.count("--site") != 0)) {
+    throw usage_error(std::string(given.count("--ini") != 0 ? "--ini" : "--site") +
+                      ": cannot be combined with --lat/--lon");
+  }
+}
+
+option_rule format_option(almanac::file_format& into) {
+  return {"--format", true, [&into](const std::string& text) {
+            const std::optional<almanac::file_format> format = almanac::format_named(text);
+            if (!format) throw usage_error("--format: expected " + format_choices());
+            into = *format;
+          }};
+}
+
+option_rule lang_option(almanac::language& into) {
+  return {"--lang", true, [&into](const std::string& text) {
+            if (text != "ja" && text != "en") throw usage_error("--lang: expected ja or en");
+            into = text == "ja" ? almanac::language::ja : almanac::language::en;
+          }};
+}
+
+option_rule tz_option(std::optional<std::string>& into) {
+  return named_option("--tz", "a zone name such as Europe/London", into);
+}
+
+option_rule output_option(std::optional<std::string>& into) {
+  return named_option("-o", "a file name", into);
+}
+
+option_rule from_option(std::optional<civil_date>& into) {
+  return {"--from", true, [&into](const std::string& text) {
+            into = parse_civil_date(text);
+            if (!into) throw usage_error("--from: expected YYYY-MM-DD");
+          }};
+}
+
+option_rule days_option(int& into) {
+  return {"--days", true, [&into](const std::string& text) {
+            into = whole_number_in("--days", text, 1, most_days);
+          }};
+}
+
+option_rule month_option(std::optional<civil_date>& into) {
+  return {"--month", true, [&into](const std::string& text) {
+            into = parse_month(text);
+            if (!into) throw usage_error("--month: expected YYYY-MM");
+          }};
+}
+
+option_rule year_option(std::optional<int>& into, int first, int last) {
+  return {"--year", true, [&into, first, last](const std::string& text) {
+            int year = 0;
+            if (!parse_whole_number(text, year) || year < first || year > last) {
+              throw usage_error("--year: expected a year from " + std::to_string(first) + " to " +
+                                std::to_string(last));
+            }
+            into = year;
+          }};
+}
+
+option_rule years_option(int& into) {
+  return {"--years", true, [&into](const std::string& text) {
+            into = whole_number_in("--years", text, 1, most_years);
+          }};
+}
+
+}  // namespace tovalin::cli

@@ -1,0 +1,51 @@
+#pragma once
+// The options that several commands share, each declared once with its
+// range, its default (the field's own) and its message; a command lists the
+// ones it takes (grammar.h). A rule writes into the field it is given.
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "cli/grammar.h"
+#include "documents/formats.h"
+#include "documents/quantities.h"
+#include "ephemeris/datetime.h"
+
+namespace tovalin::cli {
+
+// The site: --lat and --lon, degrees north and east in [-90, 90] and
+// [-180, 180], written with a full stop whatever the locale (`typed` keeps
+// the words, which name the site); --elevation, metres in [-500, 9000];
+// --ini FILE and --site NAME, a site of the sites file.
+option_rule latitude_option(std::optional<double>& into, std::string* typed = nullptr);
+option_rule longitude_option(std::optional<double>& into, std::string* typed = nullptr);
+option_rule elevation_option(double& metres);
+option_rule ini_option(std::optional<std::string>& into);
+option_rule site_option(std::optional<std::string>& into);
+
+// --lat and --lon go together and exclude --ini and --site; throws
+// usage_error naming the option that is missing or too many.
+void check_coordinates(const std::optional<double>& latitude,
+                       const std::optional<double>& longitude, const std::set<std::string>& given);
+
+// The output: --format text|csv|json|ics|html, --lang ja|en, --tz ZONE (a
+// name, checked when the zone is opened), -o FILE.
+option_rule format_option(almanac::file_format& into);
+option_rule lang_option(almanac::language& into);
+option_rule tz_option(std::optional<std::string>& into);
+option_rule output_option(std::optional<std::string>& into);
+
+// The span: --from YYYY-MM-DD (years 1900 to 9999; a command checks its own
+// dates), --days N in [1, 36600], --month YYYY-MM (years from 1900), --year
+// YYYY in [first, last] (the command's years), --years N in [1, 200].
+option_rule from_option(std::optional<civil_date>& into);
+option_rule days_option(int& into);
+option_rule month_option(std::optional<civil_date>& into);
+option_rule year_option(std::optional<int>& into, int first, int last);
+option_rule years_option(int& into);
+
+// A whole decimal number without sign, as the options write counts.
+bool parse_whole_number(const std::string& text, int& out);
+
+}  // namespace tovalin::cli
