@@ -7,6 +7,7 @@
 
 #include "precise/angle_search.h"
 #include "precise/positions.h"
+#include "text/number_text.h"
 
 namespace tovalin::calendar {
 
@@ -54,7 +55,7 @@ instant moon_reaches(double elongation, instant guess) {
       },
       {elongation, jd_tt_of(guess), 12.19, 3});
   if (std::isnan(jd)) {
-    throw std::runtime_error("no elongation " + std::to_string(elongation) + " near the date");
+    throw std::runtime_error("no elongation " + dot_decimals(elongation, 6) + " near the date");
   }
   return instant_of_jd_tt(jd);
 }

@@ -1,7 +1,5 @@
 #include "cli/eclipses.h"
 
-#include <sstream>
-
 #include "almanac/calendar.h"
 #include "almanac/zone.h"
 #include "cli/almanac_options.h"
@@ -12,6 +10,7 @@
 #include "documents/eclipse_ics.h"
 #include "documents/eclipse_writers.h"
 #include "ephemeris/time_argument.h"
+#include "text/number_text.h"
 #include "text/terminal_text.h"
 
 #ifndef TOVALIN_VERSION
@@ -25,9 +24,8 @@ namespace {
 double parse_bounded(const std::string& option, const std::string& text, double low, double high) {
   const std::optional<double> v = parse_number(text);
   if (!v || *v < low || *v > high) {
-    std::ostringstream range;
-    range << low << " to " << high;
-    throw usage_error(option + ": expected a decimal number from " + range.str());
+    throw usage_error(option + ": expected a decimal number from " + round_trip_text(low) + " to " +
+                      round_trip_text(high));
   }
   return *v;
 }
