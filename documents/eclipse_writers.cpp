@@ -15,10 +15,10 @@ namespace {
 using almanac::language;
 
 std::string degrees_ns(double lat) {
-  return dot_decimals(std::abs(lat), 2) + (lat < 0 ? "S" : "N");
+  return dot_decimals_signed(std::abs(lat), 2) + (lat < 0 ? "S" : "N");
 }
 std::string degrees_ew(double lon) {
-  return dot_decimals(std::abs(lon), 2) + (lon < 0 ? "W" : "E");
+  return dot_decimals_signed(std::abs(lon), 2) + (lon < 0 ? "W" : "E");
 }
 
 const char* pick(language lang, const char* ja, const char* en) {
@@ -38,15 +38,16 @@ void write_local_text(const local_eclipse& l, bool solar, language lang, std::os
   std::vector<std::vector<std::string>> rows;
   for (const eclipse_moment& m : l.moments)
     rows.push_back({"    " + m.name, almanac::iso_8601(m.at),
-                    pick(lang, "高度 ", "alt ") + dot_decimals(m.altitude, 1),
-                    pick(lang, "方位 ", "az ") + dot_decimals(m.azimuth, 1)});
+                    pick(lang, "高度 ", "alt ") + dot_decimals_signed(m.altitude, 1),
+                    pick(lang, "方位 ", "az ") + dot_decimals_signed(m.azimuth, 1)});
   out << aligned_columns(rows, {false, false, true, true});
   out << "    "
       << (l.visible ? pick(lang, "見える", "visible")
                     : pick(lang, "見えない（地平線下）", "not visible (below the horizon)"));
   if (solar) {
-    out << pick(lang, "  食分 ", "  magnitude ") << dot_decimals(l.magnitude, 3)
-        << pick(lang, "  面積比 ", "  obscuration ") << dot_decimals(l.obscuration.value_or(0), 3);
+    out << pick(lang, "  食分 ", "  magnitude ") << dot_decimals_signed(l.magnitude, 3)
+        << pick(lang, "  面積比 ", "  obscuration ")
+        << dot_decimals_signed(l.obscuration.value_or(0), 3);
   }
   out << '\n';
 }
@@ -54,13 +55,14 @@ void write_local_text(const local_eclipse& l, bool solar, language lang, std::os
 void write_entry_text(const eclipse_entry& e, bool has_site, language lang, std::ostream& out) {
   out << almanac::iso_8601(e.greatest) << "  " << eclipse_title(e, lang);
   if (e.solar) {
-    out << pick(lang, "  食分 ", "  magnitude ") << dot_decimals(e.magnitude, 4) << "  gamma "
-        << dot_decimals(e.gamma, 4) << pick(lang, "  最大食の地点 ", "  greatest at ")
-        << degrees_ns(e.latitude) << " " << degrees_ew(e.longitude) << '\n';
+    out << pick(lang, "  食分 ", "  magnitude ") << dot_decimals_signed(e.magnitude, 4)
+        << "  gamma " << dot_decimals_signed(e.gamma, 4)
+        << pick(lang, "  最大食の地点 ", "  greatest at ") << degrees_ns(e.latitude) << " "
+        << degrees_ew(e.longitude) << '\n';
   } else {
-    out << pick(lang, "  本影食分 ", "  umbral ") << dot_decimals(e.magnitude, 4)
+    out << pick(lang, "  本影食分 ", "  umbral ") << dot_decimals_signed(e.magnitude, 4)
         << pick(lang, "  半影食分 ", "  penumbral ")
-        << dot_decimals(e.penumbral_magnitude.value_or(0), 4) << '\n';
+        << dot_decimals_signed(e.penumbral_magnitude.value_or(0), 4) << '\n';
     if (!e.local) {
       std::vector<std::vector<std::string>> rows;
       for (const eclipse_moment& m : e.contacts)
@@ -87,15 +89,15 @@ std::string json_angles(const std::vector<eclipse_moment>& moments, bool altitud
   std::string s = "{";
   for (std::size_t i = 0; i < moments.size(); ++i)
     s += (i ? ", " : "") + json_string(moments[i].name) + ": " +
-         dot_decimals(altitude ? moments[i].altitude : moments[i].azimuth, 2);
+         dot_decimals_signed(altitude ? moments[i].altitude : moments[i].azimuth, 2);
   return s + "}";
 }
 
 std::string json_local(const local_eclipse& l, bool solar) {
   std::string s = "{\"visible\": " + std::string(l.visible ? "true" : "false") +
                   ", \"contacts\": " + json_moments(l.moments) +
-                  ", \"magnitude\": " + dot_decimals(l.magnitude, 4);
-  if (solar) s += ", \"obscuration\": " + dot_decimals(l.obscuration.value_or(0), 4);
+                  ", \"magnitude\": " + dot_decimals_signed(l.magnitude, 4);
+  if (solar) s += ", \"obscuration\": " + dot_decimals_signed(l.obscuration.value_or(0), 4);
   return s + ", \"altitudes\": " + json_angles(l.moments, true) +
          ", \"azimuths\": " + json_angles(l.moments, false) + "}";
 }
@@ -106,14 +108,15 @@ std::string eclipse_json(const eclipse_entry& e, bool has_site) {
   std::string s = "{\"kind\": " + json_string(e.solar ? "solar" : "lunar") +
                   ", \"type\": " + json_string(e.type) +
                   ", \"greatest\": " + json_string(almanac::iso_8601(e.greatest)) +
-                  ", \"magnitude\": " + dot_decimals(e.magnitude, 4);
+                  ", \"magnitude\": " + dot_decimals_signed(e.magnitude, 4);
   if (e.solar) {
-    s += ", \"gamma\": " + dot_decimals(e.gamma, 4) +
-         ", \"latitude\": " + dot_decimals(e.latitude, 3) +
-         ", \"longitude\": " + dot_decimals(e.longitude, 3);
+    s += ", \"gamma\": " + dot_decimals_signed(e.gamma, 4) +
+         ", \"latitude\": " + dot_decimals_signed(e.latitude, 3) +
+         ", \"longitude\": " + dot_decimals_signed(e.longitude, 3);
   } else {
-    s += ", \"penumbral_magnitude\": " + dot_decimals(e.penumbral_magnitude.value_or(0), 4) +
-         ", \"gamma\": " + dot_decimals(e.gamma, 4) + ", \"contacts\": " + json_moments(e.contacts);
+    s += ", \"penumbral_magnitude\": " + dot_decimals_signed(e.penumbral_magnitude.value_or(0), 4) +
+         ", \"gamma\": " + dot_decimals_signed(e.gamma, 4) +
+         ", \"contacts\": " + json_moments(e.contacts);
   }
   if (e.local) {
     s += ", \"local\": " + json_local(*e.local, e.solar);
@@ -133,14 +136,15 @@ std::string moment_field(const std::vector<eclipse_moment>& moments, const char*
 }
 
 std::vector<std::string> csv_row(const eclipse_entry& e, bool has_site) {
-  std::vector<std::string> row{e.solar ? "solar" : "lunar",
-                               e.type,
-                               almanac::iso_8601(e.greatest),
-                               dot_decimals(e.magnitude, 4),
-                               e.penumbral_magnitude ? dot_decimals(*e.penumbral_magnitude, 4) : "",
-                               dot_decimals(e.gamma, 4),
-                               e.solar ? dot_decimals(e.latitude, 3) : "",
-                               e.solar ? dot_decimals(e.longitude, 3) : ""};
+  std::vector<std::string> row{
+      e.solar ? "solar" : "lunar",
+      e.type,
+      almanac::iso_8601(e.greatest),
+      dot_decimals_signed(e.magnitude, 4),
+      e.penumbral_magnitude ? dot_decimals_signed(*e.penumbral_magnitude, 4) : "",
+      dot_decimals_signed(e.gamma, 4),
+      e.solar ? dot_decimals_signed(e.latitude, 3) : "",
+      e.solar ? dot_decimals_signed(e.longitude, 3) : ""};
   for (const char* name : {"P1", "U1", "U2", "U3", "U4", "P4"})
     row.push_back(moment_field(e.contacts, name));
   row.push_back(!has_site ? "" : e.local && e.local->visible ? "true" : "false");
@@ -148,8 +152,8 @@ std::vector<std::string> csv_row(const eclipse_entry& e, bool has_site) {
   const std::vector<eclipse_moment>& local = e.solar && e.local ? e.local->moments : none;
   for (const char* name : {"C1", "C2", "max", "C3", "C4"}) row.push_back(moment_field(local, name));
   const bool solar_local = e.solar && e.local;
-  row.push_back(solar_local ? dot_decimals(e.local->magnitude, 4) : "");
-  row.push_back(solar_local ? dot_decimals(e.local->obscuration.value_or(0), 4) : "");
+  row.push_back(solar_local ? dot_decimals_signed(e.local->magnitude, 4) : "");
+  row.push_back(solar_local ? dot_decimals_signed(e.local->obscuration.value_or(0), 4) : "");
   return row;
 }
 
@@ -186,8 +190,8 @@ void write_eclipses_json(const eclipse_document& doc, const std::string& generat
       << ", \"to\": " << json_string(almanac::iso_date(r.to));
   if (r.site) {
     out << ", \"site\": {\"name\": " << json_string_or_null(r.site->name)
-        << ", \"latitude\": " << dot_decimals(r.site->latitude, 6)
-        << ", \"longitude\": " << dot_decimals(r.site->longitude, 6) << "}";
+        << ", \"latitude\": " << dot_decimals_signed(r.site->latitude, 6)
+        << ", \"longitude\": " << dot_decimals_signed(r.site->longitude, 6) << "}";
   }
   out << ", \"conventions\": {\"time\": \"UT1 taken as UTC; Delta T of precise/delta_t.h\""
          ", \"lunar_shadow\": \"Danjon: umbra 1.01 pi - s + p, penumbra 1.01 pi + s + p\""
