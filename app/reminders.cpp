@@ -48,10 +48,10 @@ void add_rises_and_sets(reminder_event event, TDateTime now, TDateTime until, do
   if (event == reminder_event::moonrise) sky_event = day_event::moonrise;
   if (event == reminder_event::moonset) sky_event = day_event::moonset;
   for (TDateTime day = day_number(now); day <= until; day += 1) {
-    const day_event_result r = find_day_event(sky_event, day + 0.5, latitude, longitude);
-    if (r.time != 0 && r.time > now && r.time <= until) {
-      found.push_back({event, r.time, row_of(event).name});
-    }
+    const std::optional<day_event_result> r =
+        find_day_event(sky_event, day + 0.5, latitude, longitude);
+    if (r && r->time > now && r->time <= until)
+      found.push_back({event, r->time, row_of(event).name});
   }
 }
 

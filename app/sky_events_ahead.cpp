@@ -12,8 +12,9 @@ std::optional<upcoming_event> next_day_event(day_event event, TDateTime now, dou
   const double today = day_number(now);
   for (int d = 0; d < span; ++d) {
     // Noon of the day: any date-time of it selects it.
-    const day_event_result found = find_day_event(event, today + d + 0.5, latitude, longitude);
-    if (found.time != 0 && found.time > now) return upcoming_event{event, found.time};
+    const std::optional<day_event_result> found =
+        find_day_event(event, today + d + 0.5, latitude, longitude);
+    if (found && found->time > now) return upcoming_event{event, found->time};
   }
   return std::nullopt;
 }

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 #include "app/sky_events_ahead.h"
 #include "sky/lunation.h"
+#include "text/number_text.h"
 
 namespace tovalin {
 
@@ -53,10 +53,9 @@ std::string tray_text::day_names(TDateTime now) {
 std::string tray_text::tooltip(TDateTime now, double latitude, double longitude,
                                const std::string& site) {
   new_moon_cache new_moons;
-  char age[64];
-  std::snprintf(age, sizeof age, "月齢 %.1f %s", moon_age(new_moons, now),
-                phase_name(elongation(now)));
-  std::string text = age;
+  // One decimal with the locale's decimal separator, as the window's labels.
+  std::string text =
+      "月齢 " + locale_fixed(moon_age(new_moons, now), 5, 1) + " " + phase_name(elongation(now));
 
   std::string events;
   for (const body_kind body : {body_kind::sun, body_kind::moon}) {

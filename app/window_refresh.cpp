@@ -102,13 +102,16 @@ void TForm1::update_daily_events(TDateTime now) {
   events_site_index = BashoSelect.item_index();
   events_day = day_number(now);  // recorded before the first search
 
-  // A day without the event shows "00:00:00" and the bearing of the body at
-  // the date-time 0, as found.
+  // The window's contract: a day without the event shows the date-time 0
+  // ("00:00:00") and the bearing of a body built for it, as for a found event.
   for (const day_event_row& row : window_events()) {
-    const day_event_result found = find_day_event(row.event, now, FLatitude, FLongitude);
+    const std::optional<day_event_result> found =
+        find_day_event(row.event, now, FLatitude, FLongitude);
+    const day_event_result shown =
+        found ? *found : day_event_result{0, event_azimuth(row, 0, FLatitude, FLongitude)};
     const auto [time_label, bearing_label] = event_labels(row.event);
-    time_label->set_caption(format_clock_time(found.time));
-    if (bearing_label != nullptr) bearing_label->set_caption(bearing_text(found.azimuth));
+    time_label->set_caption(format_clock_time(shown.time));
+    if (bearing_label != nullptr) bearing_label->set_caption(bearing_text(shown.azimuth));
   }
 }
 

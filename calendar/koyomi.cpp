@@ -12,9 +12,10 @@ namespace tovalin::calendar {
 namespace {
 
 std::optional<instant> event_instant(day_event event, TDateTime day) {
-  const day_event_result r = find_day_event(event, day, tokyo_latitude, tokyo_longitude);
-  if (r.time == 0) return std::nullopt;
-  return time::from_japan_time(r.time);
+  const std::optional<day_event_result> r =
+      find_day_event(event, day, tokyo_latitude, tokyo_longitude);
+  if (!r) return std::nullopt;
+  return time::from_japan_time(r->time);
 }
 
 std::vector<tokyo_sun_day> tokyo_sun_of_year(int year) {

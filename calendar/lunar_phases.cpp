@@ -7,6 +7,7 @@
 
 #include "precise/angle_search.h"
 #include "precise/positions.h"
+#include "text/number_text.h"
 
 namespace tovalin::calendar {
 
@@ -55,7 +56,7 @@ instant moon_reaches(double elongation, instant guess) {
       },
       {elongation, time::moment{guess}.jd_tt(), 12.19, 3});
   if (std::isnan(jd)) {
-    throw std::runtime_error("no elongation " + std::to_string(elongation) + " near the date");
+    throw std::runtime_error("no elongation " + dot_decimals(elongation, 6) + " near the date");
   }
   return time::moment::from_jd_tt(jd).utc();
 }

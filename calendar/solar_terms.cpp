@@ -7,6 +7,7 @@
 
 #include "precise/angle_search.h"
 #include "precise/positions.h"
+#include "text/number_text.h"
 
 namespace tovalin::calendar {
 
@@ -63,7 +64,7 @@ instant sun_reaches(double longitude, instant guess) {
       [](double jd_tt) { return precise::sun_longitude(jd_tt, precise::nutation_model::iau2000b); },
       {longitude, time::moment{guess}.jd_tt(), 0.9856, 10});
   if (std::isnan(jd)) {
-    throw std::runtime_error("no solar longitude " + std::to_string(longitude) + " near the date");
+    throw std::runtime_error("no solar longitude " + dot_decimals(longitude, 6) + " near the date");
   }
   return time::moment::from_jd_tt(jd).utc();
 }

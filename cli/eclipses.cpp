@@ -13,6 +13,7 @@
 #include "documents/eclipse_ics.h"
 #include "documents/eclipse_writers.h"
 #include "ephemeris/time_argument.h"
+#include "text/number_text.h"
 #include "text/terminal_text.h"
 
 #ifndef TOVALIN_VERSION

@@ -46,9 +46,10 @@ std::vector<std::pair<std::string, double>> raw_figures(TDateTime now, double la
   out.emplace_back("moon_age", moon_age(new_moons, now));
   out.emplace_back("last_new_moon", last_new_moon(new_moons, now));
   out.emplace_back("next_new_moon", next_new_moon(new_moons, now));
+  // As the window's panel: 0 for a day without the event.
   for (const day_event_row& e : window_events()) {
-    const std::unique_ptr<astro> searched = make_body(e.body, now);
-    out.emplace_back(e.name, e.search(*searched, latitude, longitude));
+    const std::optional<day_event_result> found = find_day_event(e.event, now, latitude, longitude);
+    out.emplace_back(e.name, found ? found->time : 0);
   }
   return out;
 }

@@ -1,7 +1,5 @@
 #include "documents/eclipse_ics.h"
 
-#include <charconv>
-
 #include "documents/figure_text.h"
 #include "documents/ical_text.h"
 #include "text/number_text.h"
@@ -13,12 +11,6 @@ namespace {
 using almanac::ical_escape;
 using almanac::ical_line;
 using almanac::language;
-
-std::string shortest(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
 
 // The geocentric start and end of a lunar eclipse, as outline_of picks the
 // local ones.
@@ -88,7 +80,8 @@ std::string eclipse_event(const eclipse_entry& e, const std::string& uid,
   out += ical_line("DESCRIPTION:" + ical_escape(description(e, place, zone_name, lang)));
   if (place) {
     out += ical_line("LOCATION:" + ical_escape(place->title));
-    out += ical_line("GEO:" + shortest(place->latitude) + ";" + shortest(place->longitude));
+    out += ical_line("GEO:" + round_trip_text(place->latitude) + ";" +
+                     round_trip_text(place->longitude));
   }
   out += ical_line(std::string("CATEGORIES:") + pick(lang, "日食・月食", "Eclipse"));
   out += ical_line("TRANSP:TRANSPARENT");
@@ -103,8 +96,8 @@ void write_eclipses_ics(const eclipse_document& doc, language lang, std::ostream
   if (r.site) {
     const almanac::site s{r.site->name, r.site->latitude, r.site->longitude};
     place = eclipse_place{almanac::site_title(s, lang), s.latitude, s.longitude};
-    site_key = almanac::uid_hash(s.name + "\n" + shortest(s.latitude) + "\n" +
-                                 shortest(s.longitude) + "\n" + r.zone.name());
+    site_key = almanac::uid_hash(s.name + "\n" + round_trip_text(s.latitude) + "\n" +
+                                 round_trip_text(s.longitude) + "\n" + r.zone.name());
   }
   out << ical_line("BEGIN:VCALENDAR") << ical_line("VERSION:2.0")
       << ical_line(std::string("PRODID:-//Tovalin//Tovalin eclipses//") + pick(lang, "JA", "EN"))

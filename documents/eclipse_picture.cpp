@@ -1,13 +1,13 @@
 #include "documents/eclipse_picture.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "documents/figure_text.h"
 #include "documents/html_parts.h"
 #include "eclipses/lunar.h"
 #include "text/date_text.h"
+#include "text/number_text.h"
 
 namespace tovalin::documents {
 
@@ -48,13 +48,6 @@ tangent_point on_tangent(const vec3& direction, const vec3& centre, const vec3& 
   const vec3 d = unit(direction);
   const double depth = eclipses::dot(d, centre);
   return {eclipses::dot(d, cross(centre, up)) / depth, eclipses::dot(d, up) / depth};
-}
-
-std::string fixed_text(double value, int decimals) {
-  char buffer[32];
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
-  return {buffer, end};
 }
 
 std::string minutes_text(const almanac::zoned_instant& at) {
@@ -127,9 +120,9 @@ eclipse_picture solar_picture(const eclipse_entry& e, const eclipse_site& where)
   const bool total = local.magnitude >= 1;
   for (const eclipse_moment& m : local.moments)
     p.lines.push_back(std::string(moment_title(m.name, total)) + " " + minutes_text(m.at) +
-                      "（高度 " + fixed_text(m.altitude, 1) + "°）");
-  p.lines.push_back("食分 " + fixed_text(local.magnitude, 3));
-  if (local.obscuration) p.lines.push_back("面積比 " + fixed_text(*local.obscuration, 3));
+                      "（高度 " + dot_decimals_signed(m.altitude, 1) + "°）");
+  p.lines.push_back("食分 " + dot_decimals_signed(local.magnitude, 3));
+  if (local.obscuration) p.lines.push_back("面積比 " + dot_decimals_signed(*local.obscuration, 3));
   if (max != nullptr && max->altitude < 0) p.lines.push_back("食の最大には太陽が地平線の下");
   if (!local.visible) p.lines.push_back("この地点では見られません");
   double extent = 1;
@@ -175,8 +168,9 @@ eclipse_picture lunar_picture(const eclipse_entry& e) {
     p.lines.push_back(std::string(moment_title(contact.name, true)) + " " +
                       minutes_text(contact.at) + (c.visible ? "" : "（月は地平線の下）"));
   }
-  p.lines.push_back("本影食分 " + fixed_text(e.magnitude, 3));
-  if (e.penumbral_magnitude) p.lines.push_back("半影食分 " + fixed_text(*e.penumbral_magnitude, 3));
+  p.lines.push_back("本影食分 " + dot_decimals_signed(e.magnitude, 3));
+  if (e.penumbral_magnitude)
+    p.lines.push_back("半影食分 " + dot_decimals_signed(*e.penumbral_magnitude, 3));
   if (e.local && !e.local->visible) p.lines.push_back("この地点では見られません");
   p.extent = extent * 1.05;
   return p;
@@ -189,16 +183,17 @@ struct svg_style {
 };
 
 std::string svg_circle(const picture_circle& c, svg_style style) {
-  return "<circle cx=\"" + fixed_text(c.x, 4) + "\" cy=\"" + fixed_text(c.y, 4) + "\" r=\"" +
-         fixed_text(c.radius, 4) + "\" fill=\"" + style.fill + "\" stroke=\"" + style.stroke +
-         "\" stroke-width=\"0.01\"" + (c.visible ? "" : " stroke-dasharray=\"0.04 0.03\"") + "/>";
+  return "<circle cx=\"" + dot_decimals_signed(c.x, 4) + "\" cy=\"" + dot_decimals_signed(c.y, 4) +
+         "\" r=\"" + dot_decimals_signed(c.radius, 4) + "\" fill=\"" + style.fill + "\" stroke=\"" +
+         style.stroke + "\" stroke-width=\"0.01\"" +
+         (c.visible ? "" : " stroke-dasharray=\"0.04 0.03\"") + "/>";
 }
 
 }  // namespace
 
 std::string eclipse_svg(const eclipse_picture& p, int size) {
-  const std::string e = fixed_text(p.extent, 4);
-  const std::string side = fixed_text(2 * p.extent, 4);
+  const std::string e = dot_decimals_signed(p.extent, 4);
+  const std::string side = dot_decimals_signed(2 * p.extent, 4);
   std::string out = "<svg viewBox=\"-" + e + " -" + e + " " + side + " " + side + "\" width=\"" +
                     std::to_string(size) + "\" height=\"" + std::to_string(size) +
                     "\" role=\"img\"><title>" + almanac::html_escape(p.title) + "</title>";

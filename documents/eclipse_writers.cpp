@@ -1,10 +1,10 @@
 #include "documents/eclipse_writers.h"
 
-#include <charconv>
 #include <cmath>
 #include <vector>
 
 #include "almanac/calendar.h"
+#include "text/number_text.h"
 #include "text/quoting.h"
 #include "text/terminal_text.h"
 
@@ -14,19 +14,11 @@ namespace {
 
 using almanac::language;
 
-// Fixed decimals with a full stop whatever the locale.
-std::string fixed(double value, int decimals) {
-  char buffer[64];
-  const auto r =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  return std::string(buffer, r.ptr);
-}
-
 std::string degrees_ns(double lat) {
-  return fixed(std::abs(lat), 2) + (lat < 0 ? "S" : "N");
+  return dot_decimals_signed(std::abs(lat), 2) + (lat < 0 ? "S" : "N");
 }
 std::string degrees_ew(double lon) {
-  return fixed(std::abs(lon), 2) + (lon < 0 ? "W" : "E");
+  return dot_decimals_signed(std::abs(lon), 2) + (lon < 0 ? "W" : "E");
 }
 
 std::string site_text(const eclipse_document& doc, language lang) {
@@ -42,15 +34,16 @@ void write_local_text(const local_eclipse& l, bool solar, language lang, std::os
   std::vector<std::vector<std::string>> rows;
   for (const eclipse_moment& m : l.moments)
     rows.push_back({"    " + m.name, almanac::iso_8601(m.at),
-                    pick(lang, "高度 ", "alt ") + fixed(m.altitude, 1),
-                    pick(lang, "方位 ", "az ") + fixed(m.azimuth, 1)});
+                    pick(lang, "高度 ", "alt ") + dot_decimals_signed(m.altitude, 1),
+                    pick(lang, "方位 ", "az ") + dot_decimals_signed(m.azimuth, 1)});
   out << aligned_columns(rows, {false, false, true, true});
   out << "    "
       << (l.visible ? pick(lang, "見える", "visible")
                     : pick(lang, "見えない（地平線下）", "not visible (below the horizon)"));
   if (solar) {
-    out << pick(lang, "  食分 ", "  magnitude ") << fixed(l.magnitude, 3)
-        << pick(lang, "  面積比 ", "  obscuration ") << fixed(l.obscuration.value_or(0), 3);
+    out << pick(lang, "  食分 ", "  magnitude ") << dot_decimals_signed(l.magnitude, 3)
+        << pick(lang, "  面積比 ", "  obscuration ")
+        << dot_decimals_signed(l.obscuration.value_or(0), 3);
   }
   out << '\n';
 }
@@ -58,13 +51,14 @@ void write_local_text(const local_eclipse& l, bool solar, language lang, std::os
 void write_entry_text(const eclipse_entry& e, bool has_site, language lang, std::ostream& out) {
   out << almanac::iso_8601(e.greatest) << "  " << eclipse_title(e, lang);
   if (e.solar) {
-    out << pick(lang, "  食分 ", "  magnitude ") << fixed(e.magnitude, 4) << "  gamma "
-        << fixed(e.gamma, 4) << pick(lang, "  最大食の地点 ", "  greatest at ")
-        << degrees_ns(e.latitude) << " " << degrees_ew(e.longitude) << '\n';
+    out << pick(lang, "  食分 ", "  magnitude ") << dot_decimals_signed(e.magnitude, 4)
+        << "  gamma " << dot_decimals_signed(e.gamma, 4)
+        << pick(lang, "  最大食の地点 ", "  greatest at ") << degrees_ns(e.latitude) << " "
+        << degrees_ew(e.longitude) << '\n';
   } else {
-    out << pick(lang, "  本影食分 ", "  umbral ") << fixed(e.magnitude, 4)
-        << pick(lang, "  半影食分 ", "  penumbral ") << fixed(e.penumbral_magnitude.value_or(0), 4)
-        << '\n';
+    out << pick(lang, "  本影食分 ", "  umbral ") << dot_decimals_signed(e.magnitude, 4)
+        << pick(lang, "  半影食分 ", "  penumbral ")
+        << dot_decimals_signed(e.penumbral_magnitude.value_or(0), 4) << '\n';
     if (!e.local) {
       std::vector<std::vector<std::string>> rows;
       for (const eclipse_moment& m : e.contacts)
@@ -79,10 +73,6 @@ void write_entry_text(const eclipse_entry& e, bool has_site, language lang, std:
   }
 }
 
-std::string json_number(double value, int decimals) {
-  return fixed(value, decimals);
-}
-
 std::string json_moments(const std::vector<eclipse_moment>& moments) {
   std::string s = "{";
   for (std::size_t i = 0; i < moments.size(); ++i)
@@ -95,15 +85,15 @@ std::string json_angles(const std::vector<eclipse_moment>& moments, bool altitud
   std::string s = "{";
   for (std::size_t i = 0; i < moments.size(); ++i)
     s += (i ? ", " : "") + json_string(moments[i].name) + ": " +
-         json_number(altitude ? moments[i].altitude : moments[i].azimuth, 2);
+         dot_decimals_signed(altitude ? moments[i].altitude : moments[i].azimuth, 2);
   return s + "}";
 }
 
 std::string json_local(const local_eclipse& l, bool solar) {
   std::string s = "{\"visible\": " + std::string(l.visible ? "true" : "false") +
                   ", \"contacts\": " + json_moments(l.moments) +
-                  ", \"magnitude\": " + json_number(l.magnitude, 4);
-  if (solar) s += ", \"obscuration\": " + json_number(l.obscuration.value_or(0), 4);
+                  ", \"magnitude\": " + dot_decimals_signed(l.magnitude, 4);
+  if (solar) s += ", \"obscuration\": " + dot_decimals_signed(l.obscuration.value_or(0), 4);
   return s + ", \"altitudes\": " + json_angles(l.moments, true) +
          ", \"azimuths\": " + json_angles(l.moments, false) + "}";
 }
@@ -114,14 +104,15 @@ std::string eclipse_json(const eclipse_entry& e, bool has_site) {
   std::string s = "{\"kind\": " + json_string(e.solar ? "solar" : "lunar") +
                   ", \"type\": " + json_string(e.type) +
                   ", \"greatest\": " + json_string(almanac::iso_8601(e.greatest)) +
-                  ", \"magnitude\": " + json_number(e.magnitude, 4);
+                  ", \"magnitude\": " + dot_decimals_signed(e.magnitude, 4);
   if (e.solar) {
-    s += ", \"gamma\": " + json_number(e.gamma, 4) +
-         ", \"latitude\": " + json_number(e.latitude, 3) +
-         ", \"longitude\": " + json_number(e.longitude, 3);
+    s += ", \"gamma\": " + dot_decimals_signed(e.gamma, 4) +
+         ", \"latitude\": " + dot_decimals_signed(e.latitude, 3) +
+         ", \"longitude\": " + dot_decimals_signed(e.longitude, 3);
   } else {
-    s += ", \"penumbral_magnitude\": " + json_number(e.penumbral_magnitude.value_or(0), 4) +
-         ", \"gamma\": " + json_number(e.gamma, 4) + ", \"contacts\": " + json_moments(e.contacts);
+    s += ", \"penumbral_magnitude\": " + dot_decimals_signed(e.penumbral_magnitude.value_or(0), 4) +
+         ", \"gamma\": " + dot_decimals_signed(e.gamma, 4) +
+         ", \"contacts\": " + json_moments(e.contacts);
   }
   if (e.local) {
     s += ", \"local\": " + json_local(*e.local, e.solar);
@@ -141,14 +132,15 @@ std::string moment_field(const std::vector<eclipse_moment>& moments, const char*
 }
 
 std::vector<std::string> csv_row(const eclipse_entry& e, bool has_site) {
-  std::vector<std::string> row{e.solar ? "solar" : "lunar",
-                               e.type,
-                               almanac::iso_8601(e.greatest),
-                               fixed(e.magnitude, 4),
-                               e.penumbral_magnitude ? fixed(*e.penumbral_magnitude, 4) : "",
-                               fixed(e.gamma, 4),
-                               e.solar ? fixed(e.latitude, 3) : "",
-                               e.solar ? fixed(e.longitude, 3) : ""};
+  std::vector<std::string> row{
+      e.solar ? "solar" : "lunar",
+      e.type,
+      almanac::iso_8601(e.greatest),
+      dot_decimals_signed(e.magnitude, 4),
+      e.penumbral_magnitude ? dot_decimals_signed(*e.penumbral_magnitude, 4) : "",
+      dot_decimals_signed(e.gamma, 4),
+      e.solar ? dot_decimals_signed(e.latitude, 3) : "",
+      e.solar ? dot_decimals_signed(e.longitude, 3) : ""};
   for (const char* name : {"P1", "U1", "U2", "U3", "U4", "P4"})
     row.push_back(moment_field(e.contacts, name));
   row.push_back(!has_site ? "" : e.local && e.local->visible ? "true" : "false");
@@ -156,8 +148,8 @@ std::vector<std::string> csv_row(const eclipse_entry& e, bool has_site) {
   const std::vector<eclipse_moment>& local = e.solar && e.local ? e.local->moments : none;
   for (const char* name : {"C1", "C2", "max", "C3", "C4"}) row.push_back(moment_field(local, name));
   const bool solar_local = e.solar && e.local;
-  row.push_back(solar_local ? fixed(e.local->magnitude, 4) : "");
-  row.push_back(solar_local ? fixed(e.local->obscuration.value_or(0), 4) : "");
+  row.push_back(solar_local ? dot_decimals_signed(e.local->magnitude, 4) : "");
+  row.push_back(solar_local ? dot_decimals_signed(e.local->obscuration.value_or(0), 4) : "");
   return row;
 }
 
@@ -194,8 +186,8 @@ void write_eclipses_json(const eclipse_document& doc, const std::string& generat
       << ", \"to\": " << json_string(almanac::iso_date(r.to));
   if (r.site) {
     out << ", \"site\": {\"name\": " << json_string_or_null(r.site->name)
-        << ", \"latitude\": " << json_number(r.site->latitude, 6)
-        << ", \"longitude\": " << json_number(r.site->longitude, 6) << "}";
+        << ", \"latitude\": " << dot_decimals_signed(r.site->latitude, 6)
+        << ", \"longitude\": " << dot_decimals_signed(r.site->longitude, 6) << "}";
   }
   out << ", \"conventions\": {\"time\": \"UT1 taken as UTC; Delta T of precise/delta_t.h\""
          ", \"lunar_shadow\": \"Danjon: umbra 1.01 pi - s + p, penumbra 1.01 pi + s + p\""

@@ -3,7 +3,6 @@
 #include "text/number_text.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 

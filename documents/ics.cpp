@@ -1,6 +1,5 @@
 #include "documents/ics.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -41,15 +40,9 @@ struct calendar_event {
   const char* definition;  // the quantity's, in the document's language
 };
 
-std::string shortest(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
-
 std::string site_hash(const document& doc) {
-  const std::string identity = doc.where.name + "\n" + shortest(doc.where.latitude) + "\n" +
-                               shortest(doc.where.longitude) + "\n" + doc.zone.name();
+  const std::string identity = doc.where.name + "\n" + round_trip_text(doc.where.latitude) + "\n" +
+                               round_trip_text(doc.where.longitude) + "\n" + doc.zone.name();
   return uid_hash(identity);
 }
 
@@ -137,7 +130,8 @@ std::string event_text(const calendar_event& e, const document& doc, const std::
   out += ical_line("SUMMARY:" + ical_escape(e.summary + " — " + site_name));
   out += ical_line("DESCRIPTION:" + ical_escape(description));
   out += ical_line("LOCATION:" + ical_escape(site_name));
-  out += ical_line("GEO:" + shortest(doc.where.latitude) + ";" + shortest(doc.where.longitude));
+  out += ical_line("GEO:" + round_trip_text(doc.where.latitude) + ";" +
+                   round_trip_text(doc.where.longitude));
   out += ical_line("TRANSP:TRANSPARENT");
   if (alarm_minutes) out += alarm_text(e.summary + " — " + site_name, *alarm_minutes);
   out += ical_line("END:VEVENT");

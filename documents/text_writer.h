@@ -1,5 +1,10 @@
 #pragma once
-// The almanac as a text table for a terminal.
+// The almanac as a text table for a terminal. Its figures are read by
+// people: the decimals of the day rows take the locale's decimal separator
+// (LC_NUMERIC), as the window's labels do ("25,332" under de_DE), on a
+// terminal and with -o alike. The header's coordinates are written as the
+// sites file keeps them, with a full stop. CSV, JSON, ICS and HTML, written
+// for programs, always use a full stop.
 
 #include <ostream>
 #include <span>

@@ -1,10 +1,8 @@
 #include "gui/almanac_pages.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <algorithm>
 
 #include "gui/almanac_table.h"
@@ -45,10 +43,6 @@ double paint_notes(QPainter& p, const QRectF& page, const almanac_page& month) {
   draw_block(p, QRectF(page.left(), top, page.width(), needed.height()), font, text);
   return top;
 }
-
-// The paint area's width on A4 within a4_pdf's margins, pixels.
-constexpr double a4_portrait_width = (210 - 18) / 25.4 * page_dpi;
-constexpr double a4_landscape_width = (297 - 18) / 25.4 * page_dpi;
 
 // The moon's picture: a square of this many times the type's pixel size,
 // and the gap after it, pixels.
@@ -202,13 +196,18 @@ printed_almanac printed_almanac_of(almanac_browser& view, almanac_span span) {
 
 bool wants_landscape(const printed_almanac& almanac) {
   for (const almanac_page& month : almanac.pages) {
-    if (column_groups(almanac.columns, month, a4_portrait_width).size() > 1) return true;
+    if (column_groups(almanac.columns, month, a4_paint_width(QPageLayout::Portrait)).size() > 1)
+      return true;
   }
   return false;
 }
 
+QPageLayout::Orientation orientation_of(const printed_almanac& almanac) {
+  return wants_landscape(almanac) ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
 int page_count(const printed_almanac& almanac) {
-  const double width = wants_landscape(almanac) ? a4_landscape_width : a4_portrait_width;
+  const double width = a4_paint_width(orientation_of(almanac));
   int count = almanac.chart ? 1 : 0;
   for (const almanac_page& month : almanac.pages) {
     count += static_cast<int>(column_groups(almanac.columns, month, width).size());
@@ -217,11 +216,9 @@ int page_count(const printed_almanac& almanac) {
 }
 
 void paint_almanac(QPagedPaintDevice& device, const printed_almanac& almanac) {
-  QPainter painter(&device);
-  const double scale = device.logicalDpiX() / page_dpi;
-  painter.scale(scale, scale);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF page(0, 0, device.width() / scale, device.height() / scale);
+  page_canvas canvas(device);
+  QPainter& painter = canvas.painter;
+  const QRectF page = canvas.page;
   bool first = true;
   for (const almanac_page& month : almanac.pages) {
     for (const std::vector<almanac_column>& columns :
@@ -242,7 +239,7 @@ QByteArray almanac_pdf(const printed_almanac& almanac) {
   const QString title = almanac.chart           ? text_of(almanac.chart->title)
                         : almanac.pages.empty() ? QString()
                                                 : text_of(almanac.pages.front().title);
-  return a4_pdf(title, wants_landscape(almanac) ? QPageLayout::Landscape : QPageLayout::Portrait,
+  return a4_pdf(title, orientation_of(almanac),
                 [&](QPagedPaintDevice& device) { paint_almanac(device, almanac); });
 }
 

@@ -9,6 +9,7 @@
 // date and the weekday.
 
 #include <QByteArray>
+#include <QPageLayout>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,7 @@ printed_almanac printed_almanac_of(almanac_browser& view, almanac_span span);
 // Whether a month's columns would not fit A4 portrait at 7 pt: the pages
 // then turn landscape.
 bool wants_landscape(const printed_almanac& almanac);
+QPageLayout::Orientation orientation_of(const printed_almanac& almanac);
 
 // The number of pages printed_almanac makes on A4, landscape when it wants.
 int page_count(const printed_almanac& almanac);
@@ -41,8 +43,9 @@ int page_count(const printed_almanac& almanac);
 // device's paint area (within its margins) holds each page.
 void paint_almanac(QPagedPaintDevice& device, const printed_almanac& almanac);
 
-// The printout as a PDF document: A4 (landscape when it wants), 9 mm margins, titled by the
-// month or, with the chart, by the year.
+// The printout as a PDF document: A4 (landscape when it wants) with the
+// margins of every printed page, titled by the month or, with the chart, by
+// the year.
 QByteArray almanac_pdf(const printed_almanac& almanac);
 
 }  // namespace tovalin::gui

@@ -16,6 +16,7 @@
 #include "gui/eclipse_pages.h"
 #include "gui/eclipse_view.h"
 #include "gui/koyomi_pages.h"
+#include "gui/page_painting.h"
 
 namespace tovalin::gui {
 
@@ -110,10 +111,7 @@ void almanac_window::print_with_dialog() {
   QPrinter printer(QPrinter::HighResolution);
   const printed_almanac almanac =
       summary_shown() ? printed_almanac{} : printed_almanac_of(view_, span());
-  const auto orientation =
-      wants_landscape(almanac) ? QPageLayout::Landscape : QPageLayout::Portrait;
-  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(9, 9, 9, 8),
-                                    QPageLayout::Millimeter));
+  printer.setPageLayout(a4_page_layout(orientation_of(almanac)));
   printer.setDocName(QString::fromStdString(view_.window_title()));
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(QStringLiteral("印刷"));

@@ -49,11 +49,9 @@ double paint_list(QPainter& p, const QRectF& room, const almanac_eclipses& eclip
 }  // namespace
 
 void paint_eclipses(QPagedPaintDevice& device, const almanac_eclipses& eclipses) {
-  QPainter painter(&device);
-  const double scale = device.logicalDpiX() / page_dpi;
-  painter.scale(scale, scale);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF page(0, 0, device.width() / scale, device.height() / scale);
+  page_canvas canvas(device);
+  QPainter& painter = canvas.painter;
+  const QRectF page = canvas.page;
   painter.setPen(ink);
   double y = page.top();
   y += draw_block(painter, page, page_font(title_points, true), text_of(eclipses.title)) + 10;

@@ -146,13 +146,8 @@ class koyomi_flow {
 }  // namespace
 
 void paint_koyomi(QPagedPaintDevice& device, const almanac_koyomi& koyomi) {
-  QPainter painter(&device);
-  const double scale = device.logicalDpiX() / page_dpi;
-  painter.scale(scale, scale);
-  painter.setRenderHint(QPainter::Antialiasing);
-  koyomi_flow(device, painter, QRectF(0, 0, device.width() / scale, device.height() / scale),
-              koyomi)
-      .paint();
+  page_canvas canvas(device);
+  koyomi_flow(device, canvas.painter, canvas.page, koyomi).paint();
 }
 
 QByteArray koyomi_pdf(const almanac_koyomi& koyomi) {

@@ -2,9 +2,23 @@
 
 #include <QBuffer>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPdfWriter>
 
 namespace tovalin::gui {
+
+QPageLayout a4_page_layout(QPageLayout::Orientation orientation) {
+  const QMarginsF margins(page_side_margin_mm, page_side_margin_mm, page_side_margin_mm,
+                          page_foot_margin_mm);
+  return QPageLayout(QPageSize(QPageSize::A4), orientation, margins, QPageLayout::Millimeter);
+}
+
+page_canvas::page_canvas(QPagedPaintDevice& device) : painter(&device) {
+  const double scale = device.logicalDpiX() / page_dpi;
+  painter.scale(scale, scale);
+  painter.setRenderHint(QPainter::Antialiasing);
+  page = QRectF(0, 0, device.width() / scale, device.height() / scale);
+}
 
 QByteArray a4_pdf(const QString& title, const std::function<void(QPagedPaintDevice&)>& paint) {
   return a4_pdf(title, QPageLayout::Portrait, paint);
@@ -18,8 +32,7 @@ QByteArray a4_pdf(const QString& title, QPageLayout::Orientation orientation,
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(600);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(9, 9, 9, 8),
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(a4_page_layout(orientation));
     writer.setCreator(QStringLiteral("Tovalin"));
     writer.setTitle(title);
     paint(writer);

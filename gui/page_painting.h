@@ -63,8 +63,32 @@ inline double sum_of(const std::vector<double>& widths) {
   return total;
 }
 
-// A PDF of A4 pages, margins 9 mm (8 at the foot), 600 dpi, with this
-// title, painted by `paint` from its first page on.
+// Every printed page, to a PDF or a printer: A4, margins 9 mm on three
+// sides and 8 mm at the foot.
+inline constexpr double a4_short_side_mm = 210;
+inline constexpr double a4_long_side_mm = 297;
+inline constexpr double page_side_margin_mm = 9;
+inline constexpr double page_foot_margin_mm = 8;
+QPageLayout a4_page_layout(QPageLayout::Orientation orientation);
+
+// The paint area's width within those margins, pixels.
+constexpr double a4_paint_width(QPageLayout::Orientation orientation) {
+  const double paper_mm =
+      orientation == QPageLayout::Landscape ? a4_long_side_mm : a4_short_side_mm;
+  return (paper_mm - 2 * page_side_margin_mm) / 25.4 * page_dpi;
+}
+
+// A painter on a page device that draws in the page's pixels (page_dpi),
+// antialiased, and the paint area in those pixels, origin at its top left.
+class page_canvas {
+ public:
+  explicit page_canvas(QPagedPaintDevice& device);
+  QPainter painter;
+  QRectF page;
+};
+
+// A PDF of A4 pages (a4_page_layout), 600 dpi, with this title, painted by
+// `paint` from its first page on.
 QByteArray a4_pdf(const QString& title, const std::function<void(QPagedPaintDevice&)>& paint);
 QByteArray a4_pdf(const QString& title, QPageLayout::Orientation orientation,
                   const std::function<void(QPagedPaintDevice&)>& paint);

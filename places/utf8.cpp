@@ -1,23 +1,14 @@
 #include "places/utf8.h"
 
+#include <unistr.h>
+
+#include <cstdint>
+
 namespace tovalin::places {
 
 namespace {
 
 constexpr char32_t replacement = 0xFFFD;
-
-struct sequence_rule {
-  unsigned char lead_min, lead_max;
-  int length;
-  char32_t lead_bits;  // the mask of the lead byte's payload
-  char32_t min;        // the smallest code point not overlong
-};
-
-const sequence_rule rules[] = {
-    {0xC2, 0xDF, 2, 0x1F, 0x80},
-    {0xE0, 0xEF, 3, 0x0F, 0x800},
-    {0xF0, 0xF4, 4, 0x07, 0x10000},
-};
 
 bool is_surrogate(char32_t c) {
   return c >= 0xD800 && c <= 0xDFFF;
@@ -35,25 +26,12 @@ std::u32string decode_utf8(std::string_view text) {
       ++i;
       continue;
     }
-    char32_t c = replacement;
-    int length = 1;
-    for (const sequence_rule& rule : rules) {
-      if (lead < rule.lead_min || lead > rule.lead_max) continue;
-      if (i + rule.length > text.size()) break;
-      char32_t value = lead & rule.lead_bits;
-      bool good = true;
-      for (int k = 1; k < rule.length && good; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        good = (next & 0xC0) == 0x80;
-        value = value << 6 | (next & 0x3F);
-      }
-      if (good && value >= rule.min && value <= 0x10FFFF && !is_surrogate(value)) {
-        c = value;
-        length = rule.length;
-      }
-    }
-    out.push_back(c);
-    i += length;
+    ucs4_t c = 0;
+    const int length =
+        u8_mbtoucr(&c, reinterpret_cast<const std::uint8_t*>(text.data() + i), text.size() - i);
+    // A byte that begins no well-formed sequence: U+FFFD for it alone.
+    out.push_back(length > 0 ? c : replacement);
+    i += length > 0 ? static_cast<std::size_t>(length) : 1;
   }
   return out;
 }

@@ -1,8 +1,10 @@
 #include "sites/text_encoding.h"
 
 #include <errno.h>
+#include <unistr.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace tovalin {
@@ -18,32 +20,19 @@ iconv_t no_converter() {
   return reinterpret_cast<iconv_t>(-1);
 }
 
-// Length of the well-formed UTF-8 sequence at s[i], or 0.
+// Length of the well-formed UTF-8 sequence at s[i] (no overlong form, no
+// surrogate, nothing above U+10FFFF), or 0; its code point in c.
+std::size_t utf8_sequence_length(std::string_view s, std::size_t i, char32_t& c) {
+  ucs4_t code_point = 0;
+  const int n =
+      u8_mbtoucr(&code_point, reinterpret_cast<const std::uint8_t*>(s.data() + i), s.size() - i);
+  c = code_point;
+  return n > 0 ? static_cast<std::size_t>(n) : 0;
+}
+
 std::size_t utf8_sequence_length(std::string_view s, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char c = byte(i);
-  if (c < 0x80) return 1;
-  std::size_t n;
-  unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    if (c == 0xE0) lo = 0xA0;
-    if (c == 0xED) hi = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    if (c == 0xF0) lo = 0x90;
-    if (c == 0xF4) hi = 0x8F;
-  } else {
-    return 0;
-  }
-  if (s.size() - i < n) return 0;
-  if (byte(i + 1) < lo || byte(i + 1) > hi) return 0;
-  for (std::size_t k = 2; k < n; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-  }
-  return n;
+  char32_t ignored;
+  return utf8_sequence_length(s, i, ignored);
 }
 
 void append_utf8(std::string& out, char32_t c) {
@@ -156,11 +145,12 @@ std::string utf8_to_utf16(std::string_view utf8, bool big_endian) {
   std::string out;
   out.reserve(utf8.size() * 2);
   for (std::size_t i = 0; i < utf8.size();) {
-    const std::size_t n = std::max<std::size_t>(1, utf8_sequence_length(utf8, i));
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    char32_t c = n == 1 ? lead : lead & (0x7F >> n);
-    for (std::size_t k = 1; k < n; ++k)
-      c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    char32_t c = 0;
+    std::size_t n = utf8_sequence_length(utf8, i, c);
+    if (n == 0) {  // not UTF-8: the byte as a unit of its own value
+      c = static_cast<unsigned char>(utf8[i]);
+      n = 1;
+    }
     if (c >= 0x10000) {
       append_unit(out, 0xD800 + ((c - 0x10000) >> 10), big_endian);
       append_unit(out, 0xDC00 + ((c - 0x10000) & 0x3FF), big_endian);

@@ -5,11 +5,12 @@
 // direction is then halved until it is at most one second wide.
 //
 // Tolerance: the result lies within one second of the crossing that the
-// bracket holds. Failure value: the date-time 0 (1899-12-30 00:00), which no
-// searched day contains. A crossing and a crossing back between two samples,
-// and a crossing in the last second of the day, are not seen.
+// bracket holds. Failure value: an empty std::optional. A crossing and a
+// crossing back between two samples, and a crossing in the last second of
+// the day, are not seen.
 
 #include <cstdint>
+#include <optional>
 
 #include "ephemeris/datetime.h"
 
@@ -99,13 +100,13 @@ sample_bracket first_bracket(const day_scan& scan, bool rising, Sample&& sample)
 // The first crossing in the asked direction within the day: sample(i) gives
 // the difference at scan[i], difference(t) at any instant (the same function,
 // so that a caller may keep the samples it has computed). Returns the exact
-// sample or the refined bracket of first_bracket, or 0 when the day holds no
-// such crossing.
+// sample or the refined bracket of first_bracket, or none when the day holds
+// no such crossing.
 template <class Sample, class Difference>
-TDateTime first_crossing(const day_scan& scan, bool rising, Sample&& sample,
-                         Difference&& difference) {
+std::optional<TDateTime> first_crossing(const day_scan& scan, bool rising, Sample&& sample,
+                                        Difference&& difference) {
   const sample_bracket b = first_bracket(scan, rising, sample);
-  if (b.index < 0) return 0;
+  if (b.index < 0) return std::nullopt;
   if (b.exact) return scan[b.index];
   return refine_crossing(scan[b.index - 1], scan[b.index], rising, difference);
 }

@@ -15,26 +15,22 @@ constexpr bool falling = false;
 }  // namespace
 
 constexpr std::array<day_event_row, 14> day_event_table = {{
-    {day_event::dawn, "dawn", body_kind::sun, dawn_time, false, rising, twilight},
-    {day_event::sunrise, "sunrise", body_kind::sun, rise_time, true, rising, horizon},
-    {day_event::sunset, "sunset", body_kind::sun, set_time, true, falling, horizon},
-    {day_event::dusk, "dusk", body_kind::sun, dusk_time, false, falling, twilight},
-    {day_event::moonrise, "moonrise", body_kind::moon, rise_time, true, rising, horizon},
-    {day_event::moonset, "moonset", body_kind::moon, set_time, true, falling, horizon},
-    {day_event::civil_dawn, "civil_dawn", body_kind::sun, civil_dawn_time, false, rising, civil},
-    {day_event::civil_dusk, "civil_dusk", body_kind::sun, civil_dusk_time, false, falling, civil},
-    {day_event::nautical_dawn, "nautical_dawn", body_kind::sun, nautical_dawn_time, false, rising,
-     nautical},
-    {day_event::nautical_dusk, "nautical_dusk", body_kind::sun, nautical_dusk_time, false, falling,
-     nautical},
-    {day_event::astronomical_dawn, "astronomical_dawn", body_kind::sun, astronomical_dawn_time,
-     false, rising, astronomical},
-    {day_event::astronomical_dusk, "astronomical_dusk", body_kind::sun, astronomical_dusk_time,
-     false, falling, astronomical},
-    {day_event::solar_transit, "solar_transit", body_kind::sun, transit_time, false, rising,
-     meridian},
-    {day_event::moon_transit, "moon_transit", body_kind::moon, transit_time, false, rising,
-     meridian},
+    {day_event::dawn, "dawn", body_kind::sun, false, rising, twilight},
+    {day_event::sunrise, "sunrise", body_kind::sun, true, rising, horizon},
+    {day_event::sunset, "sunset", body_kind::sun, true, falling, horizon},
+    {day_event::dusk, "dusk", body_kind::sun, false, falling, twilight},
+    {day_event::moonrise, "moonrise", body_kind::moon, true, rising, horizon},
+    {day_event::moonset, "moonset", body_kind::moon, true, falling, horizon},
+    {day_event::civil_dawn, "civil_dawn", body_kind::sun, false, rising, civil},
+    {day_event::civil_dusk, "civil_dusk", body_kind::sun, false, falling, civil},
+    {day_event::nautical_dawn, "nautical_dawn", body_kind::sun, false, rising, nautical},
+    {day_event::nautical_dusk, "nautical_dusk", body_kind::sun, false, falling, nautical},
+    {day_event::astronomical_dawn, "astronomical_dawn", body_kind::sun, false, rising,
+     astronomical},
+    {day_event::astronomical_dusk, "astronomical_dusk", body_kind::sun, false, falling,
+     astronomical},
+    {day_event::solar_transit, "solar_transit", body_kind::sun, false, rising, meridian},
+    {day_event::moon_transit, "moon_transit", body_kind::moon, false, rising, meridian},
 }};
 
 namespace {
@@ -49,10 +45,15 @@ static_assert(rows_follow_the_enumeration(), "day_event_info indexes the table b
 static_assert(day_event_table[window_event_count - 1].event == day_event::moonset,
               "the window's panel ends with the moonset");
 
-day_event_result with_bearing(const day_event_row& row, TDateTime t, double latitude,
-                              double longitude) {
-  if (!row.has_bearing) return {t, 0};
-  return {t, azimuth(*make_body(row.body, t), latitude, longitude)};
+// The row's search over `day` with a body of its own, and the bearing of
+// what it found.
+std::optional<day_event_result> search(const day_event_row& row, const day_scan& day,
+                                       TDateTime body_time, double latitude, double longitude) {
+  const std::unique_ptr<astro> searched = make_body(row.body, body_time);
+  const std::optional<TDateTime> t =
+      find_crossing(*searched, latitude, longitude, row.rising, row.target, day);
+  if (!t) return std::nullopt;
+  return day_event_result{*t, event_azimuth(row, *t, latitude, longitude)};
 }
 
 }  // namespace
@@ -70,18 +71,18 @@ std::unique_ptr<astro> make_body(body_kind body, TDateTime t) {
   return std::make_unique<sun>(t);
 }
 
-day_event_result find_day_event(day_event event, TDateTime day, double latitude, double longitude) {
-  const day_event_row& row = day_event_info(event);
-  const std::unique_ptr<astro> searched = make_body(row.body, day);
-  return with_bearing(row, row.search(*searched, latitude, longitude), latitude, longitude);
+double event_azimuth(const day_event_row& row, TDateTime t, double latitude, double longitude) {
+  return row.has_bearing ? azimuth(*make_body(row.body, t), latitude, longitude) : 0;
 }
 
-day_event_result find_day_event(day_event event, const day_scan& day, double latitude,
-                                double longitude) {
-  const day_event_row& row = day_event_info(event);
-  const std::unique_ptr<astro> searched = make_body(row.body, day.start());
-  const TDateTime t = find_crossing(*searched, latitude, longitude, row.rising, row.target, day);
-  return with_bearing(row, t, latitude, longitude);
+std::optional<day_event_result> find_day_event(day_event event, TDateTime day, double latitude,
+                                               double longitude) {
+  return search(day_event_info(event), day_scan::japan_day_of(day), day, latitude, longitude);
+}
+
+std::optional<day_event_result> find_day_event(day_event event, const day_scan& day,
+                                               double latitude, double longitude) {
+  return search(day_event_info(event), day, day.start(), latitude, longitude);
 }
 
 }  // namespace tovalin

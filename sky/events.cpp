@@ -23,7 +23,8 @@ class restore_on_exit {
 // Searches the day for the difference that at_time gives of the body moved
 // to each instant.
 template <class Difference>
-TDateTime search_day(astro& body, const day_scan& day, bool rising, Difference&& at_time) {
+std::optional<TDateTime> search_day(astro& body, const day_scan& day, bool rising,
+                                    Difference&& at_time) {
   const restore_on_exit guard(body);
   auto difference = [&](TDateTime t) {
     body.set_datetime(t);
@@ -38,10 +39,12 @@ TDateTime search_day(astro& body, const day_scan& day, bool rising, Difference&&
 TDateTime find_crossing(astro& body, double latitude, double longitude, bool rising,
                         target_altitude target) {
   // The altitude is taken first, then the target.
-  return search_day(body, day_scan::japan_day_of(body.get_datetime()), rising, [&] {
-    const double alt = altitude(body, latitude, longitude);
-    return alt - (body.*target)();
-  });
+  const std::optional<TDateTime> found =
+      search_day(body, day_scan::japan_day_of(body.get_datetime()), rising, [&] {
+        const double alt = altitude(body, latitude, longitude);
+        return alt - (body.*target)();
+      });
+  return found.value_or(0);
 }
 
 double target_altitude_of(crossing_target target, const astro& body) {
@@ -69,8 +72,8 @@ double crossing_difference(crossing_target target, const astro& body, double lat
   return alt - target_altitude_of(target, body);
 }
 
-TDateTime find_crossing(astro& body, double latitude, double longitude, bool rising,
-                        crossing_target target, const day_scan& day) {
+std::optional<TDateTime> find_crossing(astro& body, double latitude, double longitude, bool rising,
+                                       crossing_target target, const day_scan& day) {
   return search_day(body, day, rising,
                     [&] { return crossing_difference(target, body, latitude, longitude); });
 }
@@ -89,44 +92,6 @@ TDateTime set_time(astro& body, double latitude, double longitude) {
 
 TDateTime dusk_time(astro& body, double latitude, double longitude) {
   return find_crossing(body, latitude, longitude, false, &astro::twilight_altitude);
-}
-
-namespace {
-
-TDateTime in_japan_day(astro& body, double latitude, double longitude, bool rising,
-                       crossing_target target) {
-  return find_crossing(body, latitude, longitude, rising, target,
-                       day_scan::japan_day_of(body.get_datetime()));
-}
-
-}  // namespace
-
-TDateTime civil_dawn_time(astro& body, double latitude, double longitude) {
-  return in_japan_day(body, latitude, longitude, true, crossing_target::civil);
-}
-
-TDateTime civil_dusk_time(astro& body, double latitude, double longitude) {
-  return in_japan_day(body, latitude, longitude, false, crossing_target::civil);
-}
-
-TDateTime nautical_dawn_time(astro& body, double latitude, double longitude) {
-  return in_japan_day(body, latitude, longitude, true, crossing_target::nautical);
-}
-
-TDateTime nautical_dusk_time(astro& body, double latitude, double longitude) {
-  return in_japan_day(body, latitude, longitude, false, crossing_target::nautical);
-}
-
-TDateTime astronomical_dawn_time(astro& body, double latitude, double longitude) {
-  return in_japan_day(body, latitude, longitude, true, crossing_target::astronomical);
-}
-
-TDateTime astronomical_dusk_time(astro& body, double latitude, double longitude) {
-  return in_japan_day(body, latitude, longitude, false, crossing_target::astronomical);
-}
-
-TDateTime transit_time(astro& body, double latitude, double longitude) {
-  return in_japan_day(body, latitude, longitude, true, crossing_target::meridian);
 }
 
 }  // namespace tovalin

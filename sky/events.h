@@ -1,5 +1,12 @@
 #pragma once
 // Rise, set, twilight and transit within one local day.
+//
+// A day without the event is an empty std::optional on this floor, except at
+// the window's own entry points below (find_crossing with a target_altitude,
+// dawn_time, rise_time, set_time, dusk_time), whose contract is the date-time
+// 0 that the window's panel shows as "00:00:00".
+
+#include <optional>
 
 #include "ephemeris/astro.h"
 #include "sky/crossing.h"
@@ -16,6 +23,8 @@ namespace tovalin {
 TDateTime find_crossing(astro& body, double latitude, double longitude, bool rising,
                         target_altitude target);
 
+// The window's four events: find_crossing upward or downward through the
+// body's twilight or horizon altitude; 0 when the day has none.
 TDateTime dawn_time(astro& body, double latitude, double longitude);
 TDateTime rise_time(astro& body, double latitude, double longitude);
 TDateTime set_time(astro& body, double latitude, double longitude);
@@ -43,18 +52,10 @@ double crossing_difference(crossing_target target, const astro& body, double lat
 double target_altitude_of(crossing_target target, const astro& body);
 
 // find_crossing for any target over any day of samples (a local day of
-// another time zone): the body is moved to each instant and put back.
-TDateTime find_crossing(astro& body, double latitude, double longitude, bool rising,
-                        crossing_target target, const day_scan& day);
-
-// The usual twilights and the upper transit in the local day of the body's
-// date-time, as find_crossing above; 0 when the day has none.
-TDateTime civil_dawn_time(astro& body, double latitude, double longitude);
-TDateTime civil_dusk_time(astro& body, double latitude, double longitude);
-TDateTime nautical_dawn_time(astro& body, double latitude, double longitude);
-TDateTime nautical_dusk_time(astro& body, double latitude, double longitude);
-TDateTime astronomical_dawn_time(astro& body, double latitude, double longitude);
-TDateTime astronomical_dusk_time(astro& body, double latitude, double longitude);
-TDateTime transit_time(astro& body, double latitude, double longitude);
+// another time zone, or day_scan::japan_day_of for the window's day, where
+// it gives the very doubles of the entry points above): the body is moved to
+// each instant and put back. None when the day holds no such crossing.
+std::optional<TDateTime> find_crossing(astro& body, double latitude, double longitude, bool rising,
+                                       crossing_target target, const day_scan& day);
 
 }  // namespace tovalin

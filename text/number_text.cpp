@@ -5,12 +5,16 @@
 
 namespace tovalin {
 
-std::string dot_decimals(double value, int decimals) {
+std::string dot_decimals_signed(double value, int decimals) {
   if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF";
   char text[352];  // the longest double in fixed notation with 17 decimals
   const auto result =
       std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-  std::string out(text, result.ptr);
+  return std::string(text, result.ptr);
+}
+
+std::string dot_decimals(double value, int decimals) {
+  std::string out = dot_decimals_signed(value, decimals);
   if (out.front() == '-' && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
   return out;
 }

@@ -27,6 +27,11 @@ std::string dot_fixed(double value, int precision, int digits);
 // calendar figures.
 std::string dot_decimals(double value, int decimals);
 
+// dot_decimals keeping the minus sign of a negative value that rounds to
+// zero ("-0.0"): the eclipse listings, pictures and their data, where an
+// altitude written "-0.0" says the body is just below the horizon.
+std::string dot_decimals_signed(double value, int decimals);
+
 // dot_decimals with trailing zeros, a bare point and the sign of zero
 // dropped: "12.5", "0", "-3". Coordinates of pictures (SVG) and sizes.
 std::string dot_decimals_trimmed(double value, int max_decimals);

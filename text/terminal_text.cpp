@@ -11,26 +11,14 @@ namespace tovalin {
 
 namespace {
 
-// The code point starting at utf8[i]; advances i past it.
+// The code point starting at utf8[i]; advances i past it. A byte that
+// begins no well-formed sequence stands alone as U+FFFD: one narrow column.
 char32_t next_code_point(const std::string& utf8, std::size_t& i) {
-  const auto lead = static_cast<unsigned char>(utf8[i]);
-  char32_t cp = lead;
-  std::size_t len = 1;
-  if (lead >= 0xF0) {
-    len = 4;
-    cp = lead & 0x07;
-  } else if (lead >= 0xE0) {
-    len = 3;
-    cp = lead & 0x0F;
-  } else if (lead >= 0xC0) {
-    len = 2;
-    cp = lead & 0x1F;
-  }
-  for (std::size_t k = 1; k < len && i + k < utf8.size(); ++k) {
-    cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-  }
-  i += len;
-  return cp;
+  ucs4_t cp = 0;
+  const int length =
+      u8_mbtoucr(&cp, reinterpret_cast<const std::uint8_t*>(utf8.data() + i), utf8.size() - i);
+  i += length > 0 ? static_cast<std::size_t>(length) : 1;
+  return length > 0 ? cp : U'\uFFFD';
 }
 
 bool is_wide(char32_t cp) {

@@ -41,13 +41,14 @@ TEST(BodySamples, SharedSearchesGiveTheDoublesOfSeparateSearchesInEveryKindOfDay
       const day_scan scan(r.day.start.clock, r.day.length_ms);
       for (const day_event_row& row : day_event_table) {
         SCOPED_TRACE(std::string(c.zone) + " " + iso_date(date) + " " + row.name);
-        const day_event_result alone = find_day_event(row.event, scan, c.latitude, c.longitude);
+        const std::optional<day_event_result> alone =
+            find_day_event(row.event, scan, c.latitude, c.longitude);
         const auto& shared = r.events[static_cast<std::size_t>(row.event)];
-        ASSERT_EQ(shared.has_value(), alone.time != 0);
+        ASSERT_EQ(shared.has_value(), alone.has_value());
         if (!shared) continue;
-        EXPECT_EQ(shared->at.clock, alone.time);
+        EXPECT_EQ(shared->at.clock, alone->time);
         if (row.has_bearing) {
-          EXPECT_EQ(shared->azimuth, alone.azimuth);
+          EXPECT_EQ(shared->azimuth, alone->azimuth);
         }
       }
     }

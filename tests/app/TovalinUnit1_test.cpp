@@ -6,7 +6,10 @@
 
 #include "app/TovalinUnit1.h"
 #include "app/icon_file.h"
+#include "ephemeris/sun.h"
+#include "sky/coordinates.h"
 #include "support/temp_dir.h"
+#include "text/bearing.h"
 
 namespace tovalin {
 namespace {
@@ -286,6 +289,17 @@ TEST_F(WindowModel, DailyPanelFollowsTheDayAndSiteOnly) {
   now = encode_date_time(2010, 3, 10, 12);  // clock set back a day
   dispatch([&f] { f.Timer1.tick(); });
   EXPECT_NE(panel(), next_day);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(WindowModel, ADayWithoutTheEventShowsMidnightAndTheBearingOfABodyAtDateTimeZero) {
+  temp_working_dir::write("Tovalin.ini",
+                          "[Tromso]\nIDO=69.6492\nKEIDO=18.9553\n[SYSTEM]\nINDEX=0\n");
+  now = encode_date_time(2026, 12, 15, 12);  // the polar night: no sunrise, no sunset
+  const auto form = start();
+  EXPECT_EQ(form->JIKOKU_DE.caption(), "00:00:00");
+  EXPECT_EQ(form->JIKOKU_IRI.caption(), "00:00:00");
+  EXPECT_EQ(form->HOUI_STR_DE.caption(), bearing_text(azimuth(sun(0), 69.6492, 18.9553)));
   EXPECT_TRUE(errors.empty());
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,34 @@ TEST_F(Binary, LabelsFollowTheUsersLocaleAndArgumentsDoNot) {
   const std::string at = "panel --at \"2010-03-10 21:00:05\" --lat 34.6937 --lon 135.5023";
   EXPECT_EQ(fields_of(run_binary(at, "de_DE.UTF-8").out)["KEIDO"], "135,502");
   EXPECT_EQ(fields_of(run_binary(at).out)["KEIDO"], "135.502");
+}
+
+// The text table is read by people: its figures take the locale's decimal
+// separator, as the window's labels, on a terminal and with -o alike. CSV
+// and JSON are read by programs: their numbers take a full stop.
+TEST_F(Binary, TheAlmanacTextFollowsTheLocalesDecimalSeparatorAndItsDataFilesDoNot) {
+  const std::string almanac =
+      "almanac --lat 35.5 --lon 139.25 --from 2026-01-01 --days 1 --format ";
+  // The day's row, the last line: the header's coordinates keep a full stop.
+  const auto day_row = [](const std::string& text) {
+    return text.substr(text.rfind("2026-01-01"));
+  };
+  const std::regex comma_figure("[0-9],[0-9]{3}"), point_figure("[0-9][.][0-9]");
+  const std::string shown = run_binary(almanac + "text", "de_DE.UTF-8").out;
+  EXPECT_TRUE(std::regex_search(day_row(shown), comma_figure)) << shown;
+  EXPECT_FALSE(std::regex_search(day_row(shown), point_figure)) << shown;
+  EXPECT_EQ(run_binary(almanac + "text -o almanac.txt", "de_DE.UTF-8").status, 0);
+  EXPECT_EQ(temp_working_dir::read("almanac.txt"), shown);
+  EXPECT_TRUE(std::regex_search(day_row(run_binary(almanac + "text").out), point_figure));
+
+  // The bearing columns hold the window's bearing label as it reads
+  // ("28,0度"); every number is written with a full stop.
+  const std::string csv = run_binary(almanac + "csv", "de_DE.UTF-8").out;
+  EXPECT_TRUE(std::regex_search(csv, std::regex(",[0-9]+[.][0-9]{3},"))) << csv;
+  const std::string json = run_binary(almanac + "json", "de_DE.UTF-8").out;
+  EXPECT_TRUE(std::regex_search(json, std::regex("\"moon_age_noon\": [0-9]+[.][0-9]{3},")));
+  EXPECT_TRUE(std::regex_search(json, std::regex("\"sunrise_azimuth\": [0-9]+[.][0-9]+,")));
+  EXPECT_TRUE(std::regex_search(json, std::regex("\"latitude\": 35[.]5,")));
 }
 
 TEST_F(Binary, BadArgumentsExitWithStatusTwoAndOneLine) {

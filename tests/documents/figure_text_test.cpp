@@ -66,6 +66,10 @@ TEST(FigureText, FixedDecimalsUseAFullStopInEveryLocaleAndNoNegativeZero) {
       {-0.04, 1, "0.0"},    {-0.06, 1, "-0.1"}, {15, 0, "15"}, {-0.0, 3, "0.000"},
   };
   for (const fixed_case& c : cases) EXPECT_EQ(dot_decimals(c.value, c.decimals), c.text) << c.value;
+  // The eclipse listings' variant keeps the sign of a value just below zero.
+  EXPECT_EQ(dot_decimals_signed(-0.04, 1), "-0.0");
+  EXPECT_EQ(dot_decimals_signed(0.04, 1), "0.0");
+  EXPECT_EQ(dot_decimals_signed(-0.06, 1), "-0.1");
   std::setlocale(LC_ALL, "C");
   if (!comma_locale) TOVALIN_CANNOT_RUN("de_DE.UTF-8 not installed; checked in the C locale only");
 }

@@ -38,21 +38,25 @@ TEST(DayEvents, EachRowIsTheSearchOfItsBodyWithTheBearingAtTheFoundTime) {
           separately<moon>(rise_time, day, s, true), separately<moon>(set_time, day, s, true),
       };
       for (const day_event_row& row : window_events()) {
-        const day_event_result found = find_day_event(row.event, day, s.latitude, s.longitude);
+        const std::optional<day_event_result> found =
+            find_day_event(row.event, day, s.latitude, s.longitude);
         const day_event_result& want = expected[static_cast<int>(row.event)];
-        EXPECT_EQ(found.time, want.time) << row.name << " " << day;
-        EXPECT_EQ(found.azimuth, want.azimuth) << row.name << " " << day;
+        // The window's entry points give 0 where the table gives no event.
+        ASSERT_EQ(found.has_value(), want.time != 0) << row.name << " " << day;
+        if (!found) continue;
+        EXPECT_EQ(found->time, want.time) << row.name << " " << day;
+        EXPECT_EQ(found->azimuth, want.azimuth) << row.name << " " << day;
       }
     }
   }
 }
 
-TEST(DayEvents, AMissingEventHasTheBearingOfTheBodyAtDateTimeZero) {
+TEST(DayEvents, AMissingEventIsNoneAndABearingIsOfABodyBuiltForTheTimeGiven) {
   const TDateTime polar_night = encode_date_time(2026, 12, 15, 12);
-  const day_event_result sunrise =
-      find_day_event(day_event::sunrise, polar_night, 69.6492, 18.9553);
-  EXPECT_EQ(sunrise.time, 0);
-  EXPECT_EQ(sunrise.azimuth, azimuth(sun(0), 69.6492, 18.9553));
+  EXPECT_FALSE(find_day_event(day_event::sunrise, polar_night, 69.6492, 18.9553));
+  EXPECT_EQ(event_azimuth(day_event_info(day_event::sunrise), 0, 69.6492, 18.9553),
+            azimuth(sun(0), 69.6492, 18.9553));
+  EXPECT_EQ(event_azimuth(day_event_info(day_event::dawn), 0.3, 69.6492, 18.9553), 0);
   EXPECT_EQ(day_event_info(day_event::moonset).body, body_kind::moon);
   EXPECT_EQ(make_body(body_kind::moon, 5.5)->get_datetime(), 5.5);
 }
@@ -61,9 +65,10 @@ TEST(DayEvents, AMissingEventHasTheBearingOfTheBodyAtDateTimeZero) {
 // brackets it. PyEphem 4.1.4 (the moon's centre at -0:35:08, topocentric,
 // pressure 0) gives 23:45:27 JST, found by scanning 2026's moonrises at Tokyo.
 TEST(DayEvents, AMoonriseAfterTheLastHalfHourSampleIsFound) {
-  const day_event_result rise =
+  const std::optional<day_event_result> rise =
       find_day_event(day_event::moonrise, encode_date_time(2026, 12, 1, 12), 35.6895, 139.6917);
-  EXPECT_NEAR(rise.time, encode_date_time(2026, 12, 1, 23, 45, 27), 60.0 / 86400);
+  ASSERT_TRUE(rise);
+  EXPECT_NEAR(rise->time, encode_date_time(2026, 12, 1, 23, 45, 27), 60.0 / 86400);
 }
 
 }  // namespace

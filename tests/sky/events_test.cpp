@@ -155,19 +155,22 @@ TEST(EventSearch, SunriseAndSunsetAgreeWithAFullTheoryWithinTwoMinutes) {
 TEST(EventSearch, TwilightsAndTransitsCrossWhatTheirNamesSay) {
   const double lat = 51.4779, lon = -0.0015;
   struct event {
-    TDateTime (*search)(astro&, double, double);
     crossing_target target;
     bool rising;
   };
-  const event events[] = {{civil_dawn_time, crossing_target::civil, true},
-                          {nautical_dusk_time, crossing_target::nautical, false},
-                          {astronomical_dawn_time, crossing_target::astronomical, true},
-                          {transit_time, crossing_target::meridian, true}};
+  const event events[] = {{crossing_target::civil, true},
+                          {crossing_target::nautical, false},
+                          {crossing_target::astronomical, true},
+                          {crossing_target::meridian, true}};
+  const auto in_japan_day = [&](sun& s, const event& e) {
+    return find_crossing(s, lat, lon, e.rising, e.target, day_scan::japan_day_of(s.get_datetime()));
+  };
   for (int d = 0; d < 30; ++d) {
     for (const event& e : events) {
       sun s(day + d + 0.25);
-      const TDateTime t = e.search(s, lat, lon);
-      ASSERT_NE(t, 0.0) << d;
+      const std::optional<TDateTime> found = in_japan_day(s, e);
+      ASSERT_TRUE(found) << d;
+      const TDateTime t = *found;
       s.set_datetime(t - one_second);
       const double before = crossing_difference(e.target, s, lat, lon);
       s.set_datetime(t + one_second);
@@ -177,7 +180,7 @@ TEST(EventSearch, TwilightsAndTransitsCrossWhatTheirNamesSay) {
     // At civil dawn the sun's centre stands 6 degrees below the horizon as
     // seen from the site: the geocentric altitude less the parallax.
     sun s(day + d);
-    s.set_datetime(civil_dawn_time(s, lat, lon));
+    s.set_datetime(in_japan_day(s, events[0]).value());
     EXPECT_NEAR(altitude(s, lat, lon) - s.parallax(), -6, 0.0042) << d;
   }
 }
