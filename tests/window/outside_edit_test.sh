@@ -67,9 +67,12 @@ grep -qx 'INDEX=1' "$ini" || fail "add X: the tool did not keep 東京: $(cat "$
 echo "2: the next start opened 東京; closing after 'sites add X --before 東京' kept it (INDEX=1)"
 
 open_window
-python3 "$here/read_after.py" "$ini" "$patience" "$cli" sites add Y --lat 35 --lon 139 \
-  --before 東京 --ini "$ini" >>"$work/cli.log" 2>&1 ||
-  fail "the window did not read the file after 'sites add Y': $(cat "$work/cli.log")"
+# Stopped while the tool edits, the window is the only reader of the file
+# once it goes on.
+kill -STOP "$app_pid"
+sites add Y --lat 35 --lon 139 --before 東京
+python3 "$here/read_after.py" "$ini" "$patience" kill -CONT "$app_pid" ||
+  fail "the window did not read the file after 'sites add Y'"
 focus "$window"
 press Tab Up  # from the tab strip to the site selector, then the site before 東京
 close_window

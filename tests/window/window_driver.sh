@@ -100,13 +100,13 @@ wait_gone() {  # regex window
   wait_until "$patience" not_shown "$@"
 }
 
-# The program's open menus and drop-down lists: its mapped windows of those
-# types (a tooltip is neither).
+# The program's open menus and drop-down lists: its mapped windows that no
+# window manager would manage (override-redirect), as Qt makes its popups.
 popups() {
   local w
   for w in $(timeout "$patience" xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
-    timeout "$patience" xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null |
-      grep -qE '_NET_WM_WINDOW_TYPE_(POPUP_MENU|DROPDOWN_MENU|COMBO)' && echo "$w"
+    timeout "$patience" xwininfo -id "$w" 2>/dev/null |
+      grep -q 'Override Redirect State: yes' && echo "$w"
   done
 }
 
