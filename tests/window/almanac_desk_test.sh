@@ -32,7 +32,7 @@ open_almanac() {  # [program arguments]
   window=$(wait_window '^Tovalin :') || fail "no window within $patience s"
   focus "$window"
   press shift+F10
-  wait_popup "Shift+F10" >/dev/null
+  wait_popup >/dev/null || fail "Shift+F10: no menu opened"
   press Down Return  # its first item, 暦…
   almanac=$(wait_window '^暦 — 大阪$') || fail "the almanac window did not open"
   focus "$almanac"
@@ -54,9 +54,9 @@ eval "$(timeout "$patience" xdotool getwindowgeometry --shell "$almanac")"
 screenshot "$almanac" "$artifacts/tovalin-almanac-1024x768.png"
 
 press alt+s alt+Down
-list=$(wait_popup "Alt+Down on 地点")
+list=$(wait_popup) || fail "Alt+Down on 地点 opened no list"
 press Escape
-wait_popup_closed "$list" "Esc on the open 地点 list"
+wait_popup_closed "$list" || fail "Esc on the open 地点 list left it open"
 almanac_shown || fail "Esc on the open 地点 list closed the almanac"
 day=$(pixels_of "$almanac")
 press ctrl+shift+n

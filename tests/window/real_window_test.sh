@@ -236,7 +236,7 @@ start_program "$dir"
 window=$(wait_window '^Tovalin :') || fail "sites editor: no window within $patience s"
 focus "$window"
 press shift+F10
-wait_popup "sites editor: Shift+F10" >/dev/null
+wait_popup >/dev/null || fail "sites editor: Shift+F10: no menu opened"
 press Down Down Return  # from the top: the almanac, then the sites editor
 editor=$(wait_window '^観測地点の編集$') || fail "sites editor: the editor did not open"
 focus "$editor"
@@ -278,7 +278,7 @@ pdf_field() {  # file field
 export_pdf() {  # almanac-window file
   focus "$1"
   press alt+e
-  wait_popup "almanac: Alt+E" >/dev/null
+  wait_popup >/dev/null || fail "almanac: Alt+E: no menu opened"
   press d
   local dialog
   dialog=$(wait_window '^PDF に書き出す$') || fail "almanac: no file dialog for the PDF"
@@ -293,7 +293,7 @@ start_program "$dir"
 window=$(wait_window '^Tovalin :') || fail "almanac: no window within $patience s"
 focus "$window"
 press shift+F10
-wait_popup "almanac: Shift+F10" >/dev/null
+wait_popup >/dev/null || fail "almanac: Shift+F10: no menu opened"
 press Down Return  # its first item, 暦…
 almanac=$(wait_window '^暦 — 大阪$') || fail "almanac: the almanac window did not open"
 focus "$almanac"

@@ -85,7 +85,7 @@ tray_icon() {
 icon=$(wait_until "$patience" tray_icon)
 [ -n "$icon" ] || fail "no tray icon was docked in trayer"
 timeout "$patience" xdotool mousemove --window "$icon" 8 8 click 3 || fail "cannot click the tray icon"
-wait_popup "a right click on the tray icon" >/dev/null
+wait_popup >/dev/null || fail "a right click on the tray icon: no menu opened"
 screenshot root "$artifacts/tovalin-tray-menu.png"
 press Down Return
 wait_window '^暦 — ' >/dev/null || fail "the tray menu's 暦… did not open the almanac"

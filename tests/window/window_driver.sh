@@ -121,13 +121,13 @@ popup_closed() {  # popup
 }
 
 # Prints the id of the menu or list a key or click opened, once it is
-# mapped; its keys may follow at once.
-wait_popup() {  # what
-  wait_until "$patience" first_popup || fail "$1: no menu or list opened"
+# mapped (its keys may follow at once); false after $patience.
+wait_popup() {
+  wait_until "$patience" first_popup
 }
 
-wait_popup_closed() {  # popup what
-  wait_until "$patience" popup_closed "$1" || fail "$2: the menu or list stayed open"
+wait_popup_closed() {  # popup
+  wait_until "$patience" popup_closed "$1"
 }
 
 # Returns once the program has handled every key sent to it so far: X
@@ -136,9 +136,9 @@ wait_popup_closed() {  # popup what
 keys_handled() {  # what
   local menu
   press shift+F10
-  menu=$(wait_popup "$1")
+  menu=$(wait_popup) || fail "$1: no menu opened"
   press Escape
-  wait_popup_closed "$menu" "$1"
+  wait_popup_closed "$menu" || fail "$1: the menu stayed open"
 }
 
 program_ended() {
