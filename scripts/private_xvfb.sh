@@ -27,7 +27,8 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
 # start_private_xvfb [WIDTHxHEIGHTxDEPTH]: the screen, 1024x768x24 unless
-# given. Returns 1 when Xvfb did not start; its messages are in $work/xvfb.log.
+# given. Returns 1 when Xvfb did not start within 30 s; its messages are in
+# $work/xvfb.log.
 # -displayfd: Xvfb picks a free display number and writes it once it listens.
 # -noreset: no server reset when the last client leaves, which would race the
 # next program's connection.
@@ -36,7 +37,7 @@ start_private_xvfb() {
   Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$work/display" \
     2>"$work/xvfb.log" &
   xvfb_pid=$!
-  for ((i = 0; i < 100; i++)); do
+  for ((i = 0; i < 300; i++)); do
     [ -s "$work/display" ] && break
     kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1

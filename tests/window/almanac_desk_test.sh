@@ -13,23 +13,9 @@
 
 set -u
 
-if [ $# -lt 1 ]; then
-  echo "usage: $0 TOVALIN [ARTIFACT_DIR]" >&2
-  exit 2
-fi
-tovalin=$(realpath "$1")
-artifacts=$(realpath -m "${2:-$PWD/artifacts}")
-here=$(cd "$(dirname "$0")" && pwd)
-assets="$here/../../assets"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tovalin-almanac-desk.XXXXXX")
-# shellcheck source=scripts/private_xvfb.sh
-source "$here/../../scripts/private_xvfb.sh"
 # shellcheck source=tests/window/window_driver.sh
-source "$here/window_driver.sh"
-
-mkdir -p "$artifacts" || fail "cannot create $artifacts"
-start_private_xvfb 1024x768x24 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+source "$(dirname "$0")/window_driver.sh"
+start_window_test almanac-desk 1024x768x24 "TOVALIN [ARTIFACT_DIR]" "$@"
 
 dir="$work/run"
 mkdir "$dir" "$work/config"
@@ -43,12 +29,12 @@ settings="$work/config/Tovalin/almanac.conf"
 open_almanac() {  # [program arguments]
   start_program "$dir" env LC_ALL=ja_JP.UTF-8 LANGUAGE= XDG_CONFIG_HOME="$work/config" \
     bash -c 'exec "${!#}" "${@:1:$#-1}"' bash "$@"
-  window=$(wait_window '^Tovalin :' 20) || fail "no window within 20 s"
+  window=$(wait_window '^Tovalin :') || fail "no window within $patience s"
   focus "$window"
   press shift+F10
-  sleep 0.5  # the menu opens on the key press; its own keys follow
+  wait_popup >/dev/null || fail "Shift+F10: no menu opened"
   press Down Return  # its first item, 暦…
-  almanac=$(wait_window '^暦 — 大阪$' 20) || fail "the almanac window did not open"
+  almanac=$(wait_window '^暦 — 大阪$') || fail "the almanac window did not open"
   focus "$almanac"
 }
 
@@ -62,24 +48,25 @@ almanac_shown() {
 }
 
 open_almanac
-eval "$(timeout 5 xdotool getwindowgeometry --shell "$almanac")"
+eval "$(timeout "$patience" xdotool getwindowgeometry --shell "$almanac")"
 ((X >= 0 && Y >= 0 && X + WIDTH <= 1024 && Y + HEIGHT <= 768)) ||
   fail "the almanac (${WIDTH}x${HEIGHT} at $X,$Y) does not fit the 1024x768 screen"
 screenshot "$almanac" "$artifacts/tovalin-almanac-1024x768.png"
 
 press alt+s alt+Down
-sleep 0.5
+list=$(wait_popup) || fail "Alt+Down on 地点 opened no list"
 press Escape
-sleep 0.5
+wait_popup_closed "$list" || fail "Esc on the open 地点 list left it open"
 almanac_shown || fail "Esc on the open 地点 list closed the almanac"
+day=$(pixels_of "$almanac")
 press ctrl+shift+n
-screenshot "$almanac" "$artifacts/tovalin-almanac-night.png"
+wait_for_line "$settings" 'night=true' ||
+  fail "Ctrl+Shift+N did not turn the night mode on: $(cat "$settings")"
+# The Esc before Ctrl+Shift+N has been handled in full by now.
+almanac_shown || fail "Esc on the open 地点 list closed the almanac"
+screenshot "$almanac" "$artifacts/tovalin-almanac-night.png" "$day"
 press Escape
-for ((i = 0; i < 50; i++)); do
-  almanac_shown || break
-  sleep 0.1
-done
-almanac_shown && fail "Esc with no list open did not close the almanac"
+wait_gone '^暦 — ' "$almanac" || fail "Esc with no list open did not close the almanac"
 grep -qx 'night=true' "$settings" || fail "the night mode was not remembered: $(cat "$settings")"
 close_program
 
@@ -87,7 +74,7 @@ close_program
 open_almanac
 grep -qx 'night=true' "$settings" || fail "opening the almanac forgot the night mode"
 press ctrl+shift+n
-grep -qx 'night=false' "$settings" || fail "Ctrl+Shift+N did not turn the night mode off"
+wait_for_line "$settings" 'night=false' || fail "Ctrl+Shift+N did not turn the night mode off"
 press Escape
 close_program
 

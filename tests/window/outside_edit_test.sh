@@ -10,30 +10,18 @@
 # 2. The next start, on 東京: `sites add X --before 東京`, closed at once:
 #    the file as the tool left it (INDEX=1, 東京), not INDEX=0 (X).
 # 3. The next start, on 東京: `sites add Y --before 東京`; once the window
-#    has read its list afresh, Up chooses the site before 東京 in it, Y
-#    (INDEX=1); a list not read afresh would give X.
+#    has read the file afresh (read_after.py), Up chooses the site before
+#    東京 in its list, Y (INDEX=1); a list not read afresh would give X.
 #
 # Plain Xvfb has no window manager, so the window is closed with the
 # WM_DELETE_WINDOW message a window manager would send (close_window.py).
 
 set -u
 
-if [ $# -lt 2 ]; then
-  echo "usage: $0 TOVALIN TOVALIN_CLI" >&2
-  exit 2
-fi
-tovalin=$(realpath "$1")
-cli=$(realpath "$2")
-here=$(cd "$(dirname "$0")" && pwd)
-assets="$here/../../assets"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tovalin-outside-edit.XXXXXX")
-# shellcheck source=scripts/private_xvfb.sh
-source "$here/../../scripts/private_xvfb.sh"
 # shellcheck source=tests/window/window_driver.sh
-source "$here/window_driver.sh"
-
-start_private_xvfb 1024x768x24 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+source "$(dirname "$0")/window_driver.sh"
+start_window_test outside-edit 1024x768x24 "TOVALIN TOVALIN_CLI" "$@"
+cli=$(realpath "$2")
 
 dir="$work/sites"
 mkdir "$dir"
@@ -48,7 +36,7 @@ sites() {  # tovalin-cli sites ARGS on the run's file
 # Starts the program on the file and waits for its window.
 open_window() {
   start_program "$dir" env LC_ALL=C.UTF-8
-  window=$(wait_window '^Tovalin :' 20) || fail "no window within 20 s"
+  window=$(wait_window '^Tovalin :') || fail "no window within $patience s"
 }
 
 close_window() {
@@ -79,11 +67,14 @@ grep -qx 'INDEX=1' "$ini" || fail "add X: the tool did not keep 東京: $(cat "$
 echo "2: the next start opened 東京; closing after 'sites add X --before 東京' kept it (INDEX=1)"
 
 open_window
+# Stopped while the tool edits, the window is the only reader of the file
+# once it goes on.
+kill -STOP "$app_pid"
 sites add Y --lat 35 --lon 139 --before 東京
-sleep 1  # the window's watch settles within 0.1 s
+python3 "$here/read_after.py" "$ini" "$patience" kill -CONT "$app_pid" ||
+  fail "the window did not read the file after 'sites add Y'"
 focus "$window"
 press Tab Up  # from the tab strip to the site selector, then the site before 東京
-sleep 0.5
 close_window
 grep -qx 'INDEX=1' "$ini" || fail "Up after 'sites add Y' did not choose Y: $(grep INDEX "$ini")"
 echo "PASS: the window keeps its site by name and follows the tool's edits"

@@ -15,23 +15,9 @@
 
 set -u
 
-if [ $# -lt 1 ]; then
-  echo "usage: $0 TOVALIN [ARTIFACT_DIR]" >&2
-  exit 2
-fi
-tovalin=$(realpath "$1")
-artifacts=$(realpath -m "${2:-$PWD/artifacts}")
-here=$(cd "$(dirname "$0")" && pwd)
-assets="$here/../../assets"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tovalin-place-search.XXXXXX")
-# shellcheck source=scripts/private_xvfb.sh
-source "$here/../../scripts/private_xvfb.sh"
 # shellcheck source=tests/window/window_driver.sh
-source "$here/window_driver.sh"
-
-mkdir -p "$artifacts" || fail "cannot create $artifacts"
-start_private_xvfb 1280x900x24 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+source "$(dirname "$0")/window_driver.sh"
+start_window_test place-search 1280x900x24 "TOVALIN [ARTIFACT_DIR]" "$@"
 
 dir="$work/first-start"
 mkdir "$dir"
@@ -41,23 +27,19 @@ cp "$dir/Tovalin.ini" "$work/original.ini"
 
 # Japanese names, whatever the caller's locale.
 start_program "$dir" env LC_ALL=ja_JP.UTF-8 LANGUAGE= TOVALIN_FIRST_START=1
-window=$(wait_window '^Tovalin :' 20) || fail "no window within 20 s"
-editor=$(wait_window '^観測地点の編集$' 20) || fail "the first start did not open the sites editor"
+window=$(wait_window '^Tovalin :') || fail "no window within $patience s"
+editor=$(wait_window '^観測地点の編集$') || fail "the first start did not open the sites editor"
 focus "$editor"
-timeout 10 xdotool type --delay 50 'kamakura' || fail "xdotool type"
+type_text 'kamakura'
 press Return
 press ctrl+f
-timeout 10 xdotool type --delay 50 'kawasaki' || fail "xdotool type"
+type_text 'kawasaki'
 press Down Return ctrl+s
-wait_for_file_change "$dir/Tovalin.ini" "$work/original.ini" 10 ||
+wait_for_file_change "$dir/Tovalin.ini" "$work/original.ini" ||
   fail "Ctrl+S did not write Tovalin.ini"
 screenshot "$editor" "$artifacts/tovalin-place-search.png"
 press Escape
-for ((i = 0; i < 50; i++)); do
-  visible_window '^観測地点の編集$' | grep -qx "$editor" || break
-  sleep 0.1
-done
-visible_window '^観測地点の編集$' | grep -qx "$editor" && fail "Esc did not close the editor"
+wait_gone '^観測地点の編集$' "$editor" || fail "Esc did not close the editor"
 python3 "$here/close_window.py" "$window" || fail "cannot send WM_DELETE_WINDOW"
 expect_clean_exit
 

@@ -41,59 +41,45 @@
 
 set -u
 
-if [ $# -lt 1 ]; then
-  echo "usage: $0 TOVALIN [ARTIFACT_DIR]" >&2
-  exit 2
-fi
-tovalin=$(realpath "$1")
-artifacts=$(realpath -m "${2:-$PWD/artifacts}")
-here=$(cd "$(dirname "$0")" && pwd)
-assets="$here/../../assets"
-close_window="$here/close_window.py"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tovalin-window.XXXXXX")
-# shellcheck source=scripts/private_xvfb.sh
-source "$here/../../scripts/private_xvfb.sh"
-
 # shellcheck source=tests/window/window_driver.sh
-source "$here/window_driver.sh"
-
-# ---------------------------------------------------------------- display
-mkdir -p "$artifacts" || fail "cannot create $artifacts"
+source "$(dirname "$0")/window_driver.sh"
 # Room for the almanac's month beside the main window.
-start_private_xvfb 1600x1000x24 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+start_window_test window 1600x1000x24 "TOVALIN [ARTIFACT_DIR]" "$@"
+close_window="$here/close_window.py"
 
 # ---------------------------------------------------------------- helpers
 icon_of() {  # window: a digest of the icon the window shows
-  timeout 5 xprop -id "$1" _NET_WM_ICON | md5sum
+  timeout "$patience" xprop -id "$1" _NET_WM_ICON | md5sum
 }
 
-# Fails unless the window's title (its clock) changes within 5 s.
+title_is_not() {  # window title
+  [ "$(title_of "$1")" != "$2" ]
+}
+
+# Fails unless the window's title (its clock) changes within $patience.
 expect_ticking() {  # window what
-  local before i
+  local before
   before=$(title_of "$1")
-  for ((i = 0; i < 50; i++)); do
-    sleep 0.1
-    [ "$(title_of "$1")" != "$before" ] && return 0
-  done
-  fail "$2: the title stayed '$before' for 5 s"
+  wait_until "$patience" title_is_not "$1" "$before" ||
+    fail "$2: the title stayed '$before' for $patience s"
 }
 
 # Waits for the error box, checks it is the only one, and dismisses it.
 dismiss_box() {  # what
   local box
-  box=$(wait_window '^Tovalin$' 20) || fail "no error box: $1"
+  box=$(wait_window '^Tovalin$') || fail "no error box: $1"
   [ "$(visible_window '^Tovalin$' | wc -l)" -eq 1 ] || fail "more than one error box: $1"
   focus "$box"
   press Return
 }
 
-# Fails when an error box shows within the next seconds.
-expect_no_box() {  # seconds what
-  local deadline=$((SECONDS + $1))
-  while ((SECONDS < deadline)); do
+# Fails when an error box shows while the window's clock ticks twice: each
+# tick is a chance for a faulty window to open one, and a box a tick opens
+# shows before the next tick.
+expect_no_box() {  # window what
+  for _ in 1 2 3; do
+    expect_ticking "$1" "$2"
     [ -z "$(visible_window '^Tovalin$')" ] || fail "an unexpected error box: $2"
-    sleep 0.2
   done
 }
 
@@ -114,21 +100,20 @@ printf '[大阪]\nIDO=34.6937\nKEIDO=135.5023\n[東京]\nIDO=35.6895\nKEIDO=139.
   >"$run1/Tovalin.ini"
 
 start_program "$run1"
-window=$(wait_window '^Tovalin :' 20) || fail "no window titled 'Tovalin :' within 20 s"
-title=$(timeout 5 xdotool getwindowname "$window")
+window=$(wait_window '^Tovalin :') || fail "no window titled 'Tovalin :' within $patience s"
+title=$(title_of "$window")
 [[ "$title" =~ ^Tovalin\ :[0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9]{2}:[0-9]{2}:[0-9]{2}$ ]] ||
   fail "unexpected title '$title'"
 echo "window $window: $title"
 
+icon_is_not() {  # window digest
+  [ "$(icon_of "$1")" != "$2" ]
+}
+
 sun_icon=$(icon_of "$window")
 focus "$window"
 press Right  # the tab strip has the focus first
-changed=""
-for ((i = 0; i < 50; i++)); do
-  [ "$(icon_of "$window")" != "$sun_icon" ] && changed=yes && break
-  sleep 0.1
-done
-[ -n "$changed" ] || fail "the Moon tab did not load its icon"
+wait_until "$patience" icon_is_not "$window" "$sun_icon" || fail "the Moon tab did not load its icon"
 
 press Tab Down  # to the site selector, then its second site
 screenshot "$window" "$artifacts/tovalin-window.png"
@@ -145,15 +130,15 @@ mkdir -p "$run2/Tovalin.ini"  # readable as an empty file, never writable
 cp "$assets/Tovalin_moon.ico" "$run2/"
 
 start_program "$run2"
-box=$(wait_window '^Tovalin$' 20) || fail "no error box for the missing sun icon"
+box=$(wait_window '^Tovalin$') || fail "no error box for the missing sun icon"
 [ -z "$(visible_window '^Tovalin :')" ] || fail "the window showed before the start-up error box"
 screenshot "$box" "$artifacts/tovalin-error.png"
 focus "$box"
 press Return
-window=$(wait_window '^Tovalin :' 20) || fail "no window after the start-up error box"
+window=$(wait_window '^Tovalin :') || fail "no window after the start-up error box"
 
 python3 "$close_window" "$window" || fail "cannot send WM_DELETE_WINDOW"
-box=$(wait_window '^Tovalin$' 20) || fail "no error box for the unwritable Tovalin.ini"
+box=$(wait_window '^Tovalin$') || fail "no error box for the unwritable Tovalin.ini"
 [ -z "$(visible_window '^Tovalin :')" ] || fail "the window was still shown with the closing error"
 focus "$box"
 press Return
@@ -166,10 +151,10 @@ echo "run 2: two error boxes, exit status 0"
 for signal in TERM HUP INT; do
   dir=$(new_run "signal-$signal")
   start_program "$dir" env --default-signal=INT
-  window=$(wait_window '^Tovalin :' 20) || fail "SIG$signal: no window within 20 s"
+  window=$(wait_window '^Tovalin :') || fail "SIG$signal: no window within $patience s"
   focus "$window"
   press Tab Down
-  sleep 1  # the keys travel through the X server, the signal does not
+  keys_handled "SIG$signal: Shift+F10"  # the keys travel through X, the signal does not
   kill "-$signal" "$app_pid"
   expect_clean_exit
   grep -qx 'INDEX=1' "$dir/Tovalin.ini" ||
@@ -181,9 +166,9 @@ echo "run 3: SIGTERM, SIGHUP and SIGINT each wrote INDEX=1, exit status 0"
 dir=$(new_run closing-twice)
 rm "$dir/Tovalin.ini" && mkdir "$dir/Tovalin.ini"
 start_program "$dir"
-wait_window '^Tovalin :' 20 >/dev/null || fail "closing twice: no window within 20 s"
+wait_window '^Tovalin :' >/dev/null || fail "closing twice: no window within $patience s"
 kill -TERM "$app_pid"
-wait_window '^Tovalin$' 20 >/dev/null || fail "closing twice: no error box for the unwritable Tovalin.ini"
+wait_window '^Tovalin$' >/dev/null || fail "closing twice: no error box for the unwritable Tovalin.ini"
 [ -z "$(visible_window '^Tovalin :')" ] || fail "closing twice: the window stayed with the closing error"
 kill -TERM "$app_pid"
 expect_clean_exit
@@ -191,13 +176,9 @@ expect_clean_exit
 dir=$(new_run signal-at-start)
 rm "$dir/Tovalin_sun.ico" "$dir/Tovalin.ini" && mkdir "$dir/Tovalin.ini"
 start_program "$dir"
-box=$(wait_window '^Tovalin$' 20) || fail "signal at start: no error box for the missing sun icon"
+box=$(wait_window '^Tovalin$') || fail "signal at start: no error box for the missing sun icon"
 kill -TERM "$app_pid"
-for ((i = 0; i < 100; i++)); do
-  visible_window '^Tovalin$' | grep -qx "$box" || break
-  sleep 0.1
-done
-visible_window '^Tovalin$' | grep -qx "$box" && fail "signal at start: the start-up error box stayed"
+wait_gone '^Tovalin$' "$box" || fail "signal at start: the start-up error box stayed"
 dismiss_box "signal at start: the unwritable Tovalin.ini after the start-up box closed"
 [ -z "$(visible_window '^Tovalin :')" ] || fail "signal at start: the window opened"
 expect_clean_exit
@@ -208,12 +189,12 @@ dir=$(new_run fifo-moon)
 rm "$dir/Tovalin_moon.ico" && mkfifo "$dir/Tovalin_moon.ico"
 printf '[大阪]\nIDO=34.6937\n[東京]\nIDO=35.6895\n' >"$dir/Tovalin.ini"  # no INDEX yet
 start_program "$dir"
-window=$(wait_window '^Tovalin :' 20) || fail "moon FIFO: no window within 20 s"
+window=$(wait_window '^Tovalin :') || fail "moon FIFO: no window within $patience s"
 focus "$window"
 press Right
 dismiss_box "moon FIFO: switching to Moon"
 expect_ticking "$window" "moon FIFO"
-expect_no_box 2 "moon FIFO: a tick read the icon again"
+expect_no_box "$window" "moon FIFO: a tick read the icon again"
 python3 "$close_window" "$window" || fail "cannot send WM_DELETE_WINDOW"
 expect_clean_exit
 grep -qx 'INDEX=0' "$dir/Tovalin.ini" || fail "moon FIFO: no INDEX=0 written: $(cat "$dir/Tovalin.ini")"
@@ -221,14 +202,13 @@ grep -qx 'INDEX=0' "$dir/Tovalin.ini" || fail "moon FIFO: no INDEX=0 written: $(
 dir=$(new_run fifo-sun)
 rm "$dir/Tovalin_sun.ico" && mkfifo "$dir/Tovalin_sun.ico"
 start_program "$dir"
-wait_window '^Tovalin$' 20 >/dev/null || fail "sun FIFO: no error box at start"
+wait_window '^Tovalin$' >/dev/null || fail "sun FIFO: no error box at start"
 [ -z "$(visible_window '^Tovalin :')" ] || fail "sun FIFO: the window showed before the error box"
 dismiss_box "sun FIFO: at start"
-window=$(wait_window '^Tovalin :' 20) || fail "sun FIFO: no window after the error box"
+window=$(wait_window '^Tovalin :') || fail "sun FIFO: no window after the error box"
 expect_ticking "$window" "sun FIFO"
 focus "$window"
 press Tab Down
-sleep 1
 python3 "$close_window" "$window" || fail "cannot send WM_DELETE_WINDOW"
 expect_clean_exit
 grep -qx 'INDEX=1' "$dir/Tovalin.ini" || fail "sun FIFO: no INDEX=1 written: $(cat "$dir/Tovalin.ini")"
@@ -236,7 +216,7 @@ grep -qx 'INDEX=1' "$dir/Tovalin.ini" || fail "sun FIFO: no INDEX=1 written: $(c
 dir=$(new_run fifo-ini)
 rm "$dir/Tovalin.ini" && mkfifo "$dir/Tovalin.ini"
 start_program "$dir"
-window=$(wait_window '^Tovalin :' 20) || fail "sites FIFO: no window within 20 s"
+window=$(wait_window '^Tovalin :') || fail "sites FIFO: no window within $patience s"
 expect_ticking "$window" "sites FIFO"
 python3 "$close_window" "$window" || fail "cannot send WM_DELETE_WINDOW"
 dismiss_box "sites FIFO: Tovalin.ini is not a file to write"
@@ -253,32 +233,27 @@ sjis_sites+='KEIDO=139.6917\r\n\r\n'
 printf '%b' "${sjis_sites}[SYSTEM]\r\nINDEX=0\r\n" >"$dir/Tovalin.ini"
 cp "$dir/Tovalin.ini" "$work/sites-editor-original.ini"
 start_program "$dir"
-window=$(wait_window '^Tovalin :' 20) || fail "sites editor: no window within 20 s"
+window=$(wait_window '^Tovalin :') || fail "sites editor: no window within $patience s"
 focus "$window"
 press shift+F10
-sleep 0.5  # the menu opens on the key press; its own keys follow
+wait_popup >/dev/null || fail "sites editor: Shift+F10: no menu opened"
 press Down Down Return  # from the top: the almanac, then the sites editor
-editor=$(wait_window '^観測地点の編集$' 20) || fail "sites editor: the editor did not open"
+editor=$(wait_window '^観測地点の編集$') || fail "sites editor: the editor did not open"
 focus "$editor"
 press Insert  # adds a site and starts on its name
-timeout 5 xdotool type --delay 50 'Sapporo' || fail "xdotool type"
+type_text 'Sapporo'
 press Tab
-timeout 5 xdotool type --delay 50 '43,0621' || fail "xdotool type"
+type_text '43,0621'
 press Tab
-timeout 5 xdotool type --delay 50 '141.3544' || fail "xdotool type"
+type_text '141.3544'
 press Return ctrl+s
-wait_for_file_change "$dir/Tovalin.ini" "$work/sites-editor-original.ini" 10 ||
+wait_for_file_change "$dir/Tovalin.ini" "$work/sites-editor-original.ini" ||
   fail "sites editor: Ctrl+S did not write Tovalin.ini"
 screenshot "$editor" "$artifacts/tovalin-sites-editor.png"
 press Escape
-for ((i = 0; i < 50; i++)); do
-  visible_window '^観測地点の編集$' | grep -qx "$editor" || break
-  sleep 0.1
-done
-visible_window '^観測地点の編集$' | grep -qx "$editor" && fail "sites editor: Esc did not close it"
+wait_gone '^観測地点の編集$' "$editor" || fail "sites editor: Esc did not close it"
 focus "$window"
 press Tab Down Down  # the third site exists only if the list was read again
-sleep 1
 python3 "$close_window" "$window" || fail "cannot send WM_DELETE_WINDOW"
 expect_clean_exit
 printf '%b' "${sjis_sites}[Sapporo]\r\nIDO=43.0621\r\nKEIDO=141.3544\r\n[SYSTEM]\r\nINDEX=2\r\n" \
@@ -289,45 +264,47 @@ $(od -c "$dir/Tovalin.ini")"
 echo "run 6: a site added in the editor, listed at once, chosen, INDEX=2; every other byte kept"
 
 # ---------------------------------------------------------------- 7. the almanac window
+pdf_read() {  # file
+  timeout "$patience" pdfinfo "$1" >/dev/null 2>&1
+}
+
 # Waits for a PDF to be complete (pdfinfo reads it) and prints one of its fields.
 pdf_field() {  # file field
-  local i
-  for ((i = 0; i < 100; i++)); do
-    timeout 5 pdfinfo "$1" >/dev/null 2>&1 && break
-    sleep 0.2
-  done
-  timeout 5 pdfinfo "$1" 2>/dev/null | sed -n "s/^$2: *//p"
+  wait_until "$patience" pdf_read "$1"
+  timeout "$patience" pdfinfo "$1" 2>/dev/null | sed -n "s/^$2: *//p"
 }
 
 # Exports the almanac shown to PDF through the file dialog, by keyboard.
 export_pdf() {  # almanac-window file
   focus "$1"
   press alt+e
-  sleep 0.5  # the menu opens on the key press
+  wait_popup >/dev/null || fail "almanac: Alt+E: no menu opened"
   press d
   local dialog
-  dialog=$(wait_window '^PDF に書き出す$' 20) || fail "almanac: no file dialog for the PDF"
+  dialog=$(wait_window '^PDF に書き出す$') || fail "almanac: no file dialog for the PDF"
   focus "$dialog"
   press ctrl+a
-  timeout 10 xdotool type --delay 20 "$2" || fail "xdotool type"
+  type_text "$2"
   press Return
 }
 
 dir=$(new_run almanac)
 start_program "$dir"
-window=$(wait_window '^Tovalin :' 20) || fail "almanac: no window within 20 s"
+window=$(wait_window '^Tovalin :') || fail "almanac: no window within $patience s"
 focus "$window"
 press shift+F10
-sleep 0.5  # the menu opens on the key press; its own keys follow
+wait_popup >/dev/null || fail "almanac: Shift+F10: no menu opened"
 press Down Return  # its first item, 暦…
-almanac=$(wait_window '^暦 — 大阪$' 20) || fail "almanac: the almanac window did not open"
+almanac=$(wait_window '^暦 — 大阪$') || fail "almanac: the almanac window did not open"
 focus "$almanac"
 # This month, today marked, and its year's chart.
 screenshot "$almanac" "$artifacts/tovalin-almanac-month.png"
+shown=$(pixels_of "$almanac")
 press alt+g
-screenshot "$almanac" "$artifacts/tovalin-almanac-chart.png"
+screenshot "$almanac" "$artifacts/tovalin-almanac-chart.png" "$shown"
+shown=$(pixels_of "$almanac")
 press alt+y
-screenshot "$almanac" "$artifacts/tovalin-almanac-koyomi.png"
+screenshot "$almanac" "$artifacts/tovalin-almanac-koyomi.png" "$shown"
 press alt+m
 # The month after the current one in Japan, as the page's title names it.
 next_month=$(TZ=Asia/Tokyo date -d "$(TZ=Asia/Tokyo date +%Y-%m-15) +1 month" +%Y年%-m月)
@@ -342,11 +319,7 @@ export_pdf "$almanac" "$dir/year.pdf"
 [ "$(pdf_field "$dir/year.pdf" Pages)" = 13 ] || fail "almanac: the year's PDF is not 13 pages"
 focus "$almanac"
 press Escape
-for ((i = 0; i < 50; i++)); do
-  visible_window '^暦 — ' | grep -qx "$almanac" || break
-  sleep 0.1
-done
-visible_window '^暦 — ' | grep -qx "$almanac" && fail "almanac: Esc did not close it"
+wait_gone '^暦 — ' "$almanac" || fail "almanac: Esc did not close it"
 python3 "$close_window" "$window" || fail "cannot send WM_DELETE_WINDOW"
 expect_clean_exit
 echo "run 7: the almanac by keyboard: next month, a one-page PDF of it, a 13-page PDF of the year"

@@ -15,40 +15,17 @@
 
 set -u
 
-if [ $# -lt 1 ]; then
-  echo "usage: $0 TOVALIN [ARTIFACT_DIR]" >&2
-  exit 2
-fi
-tovalin=$(realpath "$1")
-artifacts=$(realpath -m "${2:-$PWD/artifacts}")
-here=$(cd "$(dirname "$0")" && pwd)
-assets="$here/../../assets"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tovalin-tray.XXXXXX")
-# shellcheck source=scripts/private_xvfb.sh
-source "$here/../../scripts/private_xvfb.sh"
 # shellcheck source=tests/window/window_driver.sh
-source "$here/window_driver.sh"
+source "$(dirname "$0")/window_driver.sh"
+start_window_test tray 1024x768x24 "TOVALIN [ARTIFACT_DIR]" "$@"
 
 tray_pid=""
 trap '[ -n "$tray_pid" ] && stop "$tray_pid"; cleanup' EXIT
-
-mkdir -p "$artifacts" || fail "cannot create $artifacts"
-start_private_xvfb 1024x768x24 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 dir="$work/run"
 mkdir "$dir"
 cp "$assets/Tovalin.ini" "$assets/Tovalin_sun.ico" "$assets/Tovalin_moon.ico" "$dir/" ||
   fail "samples missing in $assets"
-
-wait_gone() {  # regex window seconds
-  local deadline=$((SECONDS + $3))
-  while ((SECONDS < deadline)); do
-    visible_window "$1" | grep -qx "$2" || return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # No session bus: Qt docks its tray icon by XEmbed, and nothing else answers.
 run=(env -u DBUS_SESSION_BUS_ADDRESS LC_ALL=ja_JP.UTF-8 LANGUAGE=)
@@ -60,17 +37,17 @@ start_with() {  # arguments of the program
 
 # 1. --almanac --site, Esc, Ctrl+K, Ctrl+Q: the keyboard alone.
 start_with --almanac --site 東京
-window=$(wait_window '^Tovalin :' 20) || fail "no window within 20 s"
-almanac=$(wait_window '^暦 — ' 30) || fail "--almanac did not open the almanac"
+window=$(wait_window '^Tovalin :') || fail "no window within $patience s"
+almanac=$(wait_window '^暦 — ') || fail "--almanac did not open the almanac"
 title=$(title_of "$almanac")
 [[ "$title" == *東京* ]] || fail "the almanac is not on 東京: $title"
 focus "$almanac"
 press Escape
-wait_gone '^暦 — ' "$almanac" 10 || fail "Esc did not close the almanac"
+wait_gone '^暦 — ' "$almanac" || fail "Esc did not close the almanac"
 visible_window '^Tovalin :' | grep -qx "$window" || fail "the clock window went with the almanac"
 focus "$window"
 press ctrl+k
-almanac=$(wait_window '^暦 — ' 30) || fail "Ctrl+K did not open the almanac"
+almanac=$(wait_window '^暦 — ') || fail "Ctrl+K did not open the almanac"
 focus "$window"
 press ctrl+q
 expect_clean_exit
@@ -79,38 +56,39 @@ echo "ok: --almanac --site 東京, Esc, Ctrl+K, Ctrl+Q"
 
 # 2. The tray icon and its menu.
 if ! command -v trayer >/dev/null; then
-  source "$(dirname "$0")/../support/cannot_run.sh"
+  # shellcheck source=tests/support/cannot_run.sh
+  source "$here/../support/cannot_run.sh"
   cannot_run "trayer is not installed: the tray icon was not checked"
 fi
 trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
   >"$work/trayer.log" 2>&1 &
 tray_pid=$!
-sleep 1
+wait_until "$patience" python3 "$here/tray_ready.py" || fail "trayer did not become the system tray"
 start_with
-window=$(wait_window '^Tovalin :' 20) || fail "no window within 20 s"
-icon=""
-for ((i = 0; i < 100; i++)); do
-  # The icon's window, reparented into the tray: a child of trayer's windows
-  # that belongs to the program.
-  for w in $(timeout 5 xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+window=$(wait_window '^Tovalin :') || fail "no window within $patience s"
+
+# The icon's window, reparented into the tray: a child of trayer's windows
+# that belongs to the program, the only small one.
+tray_icon() {
+  local w size width
+  for w in $(timeout "$patience" xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
     [ "$w" = "$window" ] && continue
-    size=$(timeout 5 xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Geometry: //p')
+    size=$(timeout "$patience" xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Geometry: //p')
     width=${size%x*}
     if [ -n "$width" ] && ((width <= 64)); then
-      icon=$w
-      break 2
+      echo "$w"
+      return 0
     fi
   done
-  sleep 0.1
-done
+  return 1
+}
+icon=$(wait_until "$patience" tray_icon)
 [ -n "$icon" ] || fail "no tray icon was docked in trayer"
-timeout 5 xdotool mousemove --window "$icon" 8 8 click 3 || fail "cannot click the tray icon"
-sleep 0.7
-timeout 10 import -window root "$artifacts/tovalin-tray-menu.png" ||
-  fail "screenshot of the tray menu failed"
-echo "screenshot: $artifacts/tovalin-tray-menu.png"
+timeout "$patience" xdotool mousemove --window "$icon" 8 8 click 3 || fail "cannot click the tray icon"
+wait_popup >/dev/null || fail "a right click on the tray icon: no menu opened"
+screenshot root "$artifacts/tovalin-tray-menu.png"
 press Down Return
-wait_window '^暦 — ' 30 >/dev/null || fail "the tray menu's 暦… did not open the almanac"
+wait_window '^暦 — ' >/dev/null || fail "the tray menu's 暦… did not open the almanac"
 python3 "$here/close_window.py" "$window" || fail "cannot send WM_DELETE_WINDOW"
 expect_clean_exit
 echo "PASS: --almanac and Ctrl+K open the almanac; the tray icon docks and its menu opens it"
