@@ -152,6 +152,50 @@ TEST(OutputFile, AFifoAndADeviceAreWrittenAsStreams) {
   EXPECT_TRUE(S_ISCHR(status_of("/dev/null").st_mode));
 }
 
+// A stream that fails (/dev/full: every write ENOSPC) is reported, not
+// taken as written.
+TEST(OutputFile, AFailedWriteIntoAStreamIsReported) {
+  try {
+    write_output_file("/dev/full", "koyomi");
+    ADD_FAILURE() << "no error";
+  } catch (const file_error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              std::string("cannot write /dev/full: ") + std::strerror(ENOSPC));
+    EXPECT_EQ(e.reason(), file_reason::io_error);
+    EXPECT_EQ(e.system_error(), ENOSPC);
+  }
+}
+
+// /proc/PID/fd/N of another process names the file it holds open: written
+// into without truncation it would keep old bytes past the new ones, and
+// it is not the user's to name. Refused, the file as it was.
+TEST(OutputFile, AnotherProcesssOpenFileThroughProcIsRefused) {
+  const temp_working_dir dir;
+  temp_working_dir::write("held.txt", "the other process's bytes, longer than the new ones");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    const int fd = ::open("held.txt", O_WRONLY | O_APPEND);
+    if (::write(ready[1], &fd, sizeof fd) != sizeof fd) ::_exit(1);
+    ::pause();
+    ::_exit(0);
+  }
+  int fd = -1;
+  ASSERT_EQ(::read(ready[0], &fd, sizeof fd), static_cast<ssize_t>(sizeof fd));
+  ASSERT_GE(fd, 0);
+  const std::string held = "/proc/" + std::to_string(holder) + "/fd/" + std::to_string(fd);
+  EXPECT_EQ(outcome_of([&held] { write_output_file(held, "new"); }),
+            refused_with(file_reason::not_a_file));
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_EQ(temp_working_dir::read("held.txt"),
+            "the other process's bytes, longer than the new ones");
+  EXPECT_EQ(entries_in("."), std::vector<std::string>{"held.txt"});
+}
+
 // The sites file's own protection: a signal between the temporary file's
 // creation and its rename still removes it.
 TEST(OutputFile, ATerminationSignalDuringAWriteLeavesNoTemporaryFile) {
