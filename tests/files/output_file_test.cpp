@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,6 +103,11 @@ TEST(OutputFile, AFailureNamesThePathAndTheReason) {
   ASSERT_EQ(::chmod("locked.csv", 0444), 0);
   temp_working_dir::write("twice.csv", "old");
   ASSERT_EQ(::link("twice.csv", "other-name.csv"), 0);
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, "socket");
+  ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   const std::vector<std::string> inputs = {"input.ini"};
   const struct {
     const char* path;
@@ -118,6 +125,7 @@ TEST(OutputFile, AFailureNamesThePathAndTheReason) {
       // No write bit at all: refused even for root, as the user marked it.
       {"locked.csv", file_reason::read_only, "read-only file"},
       {"twice.csv", file_reason::hard_links, "it has 2 hard links, which a new file would split"},
+      {"socket", file_reason::not_a_file, "it is a socket"},  // neither a stream nor replaced
   };
   for (const auto& c : cases) {
     try {
@@ -129,11 +137,14 @@ TEST(OutputFile, AFailureNamesThePathAndTheReason) {
     }
   }
   EXPECT_TRUE(std::filesystem::is_directory("taken/inside"));
+  EXPECT_TRUE(std::filesystem::is_socket("socket"));
+  ::close(listening);
   EXPECT_EQ(temp_working_dir::read("input.ini"), "[Tokyo]\n");
   EXPECT_EQ(temp_working_dir::read("locked.csv"), "old");
   EXPECT_EQ(temp_working_dir::read("twice.csv"), "old");
-  EXPECT_EQ(entries_in("."), (std::vector<std::string>{"input.ini", "link.ini", "locked.csv",
-                                                       "other-name.csv", "taken", "twice.csv"}));
+  EXPECT_EQ(entries_in("."),
+            (std::vector<std::string>{"input.ini", "link.ini", "locked.csv", "other-name.csv",
+                                      "socket", "taken", "twice.csv"}));
 }
 
 // A FIFO and a device are written into, never replaced: the reader gets the
