@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_calls.h"
 #include "files/file_error.h"
 
 namespace tovalin {
@@ -57,7 +58,7 @@ class file_descriptor {
 
 // Writes every byte to fd, again after an interrupted call. False on a
 // failure, errno telling which (EIO when the system wrote nothing and named
-// no error).
-bool write_all(int fd, std::string_view bytes);
+// no error), through calls.write.
+bool write_all(int fd, std::string_view bytes, const file_calls& calls = system_file_calls);
 
 }  // namespace tovalin

@@ -215,19 +215,19 @@ void replace_transaction::keep_attributes(int temp_fd) const {
 }
 
 void replace_transaction::sync_temporary(temporary_file& temp) const {
-  if (::fsync(temp.fd) != 0) {
+  if (options_.calls->fsync(temp.fd) != 0) {
     const int error = errno;
     refuse(file_reason::io_error, "cannot write " + temp.path + " (" + error_text(error) + ")",
            error);
   }
-  const int closed = ::close(temp.fd);
+  const int closed = options_.calls->close(temp.fd);
   const int error = errno;
   temp.fd = -1;
   if (closed != 0) refuse(file_reason::io_error, "cannot write " + temp.path, error);
 }
 
 void replace_transaction::rename_temporary(temporary_file& temp) const {
-  if (::rename(temp.path.c_str(), target_.c_str()) != 0) {
+  if (options_.calls->rename(temp.path.c_str(), target_.c_str()) != 0) {
     const int error = errno;
     refuse(file_reason::io_error, "cannot rename the new file over it (" + error_text(error) + ")",
            error);
@@ -245,7 +245,7 @@ void replace_transaction::start_temporary() {
 void replace_transaction::append(std::string_view part) {
   try {
     if (!temp_) start_temporary();
-    if (!write_all(temp_->fd, part)) {
+    if (!write_all(temp_->fd, part, *options_.calls)) {
       const int error = errno;
       refuse(file_reason::io_error, "cannot write " + temp_->path + " (" + error_text(error) + ")",
              error);

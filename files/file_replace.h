@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "files/file_bytes.h"
+#include "files/file_calls.h"
 #include "files/file_lock.h"
 
 namespace tovalin {
@@ -48,6 +49,8 @@ struct replace_options {
   // Sync the folder after the rename, so that the replacement itself, not
   // only the new file's bytes, survives a crash.
   bool sync_folder = false;
+  // The calls that write, sync, close and rename the temporary file.
+  const file_calls* calls = &system_file_calls;
 };
 
 // One file held for a read-modify-write. Construction follows the options

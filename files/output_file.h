@@ -25,7 +25,8 @@ inline constexpr replace_options output_file_options{.through_links = true,
                                                      .keep_owner_and_attributes = true,
                                                      .refuse_hard_links = true,
                                                      .refuse_read_only = true,
-                                                     .sync_folder = false};
+                                                     .sync_folder = false,
+                                                     .calls = &system_file_calls};
 
 // One output, written a part at a time and committed once.
 //

@@ -46,10 +46,16 @@ constexpr std::u32string_view half_width_katakana =
     U"ヤユヨラリルレロワン";
 static_assert(half_width_katakana.size() == 0xFF9E - 0xFF66, "one kana per code point");
 
-// Hiragana that a voiced or semi-voiced sound mark turns into the next code
-// point (か to が) or the one after (は to ぱ).
-constexpr std::u32string_view voiceable = U"かきくけこさしすせそたちつてとはひふへほ";
+// Kana that a voiced or a semi-voiced sound mark joins into one code point,
+// and what they make: Unicode's compositions with U+3099 and U+309A, of the
+// key's kana (katakana already as hiragana; ワ ヰ ヱ ヲ as わ ゐ ゑ を, whose
+// voiced forms exist only in katakana).
+constexpr std::u32string_view voiceable = U"うかきくけこさしすせそたちつてとはひふへほゝわゐゑをヽ";
+constexpr std::u32string_view voiced = U"ゔがぎぐげござじずぜぞだぢづでどばびぶべぼゞヷヸヹヺヾ";
 constexpr std::u32string_view semi_voiceable = U"はひふへほ";
+constexpr std::u32string_view semi_voiced = U"ぱぴぷぺぽ";
+static_assert(voiceable.size() == voiced.size(), "one voiced kana per kana");
+static_assert(semi_voiceable.size() == semi_voiced.size(), "one semi-voiced kana per kana");
 
 bool is_voiced_mark(char32_t c) {
   return c == 0xFF9E || c == 0x3099 || c == 0x309B;
@@ -90,13 +96,8 @@ void append_letter(std::u32string& key, char32_t c) {
 void append_mark(std::u32string& key, bool semi) {
   if (key.empty()) return;
   char32_t& last = key.back();
-  if (semi && semi_voiceable.find(last) != std::u32string_view::npos) {
-    last += 2;
-  } else if (!semi && voiceable.find(last) != std::u32string_view::npos) {
-    last += 1;
-  } else if (!semi && last == U'う') {
-    last = U'ゔ';
-  }
+  const std::size_t at = (semi ? semi_voiceable : voiceable).find(last);
+  if (at != std::u32string_view::npos) last = (semi ? semi_voiced : voiced)[at];
 }
 
 bool is_latin_vowel(char32_t c) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "calendar_fixture.h"
 
@@ -110,29 +112,62 @@ TEST(Holidays, EquinoxDaysAsAnnounced) {
   } announced[] = {{2008, 20, 23}, {2012, 20, 22}, {2016, 20, 22}, {2024, 20, 22},
                    {2025, 20, 23}, {2026, 20, 23}, {2027, 21, 23}};
   for (const auto& a : announced) {
-    EXPECT_STREQ(holiday_on(date(a.y, 3, a.vernal))->name.ja, "春分の日") << a.y;
-    EXPECT_STREQ(holiday_on(date(a.y, 9, a.autumnal))->name.ja, "秋分の日") << a.y;
+    const std::optional<holiday> vernal = holiday_on(date(a.y, 3, a.vernal));
+    const std::optional<holiday> autumnal = holiday_on(date(a.y, 9, a.autumnal));
+    ASSERT_TRUE(vernal.has_value()) << a.y;
+    ASSERT_TRUE(autumnal.has_value()) << a.y;
+    EXPECT_STREQ(vernal->name.ja, "春分の日") << a.y;
+    EXPECT_STREQ(autumnal->name.ja, "秋分の日") << a.y;
   }
 }
 
-// The Cabinet Office's list for 2026, every day and in order.
-TEST(Holidays, TheWholeYear2026) {
-  const char* const expected[] = {
-      "01-01 元日",       "01-12 成人の日",     "02-11 建国記念の日", "02-23 天皇誕生日",
-      "03-20 春分の日",   "04-29 昭和の日",     "05-03 憲法記念日",   "05-04 みどりの日",
-      "05-05 こどもの日", "05-06 振替休日",     "07-20 海の日",       "08-11 山の日",
-      "09-21 敬老の日",   "09-22 国民の休日",   "09-23 秋分の日",     "10-12 スポーツの日",
-      "11-03 文化の日",   "11-23 勤労感謝の日",
-  };
-  const std::vector<holiday> year = holidays_of_year(2026);
-  ASSERT_EQ(year.size(), std::size(expected));
-  for (std::size_t i = 0; i < year.size(); ++i) {
-    const year_month_day d{year[i].date};
+// "MM-DD name" of each holiday of a year, in the order given.
+std::vector<std::string> listed(int year) {
+  std::vector<std::string> out;
+  for (const holiday& h : holidays_of_year(year)) {
+    const year_month_day d{h.date};
     char text[64];
     std::snprintf(text, sizeof text, "%02u-%02u %s", static_cast<unsigned>(d.month()),
-                  static_cast<unsigned>(d.day()), year[i].name.ja);
-    EXPECT_STREQ(text, expected[i]);
+                  static_cast<unsigned>(d.day()), h.name.ja);
+    out.push_back(text);
   }
+  return out;
+}
+
+// The Cabinet Office's lists (「国民の祝日」について, 昭和30年～令和8年の
+// 国民の祝日), every day and in order; the days it lists as 休日 under the
+// names the program gives them (振替休日, 国民の休日). 2019 to 2021 are the
+// years special acts bent the rules: the accession and its ceremony with
+// Golden Week's 国民の休日 around 5/1, then the Olympic moves of 海の日,
+// スポーツの日 and 山の日.
+TEST(Holidays, WholeYearsAsTheCabinetOfficeListsThem) {
+  const struct {
+    int year;
+    std::vector<std::string> days;
+  } years[] = {
+      {2019, {"01-01 元日",       "01-14 成人の日",    "02-11 建国記念の日",   "03-21 春分の日",
+              "04-29 昭和の日",   "04-30 国民の休日",  "05-01 天皇の即位の日", "05-02 国民の休日",
+              "05-03 憲法記念日", "05-04 みどりの日",  "05-05 こどもの日",     "05-06 振替休日",
+              "07-15 海の日",     "08-11 山の日",      "08-12 振替休日",       "09-16 敬老の日",
+              "09-23 秋分の日",   "10-14 体育の日",    "10-22 即位礼正殿の儀", "11-03 文化の日",
+              "11-04 振替休日",   "11-23 勤労感謝の日"}},
+      {2020,
+       {"01-01 元日", "01-13 成人の日", "02-11 建国記念の日", "02-23 天皇誕生日", "02-24 振替休日",
+        "03-20 春分の日", "04-29 昭和の日", "05-03 憲法記念日", "05-04 みどりの日",
+        "05-05 こどもの日", "05-06 振替休日", "07-23 海の日", "07-24 スポーツの日", "08-10 山の日",
+        "09-21 敬老の日", "09-22 秋分の日", "11-03 文化の日", "11-23 勤労感謝の日"}},
+      {2021,
+       {"01-01 元日", "01-11 成人の日", "02-11 建国記念の日", "02-23 天皇誕生日", "03-20 春分の日",
+        "04-29 昭和の日", "05-03 憲法記念日", "05-04 みどりの日", "05-05 こどもの日",
+        "07-22 海の日", "07-23 スポーツの日", "08-08 山の日", "08-09 振替休日", "09-20 敬老の日",
+        "09-23 秋分の日", "11-03 文化の日", "11-23 勤労感謝の日"}},
+      {2026,
+       {"01-01 元日", "01-12 成人の日", "02-11 建国記念の日", "02-23 天皇誕生日", "03-20 春分の日",
+        "04-29 昭和の日", "05-03 憲法記念日", "05-04 みどりの日", "05-05 こどもの日",
+        "05-06 振替休日", "07-20 海の日", "08-11 山の日", "09-21 敬老の日", "09-22 国民の休日",
+        "09-23 秋分の日", "10-12 スポーツの日", "11-03 文化の日", "11-23 勤労感謝の日"}},
+  };
+  for (const auto& y : years) EXPECT_EQ(listed(y.year), y.days) << y.year;
 }
 
 }  // namespace

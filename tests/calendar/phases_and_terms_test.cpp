@@ -5,6 +5,7 @@
 #include "calendar/lunar_phases.h"
 #include "calendar/solar_terms.h"
 #include "calendar_fixture.h"
+#include "precise/positions.h"
 #include "support/reference_csv.h"
 
 namespace tovalin::calendar {
@@ -68,6 +69,39 @@ TEST(SolarTerms, AgreeWithThe2008AlmanacWithinAMinute) {
     EXPECT_LE(std::fabs(seconds_between(terms[i].at, jst(2008, p.month, p.day, p.hour, p.minute))),
               60)
         << solar_term_at(p.longitude).name.ja;
+  }
+}
+
+// The terms by the sun's longitude from 春分 at 0, every 15 degrees (the
+// National Astronomical Observatory of Japan, 暦Wiki 「二十四節気」); the
+// principal terms (中気) stand at the multiples of 30.
+TEST(SolarTerms, EachNameBelongsToItsLongitude) {
+  const char* const from_vernal_equinox[24] = {
+      "春分", "清明", "穀雨", "立夏", "小満", "芒種", "夏至", "小暑",
+      "大暑", "立秋", "処暑", "白露", "秋分", "寒露", "霜降", "立冬",
+      "小雪", "大雪", "冬至", "小寒", "大寒", "立春", "雨水", "啓蟄",
+  };
+  for (int i = 0; i < 24; ++i) {
+    const int longitude = 15 * i;
+    const solar_term_info& term = solar_term_at(longitude);
+    EXPECT_EQ(term.longitude, longitude);
+    EXPECT_STREQ(term.name.ja, from_vernal_equinox[i]) << longitude;
+    EXPECT_EQ(term.principal, longitude % 30 == 0) << from_vernal_equinox[i];
+  }
+  // The year's order, from 小寒.
+  for (std::size_t k = 0; k < 24; ++k) {
+    EXPECT_EQ(solar_term_table()[k].longitude, static_cast<int>(285 + 15 * k) % 360) << k;
+  }
+}
+
+// At each instant found the sun's apparent longitude (IAU 2000A nutation,
+// not the search's 2000B) is the term's: within 1e-5 degrees, under a
+// second of the sun's motion.
+TEST(SolarTerms, TheSunStandsAtTheTermsLongitudeAtItsInstant) {
+  for (const solar_term& term : solar_terms_of_year(2026)) {
+    const double longitude = precise::sun_longitude(jd_tt_of(term.at));
+    EXPECT_LT(std::fabs(std::remainder(longitude - term.longitude, 360.0)), 1e-5)
+        << solar_term_at(term.longitude).name.ja;
   }
 }
 

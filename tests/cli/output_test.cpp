@@ -149,6 +149,20 @@ TEST(OutputFile, HostileTargetsAreWrittenIntoRefusedOrReplacedAsTheShellWould) {
        },
        almanac_of("out.txt"), 1,
        [](const tool_result&) { EXPECT_EQ(temp_working_dir::read("victim"), "root's own"); }},
+      {"a device that fails every write", false, [] {}, "$CLI koyomi --year 2026 -o /dev/full", 1,
+       [](const tool_result& r) {
+         EXPECT_NE(r.err.find("cannot write /dev/full: No space left on device"), std::string::npos)
+             << r.err;
+       }},
+      {"another process's open file through /proc", false,
+       [] { temp_working_dir::write("held.txt", "old"); },
+       "sleep 60 3>>held.txt & holder=$!; until [ -e /proc/$holder/fd/3 ]; do sleep 0.01; done; " +
+           almanac_of("/proc/$holder/fd/3") + "; status=$?; kill $holder; exit $status",
+       1,
+       [](const tool_result& r) {
+         EXPECT_EQ(temp_working_dir::read("held.txt"), "old");
+         EXPECT_NE(r.err.find("another process's open file"), std::string::npos) << r.err;
+       }},
       // A full disk as a file-size limit gives it (1,024 bytes; SIGXFSZ
       // ignored, so that the write fails instead of killing the writer).
       {"a full disk under -o", false, [] { temp_working_dir::write("out.txt", "old"); },

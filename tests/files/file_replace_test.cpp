@@ -11,10 +11,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "files/file_replace.h"
+#include "files/output_file.h"
 #include "support/cannot_run.h"
 #include "support/sites_fixture.h"
 
@@ -228,13 +232,25 @@ std::string xattr_of(const std::string& file, const char* name) {
   return n < 0 ? "(none)" : value.substr(0, static_cast<std::size_t>(n));
 }
 
-TEST_F(FileReplace, ExtendedAttributesAndAclAreKept) {
+// In a folder on the build tree's disk: the temporary folder may be a tmpfs,
+// which takes no user attributes before Linux 6.6, or one without ACLs.
+class FileAttributes : public FileReplace {
+ protected:
+  void SetUp() override {
+    std::string tmpl = std::filesystem::absolute("attributes_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+  }
+};
+
+TEST_F(FileAttributes, ExtendedAttributesAndAclAreKept) {
   put(path(), sites_text);
   const std::string note = "sites of the club";
   if (::setxattr(path().c_str(), "user.tovalin.note", note.data(), note.size(), 0) != 0 ||
       ::setxattr(path().c_str(), "system.posix_acl_access", user_acl.data(), user_acl.size(), 0) !=
           0) {
-    GTEST_SKIP() << "no user attributes or ACLs on this file system";
+    TOVALIN_CANNOT_RUN("the file system of " << dir_ << " takes no user attributes or ACLs ("
+                                             << std::strerror(errno) << ")");
   }
   const mode_t mode = stat_of(path()).st_mode & 07777;
   ini_file(path()).write_integer("SYSTEM", "INDEX", 1);
@@ -246,16 +262,84 @@ TEST_F(FileReplace, ExtendedAttributesAndAclAreKept) {
 
 // The folder's default ACL reaches every new file, the temporary one too;
 // the sites file did not have it, and must not get it.
-TEST_F(FileReplace, FolderDefaultAclDoesNotLeakIntoTheFile) {
+TEST_F(FileAttributes, FolderDefaultAclDoesNotLeakIntoTheFile) {
   put(path(), sites_text);
   ASSERT_EQ(::chmod(path().c_str(), 0600), 0);
   if (::setxattr(dir_.c_str(), "system.posix_acl_default", user_acl.data(), user_acl.size(), 0) !=
       0) {
-    GTEST_SKIP() << "no ACLs on this file system";
+    TOVALIN_CANNOT_RUN("the file system of " << dir_ << " takes no ACLs (" << std::strerror(errno)
+                                             << ")");
   }
   ini_file(path()).write_integer("SYSTEM", "INDEX", 1);
   EXPECT_EQ(xattr_of(path(), "system.posix_acl_access"), "(none)");
   EXPECT_EQ(stat_of(path()).st_mode & 07777, 0600u);
+}
+
+// The calls that put a new file in place, failing as a full or failing disk
+// makes them fail.
+ssize_t write_fails(int, const void*, std::size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+int fsync_fails(int) {
+  errno = EIO;
+  return -1;
+}
+int close_fails(int fd) {  // closed, but a write reported lost, as NFS does
+  ::close(fd);
+  errno = EIO;
+  return -1;
+}
+int rename_fails(const char*, const char*) {
+  errno = EXDEV;
+  return -1;
+}
+
+// Each failure is reported with its errno, the old file keeps its bytes (a
+// new one is not made) and no temporary file stays, with the writers' lock
+// (the sites file) or without (an output file).
+TEST_F(FileReplace, AFailedWriteSyncCloseOrRenameLeavesTheOldFileAndNoTemporary) {
+  const file_calls& real = system_file_calls;
+  const struct {
+    const char* call;
+    file_calls calls;
+    int error;
+  } failing[] = {
+      {"write", {write_fails, real.fsync, real.close, real.rename}, ENOSPC},
+      {"fsync", {real.write, fsync_fails, real.close, real.rename}, EIO},
+      {"close", {real.write, real.fsync, close_fails, real.rename}, EIO},
+      {"rename", {real.write, real.fsync, real.close, rename_fails}, EXDEV},
+  };
+  replace_options locked;
+  locked.lock_wait = std::chrono::seconds(1);
+  locked.read_limit = 1 << 20;
+  const std::string lock = dir_ + "/.Tovalin.ini.lock";
+  for (const auto& f : failing) {
+    for (replace_options options : {output_file_options, locked}) {
+      for (const bool exists : {true, false}) {
+        SCOPED_TRACE(std::string(f.call) + (options.lock_wait ? " locked" : "") +
+                     (exists ? " replacing" : " creating"));
+        std::filesystem::remove(lock);
+        std::filesystem::remove(path());
+        if (exists) put(path(), sites_text);
+        options.calls = &f.calls;
+        try {
+          replace_file(path(), "[SYSTEM]\nINDEX=9\n", options);
+          ADD_FAILURE() << "no error";
+        } catch (const file_error& e) {
+          EXPECT_EQ(e.reason(), file_reason::io_error);
+          EXPECT_EQ(e.system_error(), f.error);
+        }
+        EXPECT_EQ(std::filesystem::exists(path()), exists);
+        if (exists) {
+          EXPECT_EQ(get(path()), sites_text);
+        }
+        names expected = exists ? names{"Tovalin.ini"} : names{};
+        if (options.lock_wait) expected.insert(expected.begin(), ".Tovalin.ini.lock");
+        EXPECT_EQ(entries(), expected);
+      }
+    }
+  }
 }
 
 TEST_F(FileReplace, TemporaryFilesOfACrashedWriterAreSwept) {

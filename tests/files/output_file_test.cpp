@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,6 +100,11 @@ TEST(OutputFile, AFailureNamesThePathAndTheReason) {
   ASSERT_EQ(::chmod("locked.csv", 0444), 0);
   temp_working_dir::write("twice.csv", "old");
   ASSERT_EQ(::link("twice.csv", "other-name.csv"), 0);
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, "socket");
+  ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   const std::vector<std::string> inputs = {"input.ini"};
   const struct {
     const char* path;
@@ -115,6 +122,7 @@ TEST(OutputFile, AFailureNamesThePathAndTheReason) {
       // No write bit at all: refused even for root, as the user marked it.
       {"locked.csv", file_reason::read_only, "read-only file"},
       {"twice.csv", file_reason::hard_links, "it has 2 hard links, which a new file would split"},
+      {"socket", file_reason::not_a_file, "it is a socket"},  // neither a stream nor replaced
   };
   for (const auto& c : cases) {
     try {
@@ -126,11 +134,14 @@ TEST(OutputFile, AFailureNamesThePathAndTheReason) {
     }
   }
   EXPECT_TRUE(std::filesystem::is_directory("taken/inside"));
+  EXPECT_TRUE(std::filesystem::is_socket("socket"));
+  ::close(listening);
   EXPECT_EQ(temp_working_dir::read("input.ini"), "[Tokyo]\n");
   EXPECT_EQ(temp_working_dir::read("locked.csv"), "old");
   EXPECT_EQ(temp_working_dir::read("twice.csv"), "old");
-  EXPECT_EQ(entries_in("."), (std::vector<std::string>{"input.ini", "link.ini", "locked.csv",
-                                                       "other-name.csv", "taken", "twice.csv"}));
+  EXPECT_EQ(entries_in("."),
+            (std::vector<std::string>{"input.ini", "link.ini", "locked.csv", "other-name.csv",
+                                      "socket", "taken", "twice.csv"}));
 }
 
 // A FIFO and a device are written into, never replaced: the reader gets the
@@ -147,6 +158,50 @@ TEST(OutputFile, AFifoAndADeviceAreWrittenAsStreams) {
 
   write_output_file("/dev/null", "nothing");  // as root too: still the device
   EXPECT_TRUE(S_ISCHR(status_of("/dev/null").st_mode));
+}
+
+// A stream that fails (/dev/full: every write ENOSPC) is reported, not
+// taken as written.
+TEST(OutputFile, AFailedWriteIntoAStreamIsReported) {
+  try {
+    write_output_file("/dev/full", "koyomi");
+    ADD_FAILURE() << "no error";
+  } catch (const file_error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              std::string("cannot write /dev/full: ") + std::strerror(ENOSPC));
+    EXPECT_EQ(e.reason(), file_reason::io_error);
+    EXPECT_EQ(e.system_error(), ENOSPC);
+  }
+}
+
+// /proc/PID/fd/N of another process names the file it holds open: written
+// into without truncation it would keep old bytes past the new ones, and
+// it is not the user's to name. Refused, the file as it was.
+TEST(OutputFile, AnotherProcesssOpenFileThroughProcIsRefused) {
+  const temp_working_dir dir;
+  temp_working_dir::write("held.txt", "the other process's bytes, longer than the new ones");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    const int fd = ::open("held.txt", O_WRONLY | O_APPEND);
+    if (::write(ready[1], &fd, sizeof fd) != sizeof fd) ::_exit(1);
+    ::pause();
+    ::_exit(0);
+  }
+  int fd = -1;
+  ASSERT_EQ(::read(ready[0], &fd, sizeof fd), static_cast<ssize_t>(sizeof fd));
+  ASSERT_GE(fd, 0);
+  const std::string held = "/proc/" + std::to_string(holder) + "/fd/" + std::to_string(fd);
+  EXPECT_EQ(outcome_of([&held] { write_output_file(held, "new"); }),
+            refused_with(file_reason::not_a_file));
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_EQ(temp_working_dir::read("held.txt"),
+            "the other process's bytes, longer than the new ones");
+  EXPECT_EQ(entries_in("."), std::vector<std::string>{"held.txt"});
 }
 
 // The sites file's own protection: a signal between the temporary file's

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "places/utf8.h"
 
 namespace tovalin::places {
@@ -40,6 +42,48 @@ TEST(SearchKey, FoldsWidthCaseAccentsKanaAndPunctuation) {
       {"\xff", "\xEF\xBF\xBD"},  // a byte that is not UTF-8
   };
   for (const auto& c : cases) EXPECT_EQ(key_text(c.typed), c.key) << c.typed;
+}
+
+// Every kana that a sound mark composes with, and the one code point it
+// makes, from Unicode 14 data (Python's unicodedata: NFC of kana + U+3099 or
+// U+309A, NFKC of half-width kana + U+FF9E or U+FF9F).
+struct sound_mark_row {
+  std::u32string_view kana, composed;
+};
+constexpr sound_mark_row voiced_rows[] = {
+    {U"うかきくけこさしすせそたちつてとはひふへほゝ",
+     U"ゔがぎぐげござじずぜぞだぢづでどばびぶべぼゞ"},
+    {U"ウカキクケコサシスセソタチツテトハヒフヘホワヰヱヲヽ",
+     U"ヴガギグゲゴザジズゼゾダヂヅデドバビブベボヷヸヹヺヾ"},
+    {U"ｦｳｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾊﾋﾌﾍﾎﾜ", U"ヺヴガギグゲゴザジズゼゾダヂヅデドバビブベボヷ"},
+};
+constexpr sound_mark_row semi_voiced_rows[] = {
+    {U"はひふへほ", U"ぱぴぷぺぽ"},
+    {U"ハヒフヘホ", U"パピプペポ"},
+    {U"ﾊﾋﾌﾍﾎ", U"パピプペポ"},
+};
+
+// A kana and its mark, in any of the mark's forms (combining, spacing as
+// typed alone, half-width), give the key of the precomposed kana.
+TEST(SearchKey, AKanaWithASoundMarkIsItsPrecomposedKana) {
+  const auto check = [](std::span<const sound_mark_row> rows, std::u32string_view marks) {
+    for (const sound_mark_row& row : rows) {
+      ASSERT_EQ(row.kana.size(), row.composed.size());
+      for (std::size_t i = 0; i < row.kana.size(); ++i) {
+        const std::u32string composed_key = search_key(encode_utf8(row.composed.substr(i, 1)));
+        ASSERT_EQ(composed_key.size(), 1u) << encode_utf8(row.composed.substr(i, 1));
+        for (const char32_t mark : marks) {
+          const std::u32string typed = {row.kana[i], mark};
+          EXPECT_EQ(search_key(encode_utf8(typed)), composed_key)
+              << encode_utf8(typed) << " U+" << std::hex << static_cast<unsigned>(mark);
+        }
+      }
+    }
+  };
+  check(voiced_rows, U"\u3099\u309B\uFF9E");
+  check(semi_voiced_rows, U"\u309A\u309C\uFF9F");
+  // A mark that composes with nothing is left out.
+  EXPECT_EQ(key_text("あ\u3099ﾝﾟ"), "あん");
 }
 
 TEST(SearchKey, KanaReadsAsHepburnRomaji) {

@@ -4,11 +4,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
+#include "ephemeris/time_argument.h"
 #include "sky/lunation.h"
+#include "support/reference_csv.h"
 
 namespace tovalin {
 namespace {
@@ -91,9 +94,62 @@ TEST_F(Lunation, MinutesAfterANewMoonTheWalkFallsToFinerSteps) {
   EXPECT_NEAR(moon_age(cache, t), 3.0 / 1440, 2 * one_second_in_days);
 }
 
-TEST_F(Lunation, NonFiniteTimesDoNotHang) {
-  EXPECT_NO_FATAL_FAILURE(search_new_moons(cache, NAN));
-  EXPECT_NO_FATAL_FAILURE(search_new_moons(cache, 1e300));
+// Not a finite date-time: the search ends, and the cache it leaves serves
+// the next finite date-time as an empty one would.
+TEST_F(Lunation, NonFiniteTimesEndTheSearchAndLeaveTheCacheUsable) {
+  const TDateTime t = encode_date_time(2010, 3, 10, 21);
+  new_moon_cache fresh;
+  const TDateTime last = last_new_moon(fresh, t);
+  const TDateTime next = next_new_moon(fresh, t);
+  for (const double bad :
+       {static_cast<double>(NAN), 1e300, -1e300, std::numeric_limits<double>::infinity()}) {
+    cache = {};
+    search_new_moons(cache, bad);
+    EXPECT_EQ(last_new_moon(cache, t), last) << bad;
+    EXPECT_EQ(next_new_moon(cache, t), next) << bad;
+  }
+}
+
+// The Japan-time date-time of a TT Julian date, as near as a guess needs
+// (Delta T and the clock's rounding left out: under two minutes here).
+TDateTime japan_time_of_jd(double jd) {
+  return jd - 2415018.5 + 9.0 / 24;
+}
+
+// The TT Julian date of a Japan-time date-time, by the model's own clock
+// correction (time_argument: Julian years of TT from J2000.0).
+double jd_tt_of(TDateTime t) {
+  return 2451545.0 + time_argument(t) * 365.25;
+}
+
+// PyEphem's principal phases (tests/data/pyephem_calendar.csv, TT) of 1901,
+// 2008 and 2033: the new moons found from a day or more on either side
+// within 1.5 minutes of them, and the elongation at each phase its angle
+// within 0.03 degrees (measured: 0.74 minutes and 0.015 degrees; the moon
+// model's series truncation allows up to 0.04 degrees, 5 minutes of its
+// motion).
+TEST_F(Lunation, NewMoonsAndElongationAgreeWithPyEphem) {
+  double worst_minutes = 0, worst_degrees = 0;
+  for (const auto& r : testing::read_reference_csv("pyephem_calendar.csv")) {
+    if (r[0] != "phase" || r[1] == "2099") continue;  // 2099: Delta T too uncertain
+    const double jd = std::stod(r[3]);
+    const TDateTime at = japan_time_of_jd(jd);
+    const double degrees = std::fabs(std::remainder(elongation(at) - std::stod(r[2]), 360.0));
+    worst_degrees = std::fmax(worst_degrees, degrees);
+    EXPECT_LT(degrees, 0.03) << r[1] << " " << r[2] << " JD " << r[3];
+    if (r[2] != "0") continue;
+    for (const double days_off : {1.3, 9.0, 28.0}) {
+      cache = {};
+      const double minutes = (jd_tt_of(last_new_moon(cache, at + days_off)) - jd) * 1440;
+      worst_minutes = std::fmax(worst_minutes, std::fabs(minutes));
+      EXPECT_LT(std::fabs(minutes), 1.5) << "JD " << r[3] << " + " << days_off;
+    }
+    cache = {};
+    EXPECT_LT(std::fabs(jd_tt_of(next_new_moon(cache, at - 2.7)) - jd) * 1440, 1.5)
+        << "JD " << r[3];
+  }
+  std::printf("largest difference from PyEphem: new moons %.2f min, elongation %.4f deg\n",
+              worst_minutes, worst_degrees);
 }
 
 }  // namespace
