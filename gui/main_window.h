@@ -61,7 +61,7 @@ class main_window : public QWidget {
   // loop even when the window was hidden: start-up then writes the sites
   // file as at every exit.
   void quit_program();
-  // F1: what the figures mean, in a message box.
+  // F1: the users' guide (docs/tsukaikata.md), in a dialog.
   void show_help();
 
  protected:

@@ -33,7 +33,6 @@ TEST(WindowHelp, SaysWhatTheTrickyFiguresMean) {
   EXPECT_NE(std::string(help_of_label("C_Kouseiji")->description).find("1 回転"),
             std::string::npos);
   EXPECT_FALSE(help_of_label("Label15").has_value());
-  EXPECT_NE(window_help_text().find("月相は 0〜28"), std::string::npos);
 }
 
 }  // namespace

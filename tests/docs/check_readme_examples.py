@@ -8,7 +8,9 @@ block, are the expected output. Each runs with LC_ALL=C.UTF-8 in a fresh
 folder holding the sample sites file (assets/Tovalin.ini), with the build's
 tovalin-cli first on PATH.
 
-usage: check_readme_examples.py BUILD_DIR SOURCE_DIR FILE.md...
+usage: check_readme_examples.py BUILD_DIR SOURCE_DIR FILE.md|FOLDER...
+(a folder: every *.md in it, so that a page added to the manual is checked
+without being listed)
 """
 
 import os
@@ -50,8 +52,18 @@ def examples(path):
             yield block[0][2:], "".join(l + "\n" for l in block[1:])
 
 
+def markdown_files(paths):
+    for path in paths:
+        if os.path.isdir(path):
+            for name in sorted(os.listdir(path)):
+                if name.endswith(".md"):
+                    yield os.path.join(path, name)
+        else:
+            yield path
+
+
 def main(argv):
-    build_dir, source_dir, files = argv[0], argv[1], argv[2:]
+    build_dir, source_dir, files = argv[0], argv[1], list(markdown_files(argv[2:]))
     env = dict(os.environ, LC_ALL="C.UTF-8", PATH=os.path.abspath(build_dir) + ":" + os.environ["PATH"])
     failures = 0
     count = 0

@@ -6,11 +6,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QTabBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include "app/display_text.h"
@@ -99,23 +100,32 @@ TEST_F(context_menu_test, MenuKeysWorkInTheWindowItself) {
   EXPECT_FALSE(window->isVisible());  // closed as its close button closes it
 }
 
-TEST_F(context_menu_test, F1OpensTheHelp) {
+TEST_F(context_menu_test, F1OpensTheUsersGuide) {
   open();
   window->show();
   QApplication::setActiveWindow(window.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   QString shown;
+  QString title;
   QString text;
-  QTimer::singleShot(0, [&shown, &text] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+  QTimer::singleShot(0, [&shown, &title, &text] {
+    if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
       shown = box->objectName();
-      text = box->text();
+      title = box->windowTitle();
+      if (auto* browser = box->findChild<QTextBrowser*>("HelpText")) text = browser->toPlainText();
       box->close();
     }
   });
   QTest::keyClick(child<QTabBar>("MainTab"), Qt::Key_F1);
   EXPECT_EQ(shown, QStringLiteral("HelpBox"));
-  EXPECT_TRUE(text.contains(QString::fromUtf8("月相は 0〜28"))) << text.toStdString();
+  // docs/tsukaikata.md, rendered: its title, its headings without their
+  // marks, and what the figures and the keys mean.
+  EXPECT_EQ(title, QString::fromUtf8("Tovalin の使い方"));
+  EXPECT_FALSE(text.contains(QLatin1Char('#'))) << text.toStdString();
+  for (const char* part : {"月相は 0〜28", "Ctrl+K", "Ctrl+E", "Ctrl+C", "Ctrl+Q", "F1",
+                           "Tovalin.ini", "暦の窓", "通知"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+  }
 }
 
 TEST_F(context_menu_test, CopyPutsTheShownFiguresOnTheClipboard) {
