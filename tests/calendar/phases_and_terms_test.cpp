@@ -99,7 +99,7 @@ TEST(SolarTerms, EachNameBelongsToItsLongitude) {
 // second of the sun's motion.
 TEST(SolarTerms, TheSunStandsAtTheTermsLongitudeAtItsInstant) {
   for (const solar_term& term : solar_terms_of_year(2026)) {
-    const double longitude = precise::sun_longitude(jd_tt_of(term.at));
+    const double longitude = precise::sun_longitude(time::moment{term.at}.jd_tt());
     EXPECT_LT(std::fabs(std::remainder(longitude - term.longitude, 360.0)), 1e-5)
         << solar_term_at(term.longitude).name.ja;
   }

@@ -118,7 +118,7 @@ TDateTime japan_time_of_jd(double jd) {
 
 // The TT Julian date of a Japan-time date-time, by the model's own clock
 // correction (time_argument: Julian years of TT from J2000.0).
-double jd_tt_of(TDateTime t) {
+double model_jd_tt(TDateTime t) {
   return 2451545.0 + time_argument(t) * 365.25;
 }
 
@@ -140,12 +140,12 @@ TEST_F(Lunation, NewMoonsAndElongationAgreeWithPyEphem) {
     if (r[2] != "0") continue;
     for (const double days_off : {1.3, 9.0, 28.0}) {
       cache = {};
-      const double minutes = (jd_tt_of(last_new_moon(cache, at + days_off)) - jd) * 1440;
+      const double minutes = (model_jd_tt(last_new_moon(cache, at + days_off)) - jd) * 1440;
       worst_minutes = std::fmax(worst_minutes, std::fabs(minutes));
       EXPECT_LT(std::fabs(minutes), 1.5) << "JD " << r[3] << " + " << days_off;
     }
     cache = {};
-    EXPECT_LT(std::fabs(jd_tt_of(next_new_moon(cache, at - 2.7)) - jd) * 1440, 1.5)
+    EXPECT_LT(std::fabs(model_jd_tt(next_new_moon(cache, at - 2.7)) - jd) * 1440, 1.5)
         << "JD " << r[3];
   }
   std::printf("largest difference from PyEphem: new moons %.2f min, elongation %.4f deg\n",
