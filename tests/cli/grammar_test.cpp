@@ -24,11 +24,6 @@ const words koyomi = {"koyomi", "--year", "2026"};
 const words eclipses = {"eclipses"};
 const words sites_add = {"sites", "add", "X"};
 
-words with(words command, const words& more) {
-  command.insert(command.end(), more.begin(), more.end());
-  return command;
-}
-
 std::string usage_line(const std::string& message) {
   return "tovalin-cli: " + message + " (see tovalin-cli --help)\n";
 }

@@ -28,9 +28,9 @@ using testing::csv_row;
 // The canon prints seconds of TD, gamma and magnitudes to 4 decimals; the
 // two ephemerides differ by up to 20 s in greatest eclipse (17 s seen),
 // 0.0008 in gamma and 0.0012 in a magnitude.
-constexpr double greatest_tolerance_s = 30;
-constexpr double gamma_tolerance = 0.001;
-constexpr double magnitude_tolerance = 0.002;
+constexpr double canon_greatest_tolerance_s = 30;
+constexpr double canon_gamma_tolerance = 0.001;
+constexpr double canon_magnitude_tolerance = 0.002;
 
 // The TT Julian date of a row's date ("1958-05-03") and TD ("12:13:29").
 double greatest_of(const csv_row& r) {
@@ -48,9 +48,9 @@ struct comparison {
 
   void check(const csv_row& r, double ours_jd, double d_gamma, double d_magnitude) {
     const double apart_s = std::abs(ours_jd - greatest_of(r)) * precise::seconds_per_day;
-    EXPECT_LT(apart_s, greatest_tolerance_s) << kind << " " << r[1];
-    EXPECT_LT(std::abs(d_gamma), gamma_tolerance) << kind << " " << r[1];
-    EXPECT_LT(std::abs(d_magnitude), magnitude_tolerance) << kind << " " << r[1];
+    EXPECT_LT(apart_s, canon_greatest_tolerance_s) << kind << " " << r[1];
+    EXPECT_LT(std::abs(d_gamma), canon_gamma_tolerance) << kind << " " << r[1];
+    EXPECT_LT(std::abs(d_magnitude), canon_magnitude_tolerance) << kind << " " << r[1];
     seconds = std::max(seconds, apart_s);
     gamma = std::max(gamma, std::abs(d_gamma));
     magnitude = std::max(magnitude, std::abs(d_magnitude));
