@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "almanac/calendar.h"
+#include "almanac/eclipse_span.h"
 #include "documents/figure_text.h"
 #include "ephemeris/time_argument.h"
 #include "text/date_text.h"
@@ -86,7 +87,7 @@ almanac_eclipses year_eclipses(const almanac::site& where, const almanac::time_z
   out.year = year;
   out.title = almanac::site_title(where, almanac::language::ja) + " — " + std::to_string(year) +
               "年の日食・月食";
-  for (documents::eclipse_entry& e : documents::make_eclipse_document(request).eclipses)
+  for (documents::eclipse_entry& e : almanac::eclipses_in(request).eclipses)
     out.eclipses.push_back(listed(std::move(e), site));
   return out;
 }

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "almanac/koyomi_moon.h"
 #include "app/almanac_browser.h"
 #include "calendar/koyomi.h"
 #include "documents/koyomi_writers.h"
@@ -33,7 +34,7 @@ almanac_koyomi koyomi_of(int year) {
   // The eclipses and the nearest and farthest full moons follow the
   // calendar's sections, in JST as the command prints them without a site.
   k.context = {almanac::language::ja, koyomi_generator,
-               documents::make_koyomi_moon(year, std::nullopt)};
+               almanac::koyomi_moon_of(year, std::nullopt)};
   k.sections = documents::koyomi_all_sections(*k.summary, k.context);
   k.notes = documents::koyomi_all_notes(k.context);
   return k;

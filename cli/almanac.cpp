@@ -134,6 +134,31 @@ almanac::document document_of(const options& o, const almanac_plan& plan, std::s
                                 {.year_chart = almanac::format_info(o.format).year_chart_page});
 }
 
+// What a header needs of a site before its days are written: the document
+// with only the days beside a change of the zone's offset (where a repeated
+// hour can be shown), each computed alone. Every other day reads its clock
+// once, so the header's conventions come out as the whole document's at the
+// cost of a few days a year.
+almanac::document header_preview(const options& o, const almanac_plan& plan, std::size_t i) {
+  const almanac::time_zone& zone = plan.zones[i];
+  almanac::document preview{plan.sites[i].where, zone, plan.span, plan.columns, o.lang, {}, {}};
+  const std::vector<civil_date> dates = almanac::dates_of(plan.span);
+  std::int32_t offset = zone.day(dates.front()).start.utc_offset_s;
+  bool changed_before = false;
+  for (std::size_t d = 0; d < dates.size(); ++d) {
+    const std::int32_t next = zone.day(almanac::add_days(dates[d], 1)).start.utc_offset_s;
+    const bool changes = next != offset;
+    if (changes || changed_before) {
+      const almanac::document day =
+          almanac::make_document(plan.sites[i].where, zone, {dates[d], 1}, plan.columns, o.lang);
+      preview.days.push_back(day.days.front());
+    }
+    changed_before = changes;
+    offset = next;
+  }
+  return preview;
+}
+
 }  // namespace
 
 std::vector<almanac::document> almanac_documents(const options& o, const sites_lookup& lookup,
@@ -165,7 +190,7 @@ int run_almanac(const options& o, const sites_lookup& lookup, std::ostream& out,
   almanac_stream stream(o.format, context, plan.sites.size(),
                         [&sink](std::string_view part) { sink.write(part); });
   if (stream.needs_preview()) {
-    for (std::size_t i = 0; i < plan.sites.size(); ++i) stream.preview(document_of(o, plan, i));
+    for (std::size_t i = 0; i < plan.sites.size(); ++i) stream.preview(header_preview(o, plan, i));
   }
   for (std::size_t i = 0; i < plan.sites.size(); ++i) stream.add(document_of(o, plan, i));
   stream.finish();

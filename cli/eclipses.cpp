@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "almanac/calendar.h"
+#include "almanac/eclipse_span.h"
 #include "almanac/zone.h"
 #include "cli/options.h"
 #include "cli/output.h"
@@ -130,7 +131,7 @@ int run_eclipses(const eclipses_options& o, const sites_lookup& lookup, TDateTim
   choose_span(o, now, r);
   r.solar = o.solar;
   r.lunar = o.lunar;
-  const documents::eclipse_document doc = documents::make_eclipse_document(r);
+  const documents::eclipse_document doc = almanac::eclipses_in(r);
   const std::string generator = std::string("tovalin-cli ") + TOVALIN_VERSION;
   std::ostringstream text;
   switch (o.format) {

@@ -3,6 +3,7 @@
 #include <set>
 #include <sstream>
 
+#include "almanac/koyomi_moon.h"
 #include "calendar/koyomi.h"
 #include "cli/options.h"
 #include "cli/output.h"
@@ -37,7 +38,7 @@ int run_koyomi(const koyomi_options& o, std::ostream& out) {
   context.generator = std::string("tovalin-cli ") + TOVALIN_VERSION;
   std::optional<documents::eclipse_site> site;
   if (o.latitude) site = documents::eclipse_site{"", *o.latitude, *o.longitude, 0};
-  context.moon = documents::make_koyomi_moon(o.year, site);
+  context.moon = almanac::koyomi_moon_of(o.year, site);
   std::ostringstream text;
   documents::koyomi_writer_for(o.format)(year, context, text);
   deliver(text.str(), o.output_file, out);

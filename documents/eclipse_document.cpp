@@ -2,22 +2,6 @@
 
 namespace tovalin::documents {
 
-namespace {
-
-// The TT Julian date of a local date's first instant.
-double start_tt(const almanac::time_zone& zone, civil_date date) {
-  return almanac::moment_of(zone.day(date).start).jd_tt();
-}
-
-}  // namespace
-
-eclipse_document make_eclipse_document(const eclipse_request& r) {
-  std::optional<eclipses::site> where;
-  if (r.site) where = eclipses::site{r.site->latitude, r.site->longitude, r.site->elevation_m};
-  return {r, almanac::eclipse_entries(start_tt(r.zone, r.from), start_tt(r.zone, r.to), r.solar,
-                                      r.lunar, r.zone, where)};
-}
-
 std::string eclipse_title(const eclipse_entry& e, almanac::language lang) {
   static const struct {
     bool solar;

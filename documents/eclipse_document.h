@@ -1,13 +1,13 @@
 #pragma once
-// The eclipses of a span as a document: computed once (eclipses/), every
-// instant read on the zone's clock, then written by eclipse_writers.h.
+// What the eclipse writers (eclipse_writers.h) share: the computed list they
+// render and the names of the eclipse types.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "almanac/eclipse_entry.h"
-#include "almanac/zone.h"
+#include "almanac/eclipse_span.h"
 #include "documents/quantities.h"
 #include "ephemeris/datetime.h"
 
@@ -18,28 +18,10 @@ using almanac::eclipse_entry;
 using almanac::eclipse_moment;
 using almanac::local_eclipse;
 
-struct eclipse_site {
-  std::string name;  // empty for --lat/--lon
-  double latitude = 0;
-  double longitude = 0;
-  double elevation_m = 0;
-};
-
-struct eclipse_request {
-  std::optional<eclipse_site> site;
-  almanac::time_zone zone{almanac::default_zone_name};
-  civil_date from{};  // the zone's local dates, from <= date < to
-  civil_date to{};
-  bool solar = true;
-  bool lunar = true;
-};
-
-struct eclipse_document {
-  eclipse_request request;
-  std::vector<eclipse_entry> eclipses;  // in time order
-};
-
-eclipse_document make_eclipse_document(const eclipse_request& request);
+// The computed list the eclipse writers render (almanac/eclipse_span.h).
+using almanac::eclipse_request;
+using almanac::eclipse_site;
+using eclipse_document = almanac::eclipse_span;
 
 // The name of an eclipse type: "皆既日食" / "Total solar eclipse"...
 std::string eclipse_title(const eclipse_entry& e, almanac::language lang);

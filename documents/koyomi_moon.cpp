@@ -1,7 +1,6 @@
 #include "documents/koyomi_moon.h"
 
 #include "documents/figure_text.h"
-#include "eclipses/moon_distance.h"
 #include "text/number_text.h"
 
 namespace tovalin::documents {
@@ -28,15 +27,6 @@ constexpr bilingual where_heading = {"地点", "Where"};
 constexpr bilingual whole_earth = {"地球全体", "Whole Earth"};
 constexpr bilingual not_visible = {"見えない", "not visible"};
 constexpr bilingual none_here = {"起こらない", "none"};
-
-const almanac::time_zone& japan() {
-  static const almanac::time_zone zone(almanac::default_zone_name);
-  return zone;
-}
-
-double year_start_tt(int year) {
-  return almanac::moment_of(japan().day({year, 1, 1}).start).jd_tt();
-}
 
 // "3月3日" / "Mar 3" of a JST reading.
 std::string date_of(const almanac::zoned_instant& at, language lang) {
@@ -125,22 +115,6 @@ koyomi_section full_moons_section(const koyomi_moon& m, language lang) {
 }
 
 }  // namespace
-
-koyomi_moon make_koyomi_moon(int year, const std::optional<eclipse_site>& site) {
-  const double from = year_start_tt(year);
-  const double to = year_start_tt(year + 1);
-  std::optional<eclipses::site> where;
-  if (site) where = eclipses::site{site->latitude, site->longitude, site->elevation_m};
-  koyomi_moon m;
-  m.eclipses = almanac::eclipse_entries(from, to, true, true, japan(), where);
-  m.site = site;
-  const eclipses::full_moon_extremes x = eclipses::full_moon_distances(from, to);
-  m.nearest_full_moon = {japan().at(time::moment::from_jd_tt(x.nearest.jd_tt)),
-                         x.nearest.distance_km};
-  m.farthest_full_moon = {japan().at(time::moment::from_jd_tt(x.farthest.jd_tt)),
-                          x.farthest.distance_km};
-  return m;
-}
 
 std::vector<koyomi_section> koyomi_moon_sections(const koyomi_moon& moon, language lang) {
   return {eclipses_section(moon, lang), full_moons_section(moon, lang)};

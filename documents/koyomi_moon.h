@@ -3,28 +3,19 @@
 // national almanac's 暦要項 lists them (JST, the lunar eclipses' umbral or
 // penumbral contacts, the solar eclipses' greatest eclipse, and at a site
 // the local circumstances) and the year's nearest and farthest full moon.
-// Computed once (almanac/, eclipses/); the koyomi writers render it.
+// Computed once (almanac/koyomi_moon.h); these sections render it.
 
 #include <optional>
 #include <vector>
 
-#include "almanac/day.h"
+#include "almanac/koyomi_moon.h"
 #include "documents/eclipse_document.h"
 #include "documents/koyomi_sections.h"
 
 namespace tovalin::documents {
 
-struct koyomi_moon {
-  std::vector<eclipse_entry> eclipses;  // greatest eclipse in the JST year, in order
-  std::optional<eclipse_site> site;
-  // The full moons of the JST year at the least and the greatest
-  // geocentric distance (km).
-  almanac::apsis_event nearest_full_moon;
-  almanac::apsis_event farthest_full_moon;
-};
-
-// The JST year's eclipses and full moons, at the site when one is given.
-koyomi_moon make_koyomi_moon(int year, const std::optional<eclipse_site>& site);
+// The year's eclipses and full moons, computed (almanac/koyomi_moon.h).
+using almanac::koyomi_moon;
 
 // The sections "eclipses" (日食・月食) and "full_moons" (最も近い満月・最も
 // 遠い満月), times hh:mm JST rounded to the minute as the other sections.

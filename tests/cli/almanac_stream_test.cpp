@@ -15,6 +15,7 @@
 #include "cli/almanac.h"
 #include "cli/options.h"
 #include "ephemeris/datetime.h"
+#include "support/cli_runner.h"
 #include "support/temp_dir.h"
 
 namespace tovalin {
@@ -75,6 +76,44 @@ TEST(AlmanacStream, EveryFormatStreamsTheWritersBytes) {
           << (differ.first - stream.begin()) << " on, streamed \""
           << std::string(differ.first, std::min(differ.first + 80, stream.end())) << "\"";
     }
+  }
+}
+
+// The tool writes JSON's header before any site's days, from the days
+// beside each change of a zone's offset: it must state the repeated hour
+// exactly when the whole document shows one, with one site or several, and
+// otherwise give the writer's bytes.
+TEST(AlmanacStream, TheToolsJsonHeaderStatesARepeatedHourExactlyWhenADayShowsOne) {
+  const temp_working_dir dir;
+  temp_working_dir::write("Tovalin.ini", three_sites);
+  const struct {
+    std::vector<std::string> words;
+    bool repeated;
+  } cases[] = {
+      {{"--from", "2024-10-26", "--days", "9", "--all-sites"}, true},
+      {{"--from", "2024-10-26", "--days", "9", "--site", "London"}, true},
+      {{"--from", "2024-10-26", "--days", "9", "--site", "Tokyo"}, false},
+      {{"--from", "2024-10-28", "--days", "5", "--all-sites"}, false},
+      {{"--year", "2024", "--site", "London"}, true},
+      {{"--year", "2024", "--site", "London", "--events", "sunrise,phase"}, false},
+  };
+  const std::string convention = "二度ある時刻";
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"almanac", "--format", "json"};
+    args.insert(args.end(), c.words.begin(), c.words.end());
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const testing::tool_result run = testing::run_tool(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find(convention) != std::string::npos, c.repeated);
+    const cli::options o = cli::parse_options(args);
+    almanac::render_context context;
+    context.generator = run.out.substr(run.out.find("\"generator\": \"") + 14);
+    context.generator.resize(context.generator.find('"'));
+    context.site_column = o.all_sites;
+    std::ostringstream whole;
+    almanac::writer_for(o.format)(
+        cli::almanac_documents(o, {}, encode_date_time(2024, 10, 28, 12, 0, 0)), context, whole);
+    EXPECT_TRUE(run.out == whole.str());
   }
 }
 

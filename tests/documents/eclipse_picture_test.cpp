@@ -28,7 +28,7 @@ eclipse_entry only_eclipse(civil_date from, civil_date to, bool solar) {
   r.to = to;
   r.solar = solar;
   r.lunar = !solar;
-  const eclipse_document doc = make_eclipse_document(r);
+  const eclipse_document doc = almanac::eclipses_in(r);
   EXPECT_EQ(doc.eclipses.size(), 1u);
   return doc.eclipses.at(0);
 }

@@ -1,0 +1,39 @@
+#include "almanac/koyomi_moon.h"
+
+#include "eclipses/moon_distance.h"
+
+namespace tovalin::almanac {
+
+namespace {
+
+const time_zone& japan() {
+  static const time_zone zone(default_zone_name);
+  return zone;
+}
+
+// The TT Julian date of 1 January's first instant, JST.
+double year_start_tt(int year) {
+  return moment_of(japan().day({year, 1, 1}).start).jd_tt();
+}
+
+apsis_event on_japan_clock(const eclipses::apsis& a) {
+  return {japan().at(time::moment::from_jd_tt(a.jd_tt)), a.distance_km};
+}
+
+}  // namespace
+
+koyomi_moon koyomi_moon_of(int year, const std::optional<eclipse_site>& site) {
+  const double from = year_start_tt(year);
+  const double to = year_start_tt(year + 1);
+  std::optional<eclipses::site> where;
+  if (site) where = eclipse_place(*site);
+  koyomi_moon m;
+  m.eclipses = eclipse_entries(from, to, true, true, japan(), where);
+  m.site = site;
+  const eclipses::full_moon_extremes x = eclipses::full_moon_distances(from, to);
+  m.nearest_full_moon = on_japan_clock(x.nearest);
+  m.farthest_full_moon = on_japan_clock(x.farthest);
+  return m;
+}
+
+}  // namespace tovalin::almanac
