@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Peak memory of `tovalin-cli almanac --all-sites` against the number of
 # sites: written one site at a time, it must stay flat (the figure for
-# 10,000 sites is in README, "Reliability").
+# 10,000 sites is in docs/reliability.md).
 #
 #   bash scripts/bench_all_sites_memory.sh [BUILD_DIR] [FORMAT] [DAYS] [COUNTS...]
 #   (defaults: build-dev, html, 31, 200 2000)

@@ -149,7 +149,7 @@ TEST_F(Gazetteer, RanksWholeNamesThenBeginningsEachByPopulation) {
 }
 
 // The figures of libgeonames0 0.3.0 as Debian ships it; a new version of
-// the data changes them, and the coverage stated in the README with them.
+// the data changes them, and the coverage stated in docs/sites.md with them.
 TEST_F(Gazetteer, HoldsTheDebianDataAndItsJapanesePlaces) {
   EXPECT_EQ(english().size(), 24361u);
   const std::vector<geonames_city> cities = read_geonames_cities();
