@@ -21,7 +21,7 @@ namespace tovalin {
 
 namespace {
 
-using almanac::language;
+using documents::language;
 
 constexpr language ja = language::ja;
 
@@ -225,11 +225,11 @@ void almanac_browser::forget_figures() {
 }
 
 std::string almanac_browser::window_title() const {
-  return "暦 — " + almanac::site_title(site(), ja);
+  return "暦 — " + documents::site_title(site(), ja);
 }
 
 std::string almanac_browser::month_title() const {
-  return almanac::month_title(month_.year, month_.month, ja);
+  return documents::month_title(month_.year, month_.month, ja);
 }
 
 std::string almanac_browser::year_title() const {
@@ -247,8 +247,8 @@ almanac::date_span almanac_browser::dates_of(almanac_span span) const {
                     days_from_civil(from.year, from.month, from.day) + 1};
 }
 
-almanac::document almanac_browser::month_document() const {
-  return almanac::make_document(site(), zone_, dates_of(almanac_span::month), columns(), ja);
+documents::document almanac_browser::month_document() const {
+  return documents::make_document(site(), zone_, dates_of(almanac_span::month), columns(), ja);
 }
 
 const std::vector<almanac_row>& almanac_browser::rows() {
@@ -265,13 +265,13 @@ const std::vector<almanac_row>& almanac_browser::rows() {
 const almanac_chart& almanac_browser::chart() {
   if (chart_) return *chart_;
   const almanac::date_span dates = dates_of(almanac_span::year);
-  almanac::calculator calc(site(), zone_, almanac::chart_request());
+  almanac::calculator calc(site(), zone_, documents::chart_request());
   const std::vector<almanac::day_record> days = calc.days(dates);
   almanac_chart c;
   c.year = month_.year;
-  c.title = almanac::site_title(site(), ja) + " — " + std::to_string(month_.year) + "年";
-  c.chart = almanac::make_year_chart(days, ja);
-  c.regions = almanac::chart_regions(c.chart);
+  c.title = documents::site_title(site(), ja) + " — " + std::to_string(month_.year) + "年";
+  c.chart = documents::make_year_chart(days, ja);
+  c.regions = documents::chart_regions(c.chart);
   for (const almanac::day_record& r : days) {
     c.day_length_hours.push_back(r.day_length_s.value_or(0) / 3600);
   }
@@ -289,19 +289,19 @@ const almanac_chart& almanac_browser::chart() {
 
 std::vector<almanac_page> almanac_browser::pages(almanac_span span) {
   const almanac::date_span dates = dates_of(span);
-  const almanac::document doc = almanac::make_document(site(), zone_, dates, columns(), ja);
+  const documents::document doc = documents::make_document(site(), zone_, dates, columns(), ja);
   std::vector<almanac_row> all = almanac_rows(doc, events_, today());
   add_calendar(all, calendar_);
   mark_eclipse_days(all, eclipses());
   const std::string site_line =
-      almanac::rounded_coordinates_text(site().latitude, site().longitude, ja) + " · " +
+      documents::rounded_coordinates_text(site().latitude, site().longitude, ja) + " · " +
       zone_.name();
-  const std::vector<std::string> notes = almanac::convention_lines(doc);
+  const std::vector<std::string> notes = documents::convention_lines(doc);
   std::vector<almanac_page> out;
   for (const almanac_row& row : all) {
     if (out.empty() || row.date.day == 1) {
-      out.push_back({almanac::site_title(site(), ja) + " — " +
-                         almanac::month_title(row.date.year, row.date.month, ja),
+      out.push_back({documents::site_title(site(), ja) + " — " +
+                         documents::month_title(row.date.year, row.date.month, ja),
                      site_line,
                      "",
                      {},
@@ -313,23 +313,23 @@ std::vector<almanac_page> almanac_browser::pages(almanac_span span) {
   return out;
 }
 
-std::string almanac_browser::file_bytes(almanac::file_format format, almanac_span span) {
+std::string almanac_browser::file_bytes(documents::file_format format, almanac_span span) {
   if (span == almanac_span::year && dates_of(span).days != almanac::year_span(month_.year).days) {
     throw std::runtime_error(std::to_string(month_.year) + "年には計算できる範囲（" +
                              model_dates() + "）の外の日があります。月ごとに書き出してください。");
   }
-  almanac::render_context context;
+  documents::render_context context;
   context.generator = generator;
   context.now = clock_();
-  const almanac::document doc =
-      almanac::make_document(site(), zone_, dates_of(span), almanac::columns_for(format, columns()),
-                             ja, {.year_chart = almanac::format_info(format).year_chart_page});
+  const documents::document doc = documents::make_document(
+      site(), zone_, dates_of(span), documents::columns_for(format, columns()), ja,
+      {.year_chart = documents::format_info(format).year_chart_page});
   std::ostringstream out;
-  almanac::writer_for(format)(std::span(&doc, 1), context, out);
+  documents::writer_for(format)(std::span(&doc, 1), context, out);
   return out.str();
 }
 
-std::optional<std::string> almanac_browser::export_file(almanac::file_format format,
+std::optional<std::string> almanac_browser::export_file(documents::file_format format,
                                                         almanac_span span,
                                                         const std::string& path) {
   try {

@@ -68,8 +68,8 @@ struct chart_term {
 struct almanac_chart {
   int year = 0;
   std::string title;  // "大阪 — 2026年"
-  almanac::year_chart chart;
-  std::vector<almanac::chart_region> regions;
+  documents::year_chart chart;
+  std::vector<documents::chart_region> regions;
   // Hours the sun stands above its sunrise altitude, per chart day: 0 to 24
   // (25 on a day the clocks go back, 23 where they go forward).
   std::vector<double> day_length_hours;
@@ -141,7 +141,7 @@ class almanac_browser {
   const std::vector<day_event>& events() const { return events_; }
   bool shows(day_event event) const;
   void set_shown(day_event event, bool shown);
-  std::vector<almanac::quantity> columns() const { return almanac_columns(events_); }
+  std::vector<documents::quantity> columns() const { return almanac_columns(events_); }
   std::vector<almanac_column> table_columns() const {
     return almanac_table_columns(events_, calendar_columns_);
   }
@@ -177,20 +177,20 @@ class almanac_browser {
   // columns() as --events (a calendar takes the events and phases among
   // them); throws std::runtime_error with the message when the span lies
   // outside the model's range.
-  std::string file_bytes(almanac::file_format format, almanac_span span);
+  std::string file_bytes(documents::file_format format, almanac_span span);
   // file_bytes written atomically to path; the message when it cannot be.
-  std::optional<std::string> export_file(almanac::file_format format, almanac_span span,
+  std::optional<std::string> export_file(documents::file_format format, almanac_span span,
                                          const std::string& path);
   // What `tovalin-cli koyomi --year` writes for the month's year in Japanese
   // (text, csv, json, ics, html); throws std::runtime_error with the
   // message for a year the summary does not cover.
-  std::string koyomi_bytes(almanac::file_format format);
+  std::string koyomi_bytes(documents::file_format format);
   // koyomi_bytes written atomically to path; the message when it cannot be.
-  std::optional<std::string> export_koyomi(almanac::file_format format, const std::string& path);
+  std::optional<std::string> export_koyomi(documents::file_format format, const std::string& path);
 
  private:
   almanac::date_span dates_of(almanac_span span) const;
-  almanac::document month_document() const;
+  documents::document month_document() const;
   void clamp_month();
   void forget_figures();
 

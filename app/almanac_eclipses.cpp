@@ -20,12 +20,12 @@ const documents::eclipse_moment* moment_named(const std::vector<documents::eclip
 }
 
 std::string minutes_of(const documents::eclipse_moment* m) {
-  return m != nullptr ? almanac::clock_text(m->at).substr(0, 5) : "--:--";
+  return m != nullptr ? documents::clock_text(m->at).substr(0, 5) : "--:--";
 }
 
 std::string date_text_of(civil_date d) {
   return month_day_ja(d.month, d.day) + "（" +
-         almanac::weekday_name(almanac::weekday(d), almanac::language::ja) + "）";
+         documents::weekday_name(almanac::weekday(d), documents::language::ja) + "）";
 }
 
 // The contacts the list shows: beginning, maximum, end.
@@ -43,7 +43,7 @@ shown_contacts contacts_of(const documents::eclipse_entry& e) {
 
 almanac_eclipse listed(documents::eclipse_entry entry, const documents::eclipse_site& site) {
   almanac_eclipse out;
-  out.kind = documents::eclipse_title(entry, almanac::language::ja);
+  out.kind = documents::eclipse_title(entry, documents::language::ja);
   const shown_contacts shown = contacts_of(entry);
   if (entry.local) {
     const auto& moments = entry.local->moments;
@@ -85,7 +85,7 @@ almanac_eclipses year_eclipses(const almanac::site& where, const almanac::time_z
       year == model_last_date.year ? next_day(model_last_date) : civil_date{year + 1, 1, 1};
   almanac_eclipses out;
   out.year = year;
-  out.title = almanac::site_title(where, almanac::language::ja) + " — " + std::to_string(year) +
+  out.title = documents::site_title(where, documents::language::ja) + " — " + std::to_string(year) +
               "年の日食・月食";
   for (documents::eclipse_entry& e : almanac::eclipses_in(request).eclipses)
     out.eclipses.push_back(listed(std::move(e), site));

@@ -30,10 +30,10 @@ almanac_koyomi koyomi_of(int year) {
     return k;
   }
   k.summary = calendar::make_koyomi(year);
-  k.title = documents::koyomi_title(*k.summary, almanac::language::ja);
+  k.title = documents::koyomi_title(*k.summary, documents::language::ja);
   // The eclipses and the nearest and farthest full moons follow the
   // calendar's sections, in JST as the command prints them without a site.
-  k.context = {almanac::language::ja, koyomi_generator,
+  k.context = {documents::language::ja, koyomi_generator,
                almanac::koyomi_moon_of(year, std::nullopt)};
   k.sections = documents::koyomi_all_sections(*k.summary, k.context);
   k.notes = documents::koyomi_all_notes(k.context);
@@ -47,7 +47,7 @@ const almanac_koyomi& almanac_browser::koyomi() {
   return *koyomi_;
 }
 
-std::string almanac_browser::koyomi_bytes(almanac::file_format format) {
+std::string almanac_browser::koyomi_bytes(documents::file_format format) {
   const almanac_koyomi& k = koyomi();
   if (!k.summary) throw std::runtime_error(k.title);
   std::ostringstream out;
@@ -55,7 +55,7 @@ std::string almanac_browser::koyomi_bytes(almanac::file_format format) {
   return out.str();
 }
 
-std::optional<std::string> almanac_browser::export_koyomi(almanac::file_format format,
+std::optional<std::string> almanac_browser::export_koyomi(documents::file_format format,
                                                           const std::string& path) {
   try {
     write_output_file(path, koyomi_bytes(format));

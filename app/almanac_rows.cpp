@@ -15,8 +15,8 @@ namespace tovalin {
 
 namespace {
 
-using almanac::quantity;
-using almanac::quantity_info;
+using documents::quantity;
+using documents::quantity_info;
 
 // In the order of their usual times: the dawns by depression, deepest first
 // (夜明け's −7°21′40″ falls between the nautical −12° and the civil −6°),
@@ -58,33 +58,34 @@ constexpr std::array<calendar_column_choice, 4> calendar_choices = {{
 }};
 
 std::string heading_of(quantity q) {
-  return quantity_info(q).heading(almanac::language::ja);
+  return quantity_info(q).heading(documents::language::ja);
 }
 
 // The time and bearing texts are the text table's cells, so that the window
 // and `tovalin-cli almanac` read alike.
 almanac_event_cell event_cell(const almanac::day_record& r, const almanac_event_choice& c) {
-  constexpr almanac::language ja = almanac::language::ja;
+  constexpr documents::language ja = documents::language::ja;
   const std::optional<almanac::found_event>& e = r[c.event];
-  std::string time = almanac::text_cell(r, c.time, ja);
+  std::string time = documents::text_cell(r, c.time, ja);
   if (!e || !c.bearing) return {std::move(time), "", ""};
-  return {std::move(time), almanac::text_cell(r, *c.bearing, ja),
-          dot_decimals(e->azimuth, 1) + "° " + almanac::compass_point(e->azimuth, ja)};
+  return {std::move(time), documents::text_cell(r, *c.bearing, ja),
+          dot_decimals(e->azimuth, 1) + "° " + documents::compass_point(e->azimuth, ja)};
 }
 
 void fill_moon(const almanac::day_record& r, double latitude, almanac_row& row) {
   if (r.moon) {
-    row.moon_age = almanac::text_cell(r, quantity::moon_age, almanac::language::ja);
+    row.moon_age = documents::text_cell(r, quantity::moon_age, documents::language::ja);
     row.illumination = dot_decimals(r.moon->illuminated_fraction, 2);
     row.illuminated_fraction = r.moon->illuminated_fraction;
     row.waxing = r.moon->waxing;
-    row.bright_side = almanac::bright_limb_side(r.moon->waxing, latitude);
+    row.bright_side = documents::bright_limb_side(r.moon->waxing, latitude);
   }
   if (r.phase) {
     row.phase = r.phase->phase;
-    row.phase_time = almanac::clock_text(r.phase->at) + almanac::pass_mark(r.phase->at.pass);
-    row.phase_text = std::string(almanac::phase_short_name(r.phase->phase, almanac::language::ja)) +
-                     " " + row.phase_time;
+    row.phase_time = documents::clock_text(r.phase->at) + documents::pass_mark(r.phase->at.pass);
+    row.phase_text =
+        std::string(documents::phase_short_name(r.phase->phase, documents::language::ja)) + " " +
+        row.phase_time;
   }
 }
 
@@ -143,7 +144,7 @@ std::vector<quantity> almanac_columns(std::span<const day_event> events) {
 std::vector<almanac_column> almanac_table_columns(std::span<const day_event> events,
                                                   std::span<const calendar_column> calendar) {
   std::vector<almanac_column> columns = {
-      {almanac_cell::date, almanac::date_heading(almanac::language::ja)},
+      {almanac_cell::date, documents::date_heading(documents::language::ja)},
       {almanac_cell::weekday, "曜"}};
   for (const calendar_column_choice& c : calendar_choices) {
     if (std::find(calendar.begin(), calendar.end(), c.column) != calendar.end()) {
@@ -196,7 +197,7 @@ const std::string& printed_cell_text(const almanac_row& row, const almanac_colum
   return cell_text(row, column, bearing_form::compact);
 }
 
-std::vector<almanac_row> almanac_rows(const almanac::document& doc,
+std::vector<almanac_row> almanac_rows(const documents::document& doc,
                                       std::span<const day_event> events,
                                       std::optional<civil_date> today) {
   const std::vector<day_event> shown = in_column_order(events);
@@ -207,11 +208,11 @@ std::vector<almanac_row> almanac_rows(const almanac::document& doc,
     row.date = r.day.date;
     row.date_text = std::to_string(row.date.day) + "日";
     row.weekday = almanac::weekday(row.date);
-    row.weekday_text = almanac::weekday_name(row.weekday, almanac::language::ja);
+    row.weekday_text = documents::weekday_name(row.weekday, documents::language::ja);
     row.weekend = row.weekday == 0 || row.weekday == 6;
     row.today = today && *today == row.date;
     for (const day_event e : shown) row.events.push_back(event_cell(r, almanac_event_choice_of(e)));
-    if (r.day_length_s) row.day_length = almanac::duration_text(*r.day_length_s);
+    if (r.day_length_s) row.day_length = documents::duration_text(*r.day_length_s);
     fill_moon(r, doc.where.latitude, row);
     rows.push_back(std::move(row));
   }
@@ -223,7 +224,7 @@ std::string phases_line(std::span<const almanac_row> rows) {
   for (const almanac_row& row : rows) {
     if (!row.phase) continue;
     if (!items.empty()) items += " · ";
-    items += std::string(almanac::phase_name(*row.phase, almanac::language::ja)) + " " +
+    items += std::string(documents::phase_name(*row.phase, documents::language::ja)) + " " +
              month_day_ja(row.date.month, row.date.day) + " " + row.phase_time;
   }
   return items.empty() ? "" : "月相: " + items;

@@ -18,8 +18,8 @@ namespace tovalin {
 // rise or a set, the column of its bearing.
 struct almanac_event_choice {
   day_event event;
-  almanac::quantity time;
-  std::optional<almanac::quantity> bearing;
+  documents::quantity time;
+  std::optional<documents::quantity> bearing;
 };
 
 // Every event the window offers, in its column order, which is the order of
@@ -38,7 +38,7 @@ std::vector<day_event> in_column_order(std::span<const day_event> events);
 // names them: each event's time and its bearing, then the day length, the
 // moon's age, its illuminated fraction and the day's principal phase. The
 // files the window writes have exactly these columns.
-std::vector<almanac::quantity> almanac_columns(std::span<const day_event> events);
+std::vector<documents::quantity> almanac_columns(std::span<const day_event> events);
 
 // One shown event of one day.
 struct almanac_event_cell {
@@ -69,7 +69,7 @@ struct almanac_row {
   std::string illumination;  // the fraction with two decimals, "0.93"
   double illuminated_fraction = 0;
   bool waxing = true;
-  almanac::limb_side bright_side = almanac::limb_side::right;
+  documents::limb_side bright_side = documents::limb_side::right;
   // The principal phase within the day: its time as the events' are
   // written, and its short name with that time, "上弦 12:34:56" (both empty
   // without one); on an eclipse's day the text ends with the eclipse's kind,
@@ -151,7 +151,7 @@ const std::string& printed_cell_text(const almanac_row& row, const almanac_colum
 
 // The rows of a document whose days hold at least request_for(
 // almanac_columns(events)); today, when given, is flagged.
-std::vector<almanac_row> almanac_rows(const almanac::document& doc,
+std::vector<almanac_row> almanac_rows(const documents::document& doc,
                                       std::span<const day_event> events,
                                       std::optional<civil_date> today);
 

@@ -112,7 +112,7 @@ void add_eclipses(TDateTime now, TDateTime until, double latitude, double longit
     const TDateTime t = seen->at.clock;
     if (t > now && t <= until) {
       found.push_back(
-          {reminder_event::eclipse, t, documents::eclipse_title(e, almanac::language::ja)});
+          {reminder_event::eclipse, t, documents::eclipse_title(e, documents::language::ja)});
     }
   }
 }

@@ -100,39 +100,39 @@ void BM_AlmanacYearEverythingWithCalendar(benchmark::State& state) {
 BENCHMARK(BM_AlmanacYearEverythingWithCalendar)->Unit(benchmark::kMillisecond);
 
 // A year with every column (the calendar's included), computed and written
-// in each format the tool has (a new format in almanac::file_formats() is
+// in each format the tool has (a new format in documents::file_formats() is
 // measured here too).
 void BM_AlmanacYearWritten(benchmark::State& state) {
-  const auto& format = almanac::file_formats()[static_cast<std::size_t>(state.range(0))];
+  const auto& format = documents::file_formats()[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(format.name);
   const almanac::time_zone tokyo("Asia/Tokyo");
-  std::vector<almanac::quantity> all;
-  for (const almanac::quantity_row& row : almanac::quantity_table) all.push_back(row.id);
-  almanac::render_context context;
+  std::vector<documents::quantity> all;
+  for (const documents::quantity_row& row : documents::quantity_table) all.push_back(row.id);
+  documents::render_context context;
   context.generator = "bench";
   context.now = encode_date_time(2026, 3, 1, 12);
   for (auto _ : state) {
-    const almanac::document doc =
-        almanac::make_document(osaka, tokyo, year_2026, all, almanac::language::ja);
+    const documents::document doc =
+        documents::make_document(osaka, tokyo, year_2026, all, documents::language::ja);
     std::ostringstream out;
     format.write(std::span(&doc, 1), context, out);
     benchmark::DoNotOptimize(out.str());
   }
 }
 BENCHMARK(BM_AlmanacYearWritten)
-    ->DenseRange(0, static_cast<int>(almanac::file_formats().size()) - 1)
+    ->DenseRange(0, static_cast<int>(documents::file_formats().size()) - 1)
     ->Unit(benchmark::kMillisecond);
 
 // A whole year with every quantity, computed and rendered as the printable
 // page: twelve month tables with their phase pictures and the year chart.
 void BM_AlmanacYearHtml(benchmark::State& state) {
   const almanac::time_zone tokyo("Asia/Tokyo");
-  std::vector<almanac::quantity> all;
-  for (const almanac::quantity_row& row : almanac::quantity_table) all.push_back(row.id);
+  std::vector<documents::quantity> all;
+  for (const documents::quantity_row& row : documents::quantity_table) all.push_back(row.id);
   for (auto _ : state) {
-    const almanac::document doc = almanac::make_document(
-        osaka, tokyo, year_2026, all, almanac::language::ja, {.year_chart = true});
-    benchmark::DoNotOptimize(almanac::render_html(std::span(&doc, 1), {}));
+    const documents::document doc = documents::make_document(
+        osaka, tokyo, year_2026, all, documents::language::ja, {.year_chart = true});
+    benchmark::DoNotOptimize(documents::render_html(std::span(&doc, 1), {}));
   }
 }
 BENCHMARK(BM_AlmanacYearHtml)->Unit(benchmark::kMillisecond);

@@ -23,7 +23,7 @@ namespace tovalin::cli {
 
 namespace {
 
-using almanac::language;
+using documents::language;
 
 // The zone of a site: --tz, the site's TZ= key in the sites file read
 // (`key`, empty when absent), or the window's.
@@ -73,8 +73,9 @@ std::vector<almanac_site> every_site(const options& o, const sites_lookup& looku
 
 // The columns of the format: --events (a calendar takes its events), else
 // the format's defaults.
-std::vector<almanac::quantity> columns_of(const options& o) {
-  return o.events ? almanac::columns_for(o.format, *o.events) : almanac::default_columns(o.format);
+std::vector<documents::quantity> columns_of(const options& o) {
+  return o.events ? documents::columns_for(o.format, *o.events)
+                  : documents::default_columns(o.format);
 }
 
 almanac::date_span span_of(const options& o, civil_date today) {
@@ -99,7 +100,7 @@ struct almanac_plan {
   std::vector<almanac_site> sites;
   std::vector<almanac::time_zone> zones;
   almanac::date_span span;
-  std::vector<almanac::quantity> columns;
+  std::vector<documents::quantity> columns;
   std::string sites_path;  // the sites file read; empty for --lat and --lon
   std::vector<std::string> notes;
 };
@@ -129,9 +130,10 @@ almanac_plan plan_almanac(const options& o, const sites_lookup& lookup, TDateTim
   return plan;
 }
 
-almanac::document document_of(const options& o, const almanac_plan& plan, std::size_t i) {
-  return almanac::make_document(plan.sites[i].where, plan.zones[i], plan.span, plan.columns, o.lang,
-                                {.year_chart = almanac::format_info(o.format).year_chart_page});
+documents::document document_of(const options& o, const almanac_plan& plan, std::size_t i) {
+  return documents::make_document(plan.sites[i].where, plan.zones[i], plan.span, plan.columns,
+                                  o.lang,
+                                  {.year_chart = documents::format_info(o.format).year_chart_page});
 }
 
 // What a header needs of a site before its days are written: the document
@@ -139,9 +141,9 @@ almanac::document document_of(const options& o, const almanac_plan& plan, std::s
 // hour can be shown), each computed alone. Every other day reads its clock
 // once, so the header's conventions come out as the whole document's at the
 // cost of a few days a year.
-almanac::document header_preview(const options& o, const almanac_plan& plan, std::size_t i) {
+documents::document header_preview(const options& o, const almanac_plan& plan, std::size_t i) {
   const almanac::time_zone& zone = plan.zones[i];
-  almanac::document preview{plan.sites[i].where, zone, plan.span, plan.columns, o.lang, {}, {}};
+  documents::document preview{plan.sites[i].where, zone, plan.span, plan.columns, o.lang, {}, {}};
   const std::vector<civil_date> dates = almanac::dates_of(plan.span);
   std::int32_t offset = zone.day(dates.front()).start.utc_offset_s;
   bool changed_before = false;
@@ -149,8 +151,8 @@ almanac::document header_preview(const options& o, const almanac_plan& plan, std
     const std::int32_t next = zone.day(almanac::add_days(dates[d], 1)).start.utc_offset_s;
     const bool changes = next != offset;
     if (changes || changed_before) {
-      const almanac::document day =
-          almanac::make_document(plan.sites[i].where, zone, {dates[d], 1}, plan.columns, o.lang);
+      const documents::document day =
+          documents::make_document(plan.sites[i].where, zone, {dates[d], 1}, plan.columns, o.lang);
       preview.days.push_back(day.days.front());
     }
     changed_before = changes;
@@ -161,11 +163,11 @@ almanac::document header_preview(const options& o, const almanac_plan& plan, std
 
 }  // namespace
 
-std::vector<almanac::document> almanac_documents(const options& o, const sites_lookup& lookup,
-                                                 TDateTime now, std::vector<std::string>* notes) {
+std::vector<documents::document> almanac_documents(const options& o, const sites_lookup& lookup,
+                                                   TDateTime now, std::vector<std::string>* notes) {
   const almanac_plan plan = plan_almanac(o, lookup, now);
   if (notes != nullptr) *notes = plan.notes;
-  std::vector<almanac::document> docs;
+  std::vector<documents::document> docs;
   for (std::size_t i = 0; i < plan.sites.size(); ++i) docs.push_back(document_of(o, plan, i));
   return docs;
 }
@@ -175,7 +177,7 @@ std::vector<almanac::document> almanac_documents(const options& o, const sites_l
 // only once the last site is written.
 int run_almanac(const options& o, const sites_lookup& lookup, std::ostream& out,
                 std::ostream& err) {
-  almanac::render_context context;
+  documents::render_context context;
   context.bom = o.bom;
   context.alarm_minutes = o.alarm_minutes;
   context.generator = std::string("tovalin-cli ") + TOVALIN_VERSION;

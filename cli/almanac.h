@@ -20,9 +20,9 @@ namespace tovalin::cli {
 // Throws usage_error for an unknown zone or a local day outside the model's
 // range in that zone. notes, when given, receives what is to be said on
 // standard error.
-std::vector<almanac::document> almanac_documents(const options& o, const sites_lookup& lookup,
-                                                 TDateTime now,
-                                                 std::vector<std::string>* notes = nullptr);
+std::vector<documents::document> almanac_documents(const options& o, const sites_lookup& lookup,
+                                                   TDateTime now,
+                                                   std::vector<std::string>* notes = nullptr);
 
 // Runs the almanac command; returns the exit status.
 int run_almanac(const options& o, const sites_lookup& lookup, std::ostream& out, std::ostream& err);

@@ -25,21 +25,21 @@ static_assert(model_first_date.month > 1 || model_first_date.day > 1,
 static_assert(model_last_date.month < 12 || model_last_date.day < 31,
               "the model's last year is partial");
 
-std::vector<almanac::quantity> events_of(const std::string& list) {
+std::vector<documents::quantity> events_of(const std::string& list) {
   if (list == "all") {
-    std::vector<almanac::quantity> all;
-    for (const almanac::quantity_row& row : almanac::quantity_table) all.push_back(row.id);
+    std::vector<documents::quantity> all;
+    for (const documents::quantity_row& row : documents::quantity_table) all.push_back(row.id);
     return all;
   }
-  std::vector<almanac::quantity> events;
+  std::vector<documents::quantity> events;
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = list.find(',', start);
     const std::string name = list.substr(start, comma - start);
-    const std::optional<almanac::quantity> q = almanac::quantity_named(name);
+    const std::optional<documents::quantity> q = documents::quantity_named(name);
     if (!q) {
       throw usage_error("--events: unknown event kind \"" + name +
-                        "\" (known: " + almanac::quantity_names() + ", or all)");
+                        "\" (known: " + documents::quantity_names() + ", or all)");
     }
     if (std::find(events.begin(), events.end(), *q) == events.end()) events.push_back(*q);
     if (comma == std::string::npos) return events;
@@ -71,13 +71,13 @@ bool in_model_dates(civil_date d) {
 // unless it is every column (all), of which it takes the events.
 void check_calendar_events(const options& o) {
   if (o.format != output_format::ics || !o.events ||
-      o.events->size() == almanac::quantity_table.size()) {
+      o.events->size() == documents::quantity_table.size()) {
     return;
   }
-  for (const almanac::quantity q : *o.events) {
-    if (!almanac::is_calendar_event(q)) {
+  for (const documents::quantity q : *o.events) {
+    if (!documents::is_calendar_event(q)) {
       throw usage_error(
-          std::string("--events: ") + almanac::quantity_info(q).name +
+          std::string("--events: ") + documents::quantity_info(q).name +
           " is not an event for a calendar (--format ics takes times, phase, holiday, "
           "solar_term, perigee, apogee and eclipse)");
     }

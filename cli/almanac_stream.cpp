@@ -7,7 +7,7 @@ namespace tovalin::cli {
 
 namespace {
 
-using almanac::file_format;
+using documents::file_format;
 
 // The framing each writer puts around the sites' parts.
 constexpr std::string_view json_days_open = ",\n  \"days\": [";
@@ -32,17 +32,17 @@ std::size_t after(std::string_view text, std::string_view mark) {
 }
 
 // The document without its days (and chart): what a header needs.
-almanac::document without_days(const almanac::document& doc) {
+documents::document without_days(const documents::document& doc) {
   return {doc.where, doc.zone, doc.dates, doc.columns, doc.lang, {}, std::nullopt};
 }
 
 // The document with the one day that decides its conventions: one showing
 // a repeated hour, if any (shows_repeated_hour), else its first.
-almanac::document preview_of(const almanac::document& doc) {
-  almanac::document kept = without_days(doc);
+documents::document preview_of(const documents::document& doc) {
+  documents::document kept = without_days(doc);
   for (const almanac::day_record& day : doc.days) {
     kept.days = {day};
-    if (almanac::shows_repeated_hour(kept)) return kept;
+    if (documents::shows_repeated_hour(kept)) return kept;
   }
   kept.days.clear();
   if (!doc.days.empty()) kept.days.push_back(doc.days.front());
@@ -51,33 +51,33 @@ almanac::document preview_of(const almanac::document& doc) {
 
 }  // namespace
 
-almanac_stream::almanac_stream(file_format format, const almanac::render_context& context,
+almanac_stream::almanac_stream(file_format format, const documents::render_context& context,
                                std::size_t site_count, sink out)
     : format_(format), context_(context), site_count_(site_count), out_(std::move(out)) {}
 
-void almanac_stream::preview(const almanac::document& doc) {
+void almanac_stream::preview(const documents::document& doc) {
   if (needs_preview()) previews_.push_back(preview_of(doc));
 }
 
-std::string almanac_stream::render(const almanac::document& doc, bool first) const {
-  almanac::render_context context = context_;
+std::string almanac_stream::render(const documents::document& doc, bool first) const {
+  documents::render_context context = context_;
   context.bom = context_.bom && first;
   std::ostringstream text;
-  almanac::writer_for(format_)(std::span(&doc, 1), context, text);
+  documents::writer_for(format_)(std::span(&doc, 1), context, text);
   return std::move(text).str();
 }
 
 // The head of a page or calendar of several sites, which names none of them.
-std::string almanac_stream::head_of_many(const almanac::document& doc) const {
-  const almanac::document empty[] = {without_days(doc), without_days(doc)};
+std::string almanac_stream::head_of_many(const documents::document& doc) const {
+  const documents::document empty[] = {without_days(doc), without_days(doc)};
   std::ostringstream text;
-  almanac::writer_for(format_)(std::span(empty), context_, text);
+  documents::writer_for(format_)(std::span(empty), context_, text);
   const std::string whole = std::move(text).str();
   const std::string_view close = format_ == file_format::ics ? ics_close : html_close;
   return std::string(part(whole, 0, whole.rfind(close)));
 }
 
-void almanac_stream::add(const almanac::document& doc) {
+void almanac_stream::add(const documents::document& doc) {
   const bool first = added_++ == 0;
   const std::string text = render(doc, first);
   switch (format_) {
@@ -107,7 +107,7 @@ void almanac_stream::add(const almanac::document& doc) {
 void almanac_stream::add_json(const std::string& text) {
   if (added_ == 1) {
     std::ostringstream head;
-    almanac::writer_for(format_)(previews_, context_, head);
+    documents::writer_for(format_)(previews_, context_, head);
     const std::string whole = std::move(head).str();
     out_(part(whole, 0, after(whole, json_days_open)));
     previews_.clear();

@@ -135,19 +135,19 @@ int run_eclipses(const eclipses_options& o, const sites_lookup& lookup, TDateTim
   const std::string generator = std::string("tovalin-cli ") + TOVALIN_VERSION;
   std::ostringstream text;
   switch (o.format) {
-    case almanac::file_format::json:
+    case documents::file_format::json:
       documents::write_eclipses_json(doc, generator, text);
       break;
-    case almanac::file_format::csv:
+    case documents::file_format::csv:
       documents::write_eclipses_csv(doc, text);
       break;
-    case almanac::file_format::ics:
+    case documents::file_format::ics:
       documents::write_eclipses_ics(doc, o.lang, text);
       break;
-    case almanac::file_format::html:
+    case documents::file_format::html:
       documents::write_eclipses_html(doc, o.lang, generator, text);
       break;
-    case almanac::file_format::text:
+    case documents::file_format::text:
       documents::write_eclipses_text(doc, o.lang, text);
       break;
   }

@@ -28,9 +28,9 @@ struct eclipses_options {
   std::optional<std::string> ini;   // --ini
   std::optional<std::string> site;  // --site
   std::optional<std::string> tz;    // --tz; else the site's TZ=, else Asia/Tokyo
-  almanac::file_format format = almanac::file_format::text;  // --format text|csv|json|ics|html
-  almanac::language lang = almanac::language::ja;            // --lang
-  std::optional<std::string> output_file;                    // -o
+  documents::file_format format = documents::file_format::text;  // --format text|csv|json|ics|html
+  documents::language lang = documents::language::ja;            // --lang
+  std::optional<std::string> output_file;                        // -o
 };
 
 // Parses the words after "eclipses"; throws usage_error.

@@ -13,10 +13,10 @@
 namespace tovalin::cli {
 
 struct koyomi_options {
-  int year = 0;                                              // --year, 1901..2099
-  almanac::file_format format = almanac::file_format::text;  // --format
-  almanac::language lang = almanac::language::ja;            // --lang
-  std::optional<std::string> output_file;                    // -o
+  int year = 0;                                                  // --year, 1901..2099
+  documents::file_format format = documents::file_format::text;  // --format
+  documents::language lang = documents::language::ja;            // --lang
+  std::optional<std::string> output_file;                        // -o
   // --lat and --lon: the site whose local circumstances the eclipse list
   // adds (degrees north and east); none by default.
   std::optional<double> latitude;

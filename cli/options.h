@@ -23,7 +23,7 @@ class usage_error : public std::runtime_error {
 
 enum class command { panel, raw, almanac, koyomi, eclipses, sites, help, version };
 // The almanac's output formats (almanac/writers.h).
-using output_format = almanac::file_format;
+using output_format = documents::file_format;
 
 struct options {
   command what = command::help;
@@ -41,16 +41,16 @@ struct options {
   std::optional<civil_date> month;  // --month YYYY-MM: its first day
   std::optional<int> year;          // --year YYYY
   std::optional<std::string> tz;    // --tz, an IANA zone name (not yet checked)
-  std::optional<std::vector<almanac::quantity>> events;  // --events, in the order given
-  almanac::language lang = almanac::language::ja;        // --lang
-  output_format format = output_format::text;            // --format
-  bool bom = false;                                      // --bom (CSV)
-  std::optional<int> alarm_minutes;                      // --alarm (ICS): minutes before
-  std::optional<std::string> output_file;                // -o
-  bool all_sites = false;                                // --all-sites: every site of the file
-  sites_options sites;                                   // the sites command
-  koyomi_options koyomi;                                 // the koyomi command
-  eclipses_options eclipses;                             // the eclipses command
+  std::optional<std::vector<documents::quantity>> events;  // --events, in the order given
+  documents::language lang = documents::language::ja;      // --lang
+  output_format format = output_format::text;              // --format
+  bool bom = false;                                        // --bom (CSV)
+  std::optional<int> alarm_minutes;                        // --alarm (ICS): minutes before
+  std::optional<std::string> output_file;                  // -o
+  bool all_sites = false;                                  // --all-sites: every site of the file
+  sites_options sites;                                     // the sites command
+  koyomi_options koyomi;                                   // the koyomi command
+  eclipses_options eclipses;                               // the eclipses command
 };
 
 // Parses argv[1..]; throws usage_error.

@@ -61,7 +61,7 @@ option_rule named_option(const char* name, const char* expected, std::optional<s
 }
 
 std::string format_choices() {
-  const auto formats = almanac::file_formats();
+  const auto formats = documents::file_formats();
   std::string text;
   for (std::size_t i = 0; i < formats.size(); ++i) {
     if (i > 0) text += i + 1 == formats.size() ? " or " : ", ";
@@ -122,18 +122,18 @@ void check_coordinates(const std::optional<double>& latitude,
   }
 }
 
-option_rule format_option(almanac::file_format& into) {
+option_rule format_option(documents::file_format& into) {
   return {"--format", true, [&into](const std::string& text) {
-            const std::optional<almanac::file_format> format = almanac::format_named(text);
+            const std::optional<documents::file_format> format = documents::format_named(text);
             if (!format) throw usage_error("--format: expected " + format_choices());
             into = *format;
           }};
 }
 
-option_rule lang_option(almanac::language& into) {
+option_rule lang_option(documents::language& into) {
   return {"--lang", true, [&into](const std::string& text) {
             if (text != "ja" && text != "en") throw usage_error("--lang: expected ja or en");
-            into = text == "ja" ? almanac::language::ja : almanac::language::en;
+            into = text == "ja" ? documents::language::ja : documents::language::en;
           }};
 }
 

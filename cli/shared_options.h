@@ -31,8 +31,8 @@ void check_coordinates(const std::optional<double>& latitude,
 
 // The output: --format text|csv|json|ics|html, --lang ja|en, --tz ZONE (a
 // name, checked when the zone is opened), -o FILE.
-option_rule format_option(almanac::file_format& into);
-option_rule lang_option(almanac::language& into);
+option_rule format_option(documents::file_format& into);
+option_rule lang_option(documents::language& into);
 option_rule tz_option(std::optional<std::string>& into);
 option_rule output_option(std::optional<std::string>& into);
 

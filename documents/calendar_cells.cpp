@@ -5,36 +5,33 @@
 #include "almanac/calendar.h"
 #include "calendar/solar_terms.h"
 #include "documents/figure_text.h"
+#include "documents/koyomi_sections.h"
 #include "text/quoting.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 namespace {
 
-const char* name_in(const calendar::name_pair& name, language lang) {
-  return lang == language::ja ? name.ja : name.en;
-}
-
-std::string holiday_name(const calendar_of_day& c, language lang) {
+std::string holiday_name(const almanac::calendar_of_day& c, language lang) {
   return c.jst.holiday_of_day ? name_in(c.jst.holiday_of_day->name, lang) : "";
 }
 
-std::string term_name(const calendar_of_day& c, language lang) {
+std::string term_name(const almanac::calendar_of_day& c, language lang) {
   return name_in(calendar::solar_term_at(c.jst.term->longitude).name, lang);
 }
 
 // "立春 05:02:13", or "立春 02-03 20:02:13" when the zone's date of the
 // instant is not the row's.
-std::string term_text(const day_record& day, language lang) {
-  const calendar_of_day& c = *day.calendar;
+std::string term_text(const almanac::day_record& day, language lang) {
+  const almanac::calendar_of_day& c = *day.calendar;
   if (!c.jst.term) return "";
   std::string text = term_name(c, lang) + " ";
-  const civil_date date = local_date(*c.term_at);
-  if (date != day.day.date) text += iso_date(date).substr(5) + " ";
+  const civil_date date = almanac::local_date(*c.term_at);
+  if (date != day.day.date) text += almanac::iso_date(date).substr(5) + " ";
   return text + clock_text(*c.term_at) + pass_mark(c.term_at->pass);
 }
 
-std::vector<std::string> seasonal_names(const calendar_of_day& c, language lang) {
+std::vector<std::string> seasonal_names(const almanac::calendar_of_day& c, language lang) {
   std::vector<std::string> names;
   for (const calendar::seasonal_day& s : c.jst.seasonal) {
     names.emplace_back(name_in(calendar::seasonal_name(s.kind), lang));
@@ -56,16 +53,16 @@ std::string lunisolar_text(const calendar::lunisolar_date& d, language lang) {
   return std::string(d.leap ? "L" : "") + std::to_string(d.month) + "/" + std::to_string(d.day);
 }
 
-std::string stem_branch_text(const calendar_of_day& c, language lang) {
+std::string stem_branch_text(const almanac::calendar_of_day& c, language lang) {
   return lang == language::ja ? calendar::stem_branch_name(c.jst.stem_branch)
                               : calendar::stem_branch_reading(c.jst.stem_branch);
 }
 
 }  // namespace
 
-std::string calendar_text(const day_record& day, quantity_kind kind, language lang) {
+std::string calendar_text(const almanac::day_record& day, quantity_kind kind, language lang) {
   if (!day.calendar) return "";
-  const calendar_of_day& c = *day.calendar;
+  const almanac::calendar_of_day& c = *day.calendar;
   switch (kind) {
     case quantity_kind::holiday:
       return holiday_name(c, lang);
@@ -103,14 +100,15 @@ std::vector<const char*> calendar_csv_keys(quantity_kind kind) {
   }
 }
 
-std::vector<std::string> calendar_csv(const day_record& day, quantity_kind kind, language lang) {
+std::vector<std::string> calendar_csv(const almanac::day_record& day, quantity_kind kind,
+                                      language lang) {
   if (!day.calendar) return std::vector<std::string>(calendar_csv_keys(kind).size());
-  const calendar_of_day& c = *day.calendar;
+  const almanac::calendar_of_day& c = *day.calendar;
   switch (kind) {
     case quantity_kind::solar_term:
       if (!c.jst.term) return {"", "", ""};
       return {csv_field(term_name(c, lang)), std::to_string(c.jst.term->longitude),
-              iso_8601(*c.term_at)};
+              almanac::iso_8601(*c.term_at)};
     case quantity_kind::seasonal_days:
       return {csv_field(joined(seasonal_names(c, lang), ";"))};
     case quantity_kind::lunisolar:
@@ -121,9 +119,9 @@ std::vector<std::string> calendar_csv(const day_record& day, quantity_kind kind,
   }
 }
 
-std::string calendar_json(const day_record& day, quantity_kind kind, language lang) {
+std::string calendar_json(const almanac::day_record& day, quantity_kind kind, language lang) {
   if (!day.calendar) return "null";
-  const calendar_of_day& c = *day.calendar;
+  const almanac::calendar_of_day& c = *day.calendar;
   switch (kind) {
     case quantity_kind::holiday:
       return json_string_or_null(holiday_name(c, lang));
@@ -131,7 +129,7 @@ std::string calendar_json(const day_record& day, quantity_kind kind, language la
       if (!c.jst.term) return "null";
       return "{\"name\": " + json_string(term_name(c, lang)) +
              ", \"longitude\": " + std::to_string(c.jst.term->longitude) +
-             ", \"time\": " + json_string(iso_8601(*c.term_at)) + "}";
+             ", \"time\": " + json_string(almanac::iso_8601(*c.term_at)) + "}";
     case quantity_kind::seasonal_days: {
       std::string list;
       for (const std::string& name : seasonal_names(c, lang)) {
@@ -148,4 +146,4 @@ std::string calendar_json(const day_record& day, quantity_kind kind, language la
   }
 }
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

@@ -7,9 +7,6 @@ namespace tovalin::documents {
 
 namespace {
 
-using almanac::ical_escape;
-using almanac::ical_line;
-
 // One all-day event. DTSTAMP, which RFC 5545 requires, is the day itself:
 // the same year always gives the same bytes.
 std::string all_day_event(const std::string& uid, calendar::sys_days date,
@@ -38,14 +35,14 @@ std::string term_uid(const calendar::solar_term& t) {
   return "term-" + std::to_string(t.longitude) + "-" + compact_day(calendar::jst_date(t.at));
 }
 
-std::string holiday_event(const calendar::holiday& h, almanac::language lang) {
-  const bool ja = lang == almanac::language::ja;
+std::string holiday_event(const calendar::holiday& h, language lang) {
+  const bool ja = lang == language::ja;
   return all_day_event(holiday_uid(h), h.date, name_in(h.name, lang), "",
                        ja ? "祝日・休日" : "Holiday");
 }
 
-std::string term_event(const calendar::solar_term& t, almanac::language lang) {
-  const bool ja = lang == almanac::language::ja;
+std::string term_event(const calendar::solar_term& t, language lang) {
+  const bool ja = lang == language::ja;
   const std::string description = std::string(ja ? "太陽黄経 " : "Sun's longitude ") +
                                   std::to_string(t.longitude) + "°  " + iso_jst(t.at);
   return all_day_event(term_uid(t), calendar::jst_date(t.at),

@@ -19,7 +19,7 @@ std::string term_uid(const calendar::solar_term& t);
 
 // The whole VEVENT, CRLF-terminated lines; the term's description gives
 // its longitude and its instant in JST.
-std::string holiday_event(const calendar::holiday& h, almanac::language lang);
-std::string term_event(const calendar::solar_term& t, almanac::language lang);
+std::string holiday_event(const calendar::holiday& h, language lang);
+std::string term_event(const calendar::solar_term& t, language lang);
 
 }  // namespace tovalin::documents

@@ -4,7 +4,7 @@
 #include "documents/svg.h"
 #include "text/number_text.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 namespace {
 
@@ -105,9 +105,9 @@ std::string month_grid_svg(const year_chart& chart, const scale& s) {
 
 // The quarters' pictures: half lit, on the side the waxing or waning moon
 // shows at the site's latitude.
-std::string phase_mark(principal_phase phase, double x, double y, double latitude) {
+std::string phase_mark(almanac::principal_phase phase, double x, double y, double latitude) {
   static constexpr double fraction[] = {0, 0.5, 1, 0.5};
-  const bool waxing = phase == principal_phase::first_quarter;
+  const bool waxing = phase == almanac::principal_phase::first_quarter;
   const double radius = 1.3;
   std::string out = "<circle cx=\"" + num(x) + "\" cy=\"" + num(y) + "\" r=\"" + num(radius) +
                     "\" fill=\"#4b5060\" stroke=\"#23262e\" stroke-width=\"0.2\"/>";
@@ -123,8 +123,8 @@ std::string phases_svg(const year_chart& chart, const scale& s, double latitude)
   std::string out;
   for (const chart_phase& p : chart.phases) {
     const double x = s.x(p.x);
-    const bool syzygy =
-        p.phase == principal_phase::new_moon || p.phase == principal_phase::full_moon;
+    const bool syzygy = p.phase == almanac::principal_phase::new_moon ||
+                        p.phase == almanac::principal_phase::full_moon;
     if (syzygy) {
       out += line(x, page.plot_top, x, page.plot_bottom,
                   "stroke=\"#ffffff\" stroke-opacity=\"0.6\" stroke-width=\"0.2\" "
@@ -146,8 +146,9 @@ std::string legend_svg(double latitude, language lang) {
   swatch(night_fill, night_name(lang));
   for (std::size_t l = 0; l < sun_level_count; ++l) swatch(level_fills[l], level_words[l](lang));
   x = page.plot_left + 2;
-  for (const principal_phase p : {principal_phase::new_moon, principal_phase::first_quarter,
-                                  principal_phase::full_moon, principal_phase::last_quarter}) {
+  for (const almanac::principal_phase p :
+       {almanac::principal_phase::new_moon, almanac::principal_phase::first_quarter,
+        almanac::principal_phase::full_moon, almanac::principal_phase::last_quarter}) {
     out += phase_mark(p, x, page.phase_legend_row - 1, latitude);
     out += text(x + 3, page.phase_legend_row, "start", phase_name(p, lang));
     x += 34;
@@ -172,4 +173,4 @@ std::string year_chart_svg(const year_chart& chart, double latitude, language la
   return svg + "</svg>";
 }
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

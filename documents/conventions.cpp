@@ -1,6 +1,6 @@
 #include "documents/conventions.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 const bilingual times_convention = {
     "時刻はタイムゾーンの地方時（秒未満は切り捨て）。各日を地方時 0 時から 30 分ごと（最後は翌日 0 "
@@ -53,22 +53,22 @@ constexpr phase_names phase_texts[] = {
     {"下弦", "last quarter", "Last Q", "last_quarter"},
 };
 
-const phase_names& texts_of(principal_phase phase) {
+const phase_names& texts_of(almanac::principal_phase phase) {
   return phase_texts[static_cast<std::size_t>(phase)];
 }
 
 }  // namespace
 
-const char* phase_name(principal_phase phase, language lang) {
+const char* phase_name(almanac::principal_phase phase, language lang) {
   return lang == language::ja ? texts_of(phase).full_ja : texts_of(phase).full_en;
 }
 
-const char* phase_short_name(principal_phase phase, language lang) {
+const char* phase_short_name(almanac::principal_phase phase, language lang) {
   return lang == language::ja ? texts_of(phase).full_ja : texts_of(phase).short_en;
 }
 
-const char* phase_key(principal_phase phase) {
+const char* phase_key(almanac::principal_phase phase) {
   return texts_of(phase).key;
 }
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

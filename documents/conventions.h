@@ -4,7 +4,7 @@
 
 #include "documents/quantities.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 // The conventions every output states: local times and the search; one
 // event of a kind per day and how a missing one is written; geocentric
@@ -24,8 +24,8 @@ extern const bilingual date_heading;
 // cells ("朔", "上弦", "望", "下弦" / "New", "1st Q", "Full", "Last Q"),
 // and the machine name ("new_moon", "first_quarter", "full_moon",
 // "last_quarter").
-const char* phase_name(principal_phase phase, language lang);
-const char* phase_short_name(principal_phase phase, language lang);
-const char* phase_key(principal_phase phase);
+const char* phase_name(almanac::principal_phase phase, language lang);
+const char* phase_short_name(almanac::principal_phase phase, language lang);
+const char* phase_key(almanac::principal_phase phase);
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

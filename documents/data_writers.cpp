@@ -8,17 +8,17 @@
 #include "text/number_text.h"
 #include "text/quoting.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 namespace {
 
 constexpr const char* utf8_bom = "\xEF\xBB\xBF";
 
 // The JSON keys of the document's columns, in order.
-std::vector<std::string> json_keys_of(const almanac::document& doc) {
+std::vector<std::string> json_keys_of(const document& doc) {
   std::vector<std::string> keys;
-  for (const almanac::quantity q : doc.columns) {
-    for (const char* key : almanac::quantity_info(q).keys) {
+  for (const quantity q : doc.columns) {
+    for (const char* key : quantity_info(q).keys) {
       if (key != nullptr) keys.emplace_back(key);
     }
   }
@@ -37,8 +37,7 @@ void write_json_list(const std::vector<std::string>& texts, std::ostream& out) {
 
 // The site's own keys: "site", "latitude", "longitude", "zone", each line
 // starting with `indent`.
-void write_site(const almanac::document& doc, const char* indent, const char* separator,
-                std::ostream& out) {
+void write_site(const document& doc, const char* indent, const char* separator, std::ostream& out) {
   out << indent << "\"site\": " << json_string_or_null(doc.where.name) << separator << indent
       << "\"latitude\": " << round_trip_text(doc.where.latitude) << separator << indent
       << "\"longitude\": " << round_trip_text(doc.where.longitude) << separator << indent
@@ -46,9 +45,9 @@ void write_site(const almanac::document& doc, const char* indent, const char* se
 }
 
 // The conventions of every document, each once, in order.
-std::vector<std::string> all_conventions(std::span<const almanac::document> docs) {
+std::vector<std::string> all_conventions(std::span<const document> docs) {
   std::vector<std::string> lines;
-  for (const almanac::document& doc : docs) {
+  for (const document& doc : docs) {
     for (const std::string& line : convention_lines(doc)) {
       if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
     }
@@ -58,14 +57,14 @@ std::vector<std::string> all_conventions(std::span<const almanac::document> docs
 
 // One site's keys, or with --all-sites a list of the sites' keys; then what
 // the documents share (their dates, columns and language).
-void write_metadata(std::span<const almanac::document> docs, const render_context& context,
+void write_metadata(std::span<const document> docs, const render_context& context,
                     std::ostream& out) {
-  const almanac::document& doc = docs.front();
+  const document& doc = docs.front();
   out << "  \"metadata\": {\n";
   if (context.site_column) {
     out << "    \"sites\": [";
     const char* separator = "\n";
-    for (const almanac::document& d : docs) {
+    for (const document& d : docs) {
       out << separator << "      {";
       write_site(d, "", ", ", out);
       out << "}";
@@ -80,15 +79,14 @@ void write_metadata(std::span<const almanac::document> docs, const render_contex
       << "    \"last_date\": " << json_string(almanac::iso_date(almanac::last_date(doc.dates)))
       << ",\n"
       << "    \"days\": " << doc.dates.days << ",\n"
-      << "    \"language\": " << json_string(doc.lang == almanac::language::ja ? "ja" : "en")
-      << ",\n"
+      << "    \"language\": " << json_string(doc.lang == language::ja ? "ja" : "en") << ",\n"
       << "    \"generator\": " << json_string(context.generator) << ",\n"
       << "    \"conventions\": ";
   write_json_list(all_conventions(docs), out);
   out << ",\n    \"definitions\": {";
   const char* separator = "\n      ";
-  for (const almanac::quantity q : doc.columns) {
-    const almanac::quantity_row& row = almanac::quantity_info(q);
+  for (const quantity q : doc.columns) {
+    const quantity_row& row = quantity_info(q);
     out << separator << json_string(row.name) << ": " << json_string(row.definition(doc.lang));
     separator = ",\n      ";
   }
@@ -97,20 +95,20 @@ void write_metadata(std::span<const almanac::document> docs, const render_contex
 
 }  // namespace
 
-void write_almanac_csv(std::span<const almanac::document> docs, const render_context& context,
+void write_almanac_csv(std::span<const document> docs, const render_context& context,
                        std::ostream& out) {
   if (context.bom) out << utf8_bom;
   if (docs.empty()) return;
   out << (context.site_column ? "site,date" : "date");
-  for (const almanac::quantity q : docs.front().columns) {
+  for (const quantity q : docs.front().columns) {
     for (const char* key : csv_keys(q)) out << ',' << key;
   }
   out << '\n';
-  for (const almanac::document& doc : docs) {
+  for (const document& doc : docs) {
     const std::string site = context.site_column ? csv_field(doc.where.name) + "," : "";
     for (const almanac::day_record& day : doc.days) {
       out << site << almanac::iso_date(day.day.date);
-      for (const almanac::quantity q : doc.columns) {
+      for (const quantity q : doc.columns) {
         for (const std::string& field : csv_fields(day, q, doc.lang)) out << ',' << field;
       }
       out << '\n';
@@ -118,7 +116,7 @@ void write_almanac_csv(std::span<const almanac::document> docs, const render_con
   }
 }
 
-void write_almanac_json(std::span<const almanac::document> docs, const render_context& context,
+void write_almanac_json(std::span<const document> docs, const render_context& context,
                         std::ostream& out) {
   if (docs.empty()) return;
   out << "{\n";
@@ -126,14 +124,14 @@ void write_almanac_json(std::span<const almanac::document> docs, const render_co
   out << ",\n  \"days\": [";
   const std::vector<std::string> keys = json_keys_of(docs.front());
   const char* day_separator = "\n";
-  for (const almanac::document& doc : docs) {
+  for (const document& doc : docs) {
     const std::string site =
         context.site_column ? "\"site\": " + json_string_or_null(doc.where.name) + ", " : "";
     for (const almanac::day_record& day : doc.days) {
       out << day_separator << "    {" << site
           << "\"date\": " << json_string(almanac::iso_date(day.day.date));
       std::size_t k = 0;
-      for (const almanac::quantity q : doc.columns) {
+      for (const quantity q : doc.columns) {
         for (const std::string& value : json_values(day, q, doc.lang)) {
           out << ", " << json_string(keys[k++]) << ": " << value;
         }
@@ -145,4 +143,4 @@ void write_almanac_json(std::span<const almanac::document> docs, const render_co
   out << "\n  ]\n}\n";
 }
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

@@ -7,7 +7,7 @@
 #include "documents/document.h"
 #include "documents/render_context.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 // CSV: a header line of the column keys, one line per day (RFC 4180); with
 // site_column a first column "site".
@@ -20,4 +20,4 @@ void write_almanac_csv(std::span<const document> docs, const render_context& con
 void write_almanac_json(std::span<const document> docs, const render_context& context,
                         std::ostream& out);
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

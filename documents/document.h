@@ -12,15 +12,15 @@
 #include "documents/quantities.h"
 #include "documents/year_chart.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 struct document {
-  site where;
-  time_zone zone;
-  date_span dates;
+  almanac::site where;
+  almanac::time_zone zone;
+  almanac::date_span dates;
   std::vector<quantity> columns;  // in the order they are shown
   language lang = language::ja;
-  std::vector<day_record> days;  // one per date of `dates`, in order
+  std::vector<almanac::day_record> days;  // one per date of `dates`, in order
   // The chart of the year, when it was asked for and the dates are one
   // whole calendar year.
   std::optional<year_chart> chart;
@@ -35,14 +35,15 @@ struct document_extras {
 
 // Computes the document's days for these columns (request_for(columns)),
 // and what the extras ask for.
-document make_document(const site& where, const time_zone& zone, const date_span& dates,
-                       std::vector<quantity> columns, language lang, document_extras extras = {});
+document make_document(const almanac::site& where, const almanac::time_zone& zone,
+                       const almanac::date_span& dates, std::vector<quantity> columns,
+                       language lang, document_extras extras = {});
 
 // Whether the dates are one whole calendar year (January 1 to December 31).
-bool is_whole_year(const date_span& dates);
+bool is_whole_year(const almanac::date_span& dates);
 
 // Whether a shown time falls in an hour the zone's clocks repeat, so that
 // the document must say how the two passes are told apart.
 bool shows_repeated_hour(const document& doc);
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

@@ -2,7 +2,7 @@
 
 namespace tovalin::documents {
 
-std::string eclipse_title(const eclipse_entry& e, almanac::language lang) {
+std::string eclipse_title(const eclipse_entry& e, language lang) {
   static const struct {
     bool solar;
     const char* type;
@@ -18,7 +18,7 @@ std::string eclipse_title(const eclipse_entry& e, almanac::language lang) {
       {false, "penumbral", "半影月食", "Penumbral lunar eclipse"},
   };
   for (const auto& t : titles)
-    if (t.solar == e.solar && e.type == t.type) return lang == almanac::language::ja ? t.ja : t.en;
+    if (t.solar == e.solar && e.type == t.type) return lang == language::ja ? t.ja : t.en;
   return e.type;
 }
 

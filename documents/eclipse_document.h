@@ -24,11 +24,11 @@ using almanac::eclipse_site;
 using eclipse_document = almanac::eclipse_span;
 
 // The name of an eclipse type: "皆既日食" / "Total solar eclipse"...
-std::string eclipse_title(const eclipse_entry& e, almanac::language lang);
+std::string eclipse_title(const eclipse_entry& e, language lang);
 
 // The text in the document's language: `ja` for Japanese, else `en`.
-inline const char* pick(almanac::language lang, const char* ja, const char* en) {
-  return lang == almanac::language::ja ? ja : en;
+inline const char* pick(language lang, const char* ja, const char* en) {
+  return lang == language::ja ? ja : en;
 }
 
 }  // namespace tovalin::documents

@@ -9,9 +9,6 @@ namespace tovalin::documents {
 
 namespace {
 
-using almanac::html_escape;
-using almanac::language;
-
 constexpr const char* eclipse_style_sheet = R"(@page { size: A4 portrait; margin: 12mm; }
 html { font-family: "IPAMincho", "IPAexMincho", "Noto Serif CJK JP", serif; font-size: 9pt; color: #111; }
 body { margin: 0; }

@@ -11,7 +11,7 @@
 
 namespace tovalin::documents {
 
-void write_eclipses_html(const eclipse_document& doc, almanac::language lang,
-                         const std::string& generator, std::ostream& out);
+void write_eclipses_html(const eclipse_document& doc, language lang, const std::string& generator,
+                         std::ostream& out);
 
 }  // namespace tovalin::documents

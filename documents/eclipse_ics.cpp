@@ -8,10 +8,6 @@ namespace tovalin::documents {
 
 namespace {
 
-using almanac::ical_escape;
-using almanac::ical_line;
-using almanac::language;
-
 // The geocentric start and end of a lunar eclipse, as outline_of picks the
 // local ones.
 std::pair<const eclipse_moment*, const eclipse_moment*> global_span(const eclipse_entry& e) {
@@ -53,7 +49,7 @@ std::string description(const eclipse_entry& e, const std::optional<eclipse_plac
 
 std::string eclipse_uid(const eclipse_entry& e, const std::string& site_key) {
   return std::string("eclipse-") + (e.solar ? "solar-" : "lunar-") +
-         almanac::ical_utc(e.greatest).substr(0, 8) + "-" + site_key;
+         ical_utc(e.greatest).substr(0, 8) + "-" + site_key;
 }
 
 std::string eclipse_event(const eclipse_entry& e, const std::string& uid,
@@ -68,14 +64,14 @@ std::string eclipse_event(const eclipse_entry& e, const std::string& uid,
   } else if (!e.solar) {
     std::tie(start, end) = global_span(e);
   }
-  const std::string dtstart = almanac::ical_utc(start ? start->at : e.greatest);
+  const std::string dtstart = ical_utc(start ? start->at : e.greatest);
   std::string summary = eclipse_title(e, lang);
   if (place) summary += " — " + place->title;
   std::string out = ical_line("BEGIN:VEVENT");
   out += ical_line("UID:" + uid + "@tovalin");
   out += ical_line("DTSTAMP:" + dtstart);
   out += ical_line("DTSTART:" + dtstart);
-  if (end) out += ical_line("DTEND:" + almanac::ical_utc(end->at));
+  if (end) out += ical_line("DTEND:" + ical_utc(end->at));
   out += ical_line("SUMMARY:" + ical_escape(summary));
   out += ical_line("DESCRIPTION:" + ical_escape(description(e, place, zone_name, lang)));
   if (place) {
@@ -95,9 +91,9 @@ void write_eclipses_ics(const eclipse_document& doc, language lang, std::ostream
   std::string site_key = "global";
   if (r.site) {
     const almanac::site s{r.site->name, r.site->latitude, r.site->longitude};
-    place = eclipse_place{almanac::site_title(s, lang), s.latitude, s.longitude};
-    site_key = almanac::uid_hash(s.name + "\n" + round_trip_text(s.latitude) + "\n" +
-                                 round_trip_text(s.longitude) + "\n" + r.zone.name());
+    place = eclipse_place{site_title(s, lang), s.latitude, s.longitude};
+    site_key = uid_hash(s.name + "\n" + round_trip_text(s.latitude) + "\n" +
+                        round_trip_text(s.longitude) + "\n" + r.zone.name());
   }
   out << ical_line("BEGIN:VCALENDAR") << ical_line("VERSION:2.0")
       << ical_line(std::string("PRODID:-//Tovalin//Tovalin eclipses//") + pick(lang, "JA", "EN"))

@@ -30,11 +30,11 @@ std::string eclipse_uid(const eclipse_entry& e, const std::string& site_key);
 // The whole VEVENT, CRLF-terminated lines; uid without "@tovalin".
 std::string eclipse_event(const eclipse_entry& e, const std::string& uid,
                           const std::optional<eclipse_place>& place, const std::string& zone_name,
-                          almanac::language lang);
+                          language lang);
 
 // A VCALENDAR of the document's eclipses; UIDs "eclipse-<kind>-<UTC date
 // of greatest eclipse>-<16 hex digits of the site>@tovalin" (or
 // "...-global@tovalin" without a site), stable from one run to the next.
-void write_eclipses_ics(const eclipse_document& doc, almanac::language lang, std::ostream& out);
+void write_eclipses_ics(const eclipse_document& doc, language lang, std::ostream& out);
 
 }  // namespace tovalin::documents

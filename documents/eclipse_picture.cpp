@@ -51,7 +51,7 @@ tangent_point on_tangent(const vec3& direction, const vec3& centre, const vec3& 
 }
 
 std::string minutes_text(const almanac::zoned_instant& at) {
-  return almanac::clock_text(at).substr(0, 5);
+  return clock_text(at).substr(0, 5);
 }
 
 std::string date_text(const almanac::zoned_instant& at) {
@@ -107,15 +107,14 @@ eclipse_picture solar_picture(const eclipse_entry& e, const eclipse_site& where)
   p.orientation = "上が天頂";
   p.discs.push_back({0, 0, 1, "", true});
   if (!e.local) {
-    p.title = date_text(e.greatest) + " " + eclipse_title(e, almanac::language::ja);
+    p.title = date_text(e.greatest) + " " + eclipse_title(e, language::ja);
     p.lines.push_back("この地点では食は起こりません");
     p.extent = 1.1;
     return p;
   }
   const local_eclipse& local = *e.local;
   const eclipse_moment* max = find_moment(local.moments, "max");
-  p.title = date_text(max != nullptr ? max->at : e.greatest) + " " +
-            eclipse_title(e, almanac::language::ja);
+  p.title = date_text(max != nullptr ? max->at : e.greatest) + " " + eclipse_title(e, language::ja);
   add_solar_discs(p, local, where);
   const bool total = local.magnitude >= 1;
   for (const eclipse_moment& m : local.moments)
@@ -151,7 +150,7 @@ eclipse_picture lunar_picture(const eclipse_entry& e) {
   eclipse_picture p;
   p.solar = false;
   p.orientation = "上が北・左が東";
-  p.title = date_text(e.greatest) + " " + eclipse_title(e, almanac::language::ja);
+  p.title = date_text(e.greatest) + " " + eclipse_title(e, language::ja);
   const eclipses::sun_and_moon b = eclipses::bodies_at(tt_of(e.greatest));
   const eclipses::shadow_view v = eclipses::shadow_at(b);
   const double scale = eclipses::norm(b.moon_km) / eclipses::earth_radius_km;
@@ -196,7 +195,7 @@ std::string eclipse_svg(const eclipse_picture& p, int size) {
   const std::string side = dot_decimals_signed(2 * p.extent, 4);
   std::string out = "<svg viewBox=\"-" + e + " -" + e + " " + side + " " + side + "\" width=\"" +
                     std::to_string(size) + "\" height=\"" + std::to_string(size) +
-                    "\" role=\"img\"><title>" + almanac::html_escape(p.title) + "</title>";
+                    "\" role=\"img\"><title>" + html_escape(p.title) + "</title>";
   if (p.solar) {
     out += svg_circle(p.discs.front(), {"#f6c445", "#b07d12"});
     for (std::size_t i = 1; i < p.discs.size(); ++i)

@@ -12,8 +12,6 @@ namespace tovalin::documents {
 
 namespace {
 
-using almanac::language;
-
 std::string degrees_ns(double lat) {
   return dot_decimals_signed(std::abs(lat), 2) + (lat < 0 ? "S" : "N");
 }

@@ -13,7 +13,7 @@ namespace tovalin::documents {
 // magnitude and gamma, the place of greatest eclipse or the geocentric
 // contacts, then at the site each moment with the body's altitude and
 // azimuth. Headings and names in the language given.
-void write_eclipses_text(const eclipse_document& doc, almanac::language lang, std::ostream& out);
+void write_eclipses_text(const eclipse_document& doc, language lang, std::ostream& out);
 
 // One row per eclipse under a header row (RFC 4180, UTF-8): kind, type,
 // greatest, magnitudes, gamma, the place of greatest eclipse (solar), the

@@ -6,19 +6,19 @@
 #include <cmath>
 #include <cstdio>
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
-std::string clock_text(const zoned_instant& at) {
+std::string clock_text(const almanac::zoned_instant& at) {
   return format_clock_time(at.local);
 }
 
-const char* pass_mark(clock_pass pass) {
+const char* pass_mark(almanac::clock_pass pass) {
   switch (pass) {
-    case clock_pass::first:
+    case almanac::clock_pass::first:
       return "a";
-    case clock_pass::second:
+    case almanac::clock_pass::second:
       return "b";
-    case clock_pass::only:
+    case almanac::clock_pass::only:
       break;
   }
   return "";
@@ -89,7 +89,7 @@ std::string rounded_coordinates_text(double latitude, double longitude, language
   return lat + (latitude < 0 ? " S " : " N ") + lon + (longitude < 0 ? " W" : " E");
 }
 
-std::string site_title(const site& where, language lang) {
+std::string site_title(const almanac::site& where, language lang) {
   if (!where.name.empty()) return where.name;
   return rounded_coordinates_text(where.latitude, where.longitude, lang);
 }
@@ -114,4 +114,4 @@ std::string month_title(int year, int month, language lang) {
   return std::string(month_name(month, lang)) + " " + std::to_string(year);
 }
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

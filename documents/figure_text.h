@@ -11,16 +11,16 @@
 #include "almanac/zone.h"
 #include "documents/quantities.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 // "hh:nn:ss" of the instant's wall-clock reading, taken to the millisecond
 // and then truncated to the second: for Asia/Tokyo the window's
 // format_clock_time of the model's date-time.
-std::string clock_text(const zoned_instant& at);
+std::string clock_text(const almanac::zoned_instant& at);
 
 // The mark of a reading in the hour the clocks repeat: "" for the only
 // pass, "a" for the first, "b" for the second (see repeated_hour_convention).
-const char* pass_mark(clock_pass pass);
+const char* pass_mark(almanac::clock_pass pass);
 
 // "hh:nn:ss" of a span of seconds rounded to the whole second, hours not
 // wrapped: "00:00:00" to "25:00:00" for a day's length. Negative or NaN
@@ -38,7 +38,7 @@ std::string rounded_coordinates_text(double latitude, double longitude, language
 // The name a page or a calendar gives the site: its own, or its
 // coordinates (coordinates_text) when it has none (a site given on the
 // command line by --lat and --lon).
-std::string site_title(const site& where, language lang);
+std::string site_title(const almanac::site& where, language lang);
 
 // Weekday names, 0 Sunday to 6 Saturday: "日" ... "土" / "Sun" ... "Sat".
 const char* weekday_name(int weekday, language lang);
@@ -51,4 +51,4 @@ const char* month_short_name(int month, language lang);
 // "2026年1月" / "January 2026".
 std::string month_title(int year, int month, language lang);
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

@@ -11,7 +11,7 @@
 #include "documents/text_writer.h"
 #include "text/number_text.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 namespace {
 
@@ -72,4 +72,4 @@ std::vector<quantity> columns_for(file_format format, std::span<const quantity> 
   return events;
 }
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

@@ -13,7 +13,7 @@
 #include "documents/document.h"
 #include "documents/render_context.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 enum class file_format { text, csv, json, ics, html };
 
@@ -45,4 +45,4 @@ std::vector<quantity> default_columns(file_format format);
 // The columns of `asked` a format can show (a calendar: its events).
 std::vector<quantity> columns_for(file_format format, std::span<const quantity> asked);
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

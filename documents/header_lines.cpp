@@ -8,11 +8,11 @@
 #include "text/number_text.h"
 #include "text/terminal_text.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 namespace {
 
-std::string given_coordinates_text(const site& s, language lang) {
+std::string given_coordinates_text(const almanac::site& s, language lang) {
   const std::string lat = round_trip_text(std::abs(s.latitude)) + "°";
   const std::string lon = round_trip_text(std::abs(s.longitude)) + "°";
   if (lang == language::ja) {
@@ -25,13 +25,13 @@ std::string given_coordinates_text(const site& s, language lang) {
 // The UTC offsets in force at the days' starts and noons, in order.
 std::string offsets_text(const document& doc) {
   std::set<std::int32_t> offsets;
-  for (const day_record& d : doc.days) {
+  for (const almanac::day_record& d : doc.days) {
     offsets.insert(d.day.start.utc_offset_s);
     offsets.insert(d.day.noon.utc_offset_s);
   }
   std::string text;
   for (const std::int32_t o : offsets)
-    text += (text.empty() ? "UTC" : ", UTC") + utc_offset_text(o);
+    text += (text.empty() ? "UTC" : ", UTC") + almanac::utc_offset_text(o);
   return text;
 }
 
@@ -45,8 +45,8 @@ std::vector<std::string> site_header_lines(const document& doc) {
   const language lang = doc.lang;
   // A site given by its coordinates has no name of its own.
   const std::string coordinates = given_coordinates_text(doc.where, lang);
-  const std::string last = iso_date(last_date(doc.dates));
-  const std::string first = iso_date(doc.dates.first);
+  const std::string last = almanac::iso_date(almanac::last_date(doc.dates));
+  const std::string first = almanac::iso_date(doc.dates.first);
   const std::string days = std::to_string(doc.dates.days);
   // The header goes to terminals: a name's control characters shown escaped.
   const std::string name = terminal_safe(doc.where.name);
@@ -78,4 +78,4 @@ std::vector<std::string> definition_lines(const document& doc) {
   return lines;
 }
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

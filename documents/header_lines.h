@@ -7,7 +7,7 @@
 
 #include "documents/document.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 // The header's lines about the site, the zone and the dates, shared by the
 // human-readable outputs: "地点: 大阪（北緯 34.6937°、東経 135.5023°）" ...
@@ -16,4 +16,4 @@ std::vector<std::string> site_header_lines(const document& doc);
 std::vector<std::string> convention_lines(const document& doc);
 std::vector<std::string> definition_lines(const document& doc);
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

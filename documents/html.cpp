@@ -7,7 +7,7 @@
 #include "documents/svg.h"
 #include "documents/year_chart.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 namespace {
 
@@ -120,11 +120,11 @@ std::string page_site_line(const document& doc, std::size_t first, std::size_t l
   std::string offsets;
   std::int32_t previous = 0;
   for (std::size_t i = first; i <= last && i < doc.days.size(); ++i) {
-    const zoned_instant& start = doc.days[i].day.start;
+    const almanac::zoned_instant& start = doc.days[i].day.start;
     if (i != first && start.utc_offset_s == previous) continue;
     previous = start.utc_offset_s;
     const std::string item =
-        doc.zone.abbreviation(start.clock) + " " + utc_offset_text(start.utc_offset_s);
+        doc.zone.abbreviation(start.clock) + " " + almanac::utc_offset_text(start.utc_offset_s);
     if (offsets.find(item) == std::string::npos) offsets += (offsets.empty() ? "" : ", ") + item;
   }
   const std::string coordinates =
@@ -164,7 +164,7 @@ std::string render_html(std::span<const document> docs, const html_options& opti
                      "</title>\n<style>\n" + style_sheet + "</style>\n</head>\n<body>\n";
   for (const document& doc : docs) {
     std::optional<civil_date> today;
-    if (options.now) today = local_date(doc.zone.at(*options.now));
+    if (options.now) today = almanac::local_date(doc.zone.at(*options.now));
     for (const auto& [first, last] : month_runs(doc)) {
       page += month_page(doc, first, last, today);
     }
@@ -180,4 +180,4 @@ void write_almanac_html(std::span<const document> docs, const render_context& co
   out << render_html(docs, options);
 }
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

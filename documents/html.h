@@ -13,7 +13,7 @@
 #include "documents/document.h"
 #include "documents/render_context.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 struct html_options {
   // Now, on the model's clock (Japan time): each document marks the row of
@@ -34,4 +34,4 @@ std::string render_html(std::span<const document> docs, const html_options& opti
 void write_almanac_html(std::span<const document> docs, const render_context& context,
                         std::ostream& out);
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

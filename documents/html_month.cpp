@@ -11,7 +11,7 @@
 #include "text/date_text.h"
 #include "text/number_text.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 namespace {
 
@@ -91,21 +91,21 @@ table_type table_type_of(const document& doc) {
   return {dot_decimals_trimmed(size, 3) + "pt", landscape};
 }
 
-std::string time_html(const zoned_instant& at) {
+std::string time_html(const almanac::zoned_instant& at) {
   std::string text = clock_text(at);
   const char* mark = pass_mark(at.pass);
   if (*mark) text += std::string("<span class=\"mark\">") + mark + "</span>";
   return text;
 }
 
-std::string event_cell(const std::optional<found_event>& e) {
+std::string event_cell(const std::optional<almanac::found_event>& e) {
   if (!e) return std::string("<td class=\"none\">") + no_time + "</td>";
   return "<td>" + time_html(e->at) + "</td>";
 }
 
-std::string value_cell(const quantity_row& row, const day_record& r, const document& doc) {
+std::string value_cell(const quantity_row& row, const almanac::day_record& r, const document& doc) {
   const language lang = doc.lang;
-  const std::optional<found_event>& e = r[row.event];
+  const std::optional<almanac::found_event>& e = r[row.event];
   switch (row.kind) {
     case quantity_kind::event_time:
       return event_cell(e);
@@ -130,7 +130,7 @@ std::string value_cell(const quantity_row& row, const day_record& r, const docum
       return std::string("<td class=\"phase\">") + phase_short_name(r.phase->phase, lang) + " " +
              time_html(r.phase->at) + "</td>";
     case quantity_kind::new_moon:
-      if (!r.phase || r.phase->phase != principal_phase::new_moon) return "<td></td>";
+      if (!r.phase || r.phase->phase != almanac::principal_phase::new_moon) return "<td></td>";
       return "<td>" + time_html(r.phase->at) + "</td>";
     default:
       if (is_moon_column(row.id)) return "<td>" + html_escape(moon_text(r, row.id, lang)) + "</td>";
@@ -138,9 +138,9 @@ std::string value_cell(const quantity_row& row, const day_record& r, const docum
   }
 }
 
-std::string row_class(const day_record& r, const std::optional<civil_date>& today) {
+std::string row_class(const almanac::day_record& r, const std::optional<civil_date>& today) {
   std::string classes;
-  const int wd = weekday(r.day.date);
+  const int wd = almanac::weekday(r.day.date);
   // Calendars print a day off as a Sunday.
   if (wd == 0 || (r.calendar && r.calendar->jst.holiday_of_day)) classes = "sun";
   if (wd == 6) classes = "sat";
@@ -148,14 +148,16 @@ std::string row_class(const day_record& r, const std::optional<civil_date>& toda
   return classes.empty() ? "" : " class=\"" + classes + "\"";
 }
 
-std::string day_row(const document& doc, const day_record& r,
+std::string day_row(const document& doc, const almanac::day_record& r,
                     const std::optional<civil_date>& today) {
   const language lang = doc.lang;
-  std::string row = "<tr" + row_class(r, today) + "><td class=\"date\">" + iso_date(r.day.date);
+  std::string row =
+      "<tr" + row_class(r, today) + "><td class=\"date\">" + almanac::iso_date(r.day.date);
   if (today && *today == r.day.date) {
     row += std::string(" <span class=\"today-mark\">") + today_word(lang) + "</span>";
   }
-  row += std::string("</td><td class=\"wd\">") + weekday_name(weekday(r.day.date), lang) + "</td>";
+  row += std::string("</td><td class=\"wd\">") + weekday_name(almanac::weekday(r.day.date), lang) +
+         "</td>";
   for (const quantity q : doc.columns) row += value_cell(quantity_info(q), r, doc);
   return row + "</tr>\n";
 }
@@ -179,11 +181,11 @@ std::string short_date(civil_date d, language lang) {
 std::string phases_line(const document& doc, std::size_t first, std::size_t last) {
   std::string items;
   for (std::size_t i = first; i <= last; ++i) {
-    const day_record& r = doc.days[i];
+    const almanac::day_record& r = doc.days[i];
     if (!r.phase) continue;
     if (!items.empty()) items += " · ";
     items += std::string("<b>") + phase_name(r.phase->phase, doc.lang) + "</b> " +
-             short_date(local_date(r.phase->at), doc.lang) + " " + time_html(r.phase->at);
+             short_date(almanac::local_date(r.phase->at), doc.lang) + " " + time_html(r.phase->at);
   }
   if (items.empty()) return "";
   return std::string("<p class=\"phases\">") + phases_word(doc.lang) + ": " + items + "</p>\n";
@@ -199,7 +201,7 @@ std::string notes(const document& doc) {
     out += "<p>" + html_escape((*c)(lang)) + "</p>";
   }
   if (shows_repeated_hour(doc)) out += "<p>" + html_escape(repeated_hour_convention(lang)) + "</p>";
-  if (doc.zone.name() == default_zone_name || doc.zone.name() == "Japan") {
+  if (doc.zone.name() == almanac::default_zone_name || doc.zone.name() == "Japan") {
     out += "<p>" + html_escape(window_convention(lang)) + "</p>";
   }
   std::set<std::string> written;
@@ -230,4 +232,4 @@ std::string month_page(const document& doc, std::size_t first, std::size_t last,
   return page;
 }
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

@@ -8,7 +8,7 @@
 
 #include "documents/document.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 // Text for HTML content and quoted attributes: & < > " ' as references.
 std::string html_escape(std::string_view text);
@@ -25,4 +25,4 @@ std::string month_page(const document& doc, std::size_t first, std::size_t last,
 // The page of the document's chart.
 std::string chart_page(const document& doc);
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

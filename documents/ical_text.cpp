@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 std::string ical_escape(std::string_view text) {
   std::string out;
@@ -56,7 +56,7 @@ std::string ical_line(std::string_view content) {
   return out;
 }
 
-std::string ical_utc(const zoned_instant& at) {
+std::string ical_utc(const almanac::zoned_instant& at) {
   const civil_date_time c = decode_date_time(at.local);
   // Seconds of the local reading from 1899-12-30 00:00, less the offset.
   const std::int64_t local_s = std::int64_t{days_from_civil(c.year, c.month, c.day)} * 86400 +
@@ -83,4 +83,4 @@ std::string uid_hash(std::string_view bytes) {
   return text;
 }
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

@@ -7,7 +7,7 @@
 
 #include "almanac/zone.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 // A TEXT value (RFC 5545, 3.3.11): backslash, semicolon and comma escaped
 // with a backslash, a line break written \n; carriage returns and the other
@@ -22,10 +22,10 @@ std::string ical_line(std::string_view content);
 // "YYYYMMDDThhmmssZ": the UTC instant whose local reading, truncated to
 // the second, is the one clock_text and iso_8601 write, so that the three
 // agree to the second.
-std::string ical_utc(const zoned_instant& at);
+std::string ical_utc(const almanac::zoned_instant& at);
 
 // 16 lower-case hex digits of the bytes' 64-bit FNV-1a hash (a fixed,
 // portable hash, unlike std::hash): the site's part of stable UIDs.
 std::string uid_hash(std::string_view bytes);
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

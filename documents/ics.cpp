@@ -12,7 +12,7 @@
 #include "documents/ical_text.h"
 #include "text/number_text.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr bilingual distance_word = {"距離", "Distance"};
 struct calendar_event {
   std::string key;      // the kind, in UIDs: "sunrise", "full_moon"
   std::string summary;  // before the site's name
-  zoned_instant at;
+  almanac::zoned_instant at;
   std::string detail;      // a line on the position, or empty
   const char* definition;  // the quantity's, in the document's language
 };
@@ -52,9 +52,11 @@ std::string compact_date(civil_date d) {
   return text;
 }
 
-std::optional<calendar_event> phase_event_of(const day_record& r, language lang, bool new_only) {
-  if (!r.phase || (new_only && r.phase->phase != principal_phase::new_moon)) return std::nullopt;
-  const principal_phase p = r.phase->phase;
+std::optional<calendar_event> phase_event_of(const almanac::day_record& r, language lang,
+                                             bool new_only) {
+  if (!r.phase || (new_only && r.phase->phase != almanac::principal_phase::new_moon))
+    return std::nullopt;
+  const almanac::principal_phase p = r.phase->phase;
   return calendar_event{phase_key(p),
                         phase_summaries[static_cast<std::size_t>(p)](lang),
                         r.phase->at,
@@ -62,9 +64,9 @@ std::optional<calendar_event> phase_event_of(const day_record& r, language lang,
                         quantity_info(quantity::phase).definition(lang)};
 }
 
-std::optional<calendar_event> timed_event_of(const quantity_row& row, const day_record& r,
+std::optional<calendar_event> timed_event_of(const quantity_row& row, const almanac::day_record& r,
                                              language lang) {
-  const std::optional<found_event>& e = r[row.event];
+  const std::optional<almanac::found_event>& e = r[row.event];
   if (!e) return std::nullopt;
   std::string detail;
   if (day_event_info(row.event).has_bearing) {
@@ -76,9 +78,9 @@ std::optional<calendar_event> timed_event_of(const quantity_row& row, const day_
   return calendar_event{row.name, row.heading(lang), e->at, detail, row.definition(lang)};
 }
 
-std::optional<calendar_event> apsis_event_of(const quantity_row& row, const day_record& r,
+std::optional<calendar_event> apsis_event_of(const quantity_row& row, const almanac::day_record& r,
                                              language lang) {
-  const std::optional<apsis_event>& a = row.id == quantity::perigee ? r.perigee : r.apogee;
+  const std::optional<almanac::apsis_event>& a = row.id == quantity::perigee ? r.perigee : r.apogee;
   if (!a) return std::nullopt;
   return calendar_event{
       row.name, row.heading(lang), a->at,
@@ -86,7 +88,7 @@ std::optional<calendar_event> apsis_event_of(const quantity_row& row, const day_
       row.definition(lang)};
 }
 
-std::optional<calendar_event> event_of(quantity q, const day_record& r, language lang) {
+std::optional<calendar_event> event_of(quantity q, const almanac::day_record& r, language lang) {
   const quantity_row& row = quantity_info(q);
   switch (row.kind) {
     case quantity_kind::apsis:
@@ -119,7 +121,7 @@ std::string event_text(const calendar_event& e, const document& doc, const std::
       rounded_coordinates_text(doc.where.latitude, doc.where.longitude, lang);
   const std::string site_name = site_title(doc.where, lang);
   std::string description =
-      e.summary + "  " + iso_8601(e.at) + " (" + doc.zone.name() + ")\n" +
+      e.summary + "  " + almanac::iso_8601(e.at) + " (" + doc.zone.name() + ")\n" +
       (doc.where.name.empty() ? coordinates : site_name + "  " + coordinates) + "\n";
   if (!e.detail.empty()) description += e.detail + "\n";
   description += e.definition;
@@ -140,7 +142,7 @@ std::string event_text(const calendar_event& e, const document& doc, const std::
 
 // The day's holiday or solar term as an all-day event, unless an earlier
 // document of the calendar wrote it (they are the same at every site).
-std::string all_day_event_of(quantity q, const day_record& r, language lang,
+std::string all_day_event_of(quantity q, const almanac::day_record& r, language lang,
                              std::set<std::string>& written) {
   if (!r.calendar) return "";
   const calendar::calendar_day& c = r.calendar->jst;
@@ -156,7 +158,8 @@ std::string all_day_event_of(quantity q, const day_record& r, language lang,
   return "";
 }
 
-std::string eclipse_event_of(const eclipse_entry& e, const document& doc, const std::string& hash) {
+std::string eclipse_event_of(const almanac::eclipse_entry& e, const document& doc,
+                             const std::string& hash) {
   const documents::eclipse_place place{site_title(doc.where, doc.lang), doc.where.latitude,
                                        doc.where.longitude};
   return documents::eclipse_event(e, documents::eclipse_uid(e, hash), place, doc.zone.name(),
@@ -168,7 +171,7 @@ std::string document_events(const document& doc, std::span<const quantity> event
                             std::optional<int> alarm_minutes) {
   const std::string hash = site_hash(doc);
   std::string out;
-  for (const day_record& r : doc.days) {
+  for (const almanac::day_record& r : doc.days) {
     std::set<std::string> written;  // "phase" and "new_moon" both give new moons
     for (const quantity q : events) {
       if (is_calendar_column(q)) {
@@ -226,4 +229,4 @@ void write_almanac_ics(std::span<const document> docs, const render_context& con
   out << render_ics(docs, docs.front().columns, context.alarm_minutes);
 }
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

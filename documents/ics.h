@@ -20,7 +20,7 @@
 #include "documents/document.h"
 #include "documents/render_context.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 // Whether a column can be an event of a calendar: an event's time
 // (quantity_kind::event_time), the principal phases (phase), the new moon
@@ -48,4 +48,4 @@ std::string render_ics(std::span<const document> docs, std::span<const quantity>
 void write_almanac_ics(std::span<const document> docs, const render_context& context,
                        std::ostream& out);
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

@@ -15,7 +15,7 @@ void row(std::ostream& out, const char* section, calendar::sys_days date, const 
       << csv_field(detail) << "\r\n";
 }
 
-void moon_rows(std::ostream& out, const koyomi_moon& moon, almanac::language lang) {
+void moon_rows(std::ostream& out, const koyomi_moon& moon, language lang) {
   const auto write = [&](const almanac::zoned_instant& at, const std::string& name,
                          const std::string& detail, const char* section) {
     out << section << ',' << almanac::iso_date(almanac::local_date(at)) << ','
@@ -29,8 +29,8 @@ void moon_rows(std::ostream& out, const koyomi_moon& moon, almanac::language lan
     for (const eclipse_moment& m : e.local->moments)
       write(m.at, title, "local " + m.name, "eclipse");
   }
-  const almanac::bilingual nearest = {"最も近い満月", "Nearest full moon"};
-  const almanac::bilingual farthest = {"最も遠い満月", "Farthest full moon"};
+  const bilingual nearest = {"最も近い満月", "Nearest full moon"};
+  const bilingual farthest = {"最も遠い満月", "Farthest full moon"};
   write(moon.nearest_full_moon.at, nearest(lang),
         dot_decimals(moon.nearest_full_moon.distance_km, 0), "full_moon");
   write(moon.farthest_full_moon.at, farthest(lang),
@@ -41,7 +41,7 @@ void moon_rows(std::ostream& out, const koyomi_moon& moon, almanac::language lan
 
 void write_koyomi_csv(const calendar::koyomi_year& year, const koyomi_context& context,
                       std::ostream& out) {
-  const almanac::language lang = context.lang;
+  const language lang = context.lang;
   out << "section,date,time,name,detail\r\n";
   for (const calendar::holiday& h : year.holidays) {
     row(out, "holiday", h.date, "", name_in(h.name, lang), calendar::holiday_kind_key(h.kind));
@@ -59,8 +59,8 @@ void write_koyomi_csv(const calendar::koyomi_year& year, const koyomi_context& c
     row(out, "phase", calendar::jst_date(p.at), iso_jst(p.at),
         name_in(calendar::phase_name(p.quarter), lang), std::to_string(p.quarter));
   }
-  const almanac::bilingual sunrise = {"日の出", "Sunrise"};
-  const almanac::bilingual sunset = {"日の入り", "Sunset"};
+  const bilingual sunrise = {"日の出", "Sunrise"};
+  const bilingual sunset = {"日の入り", "Sunset"};
   for (const calendar::tokyo_sun_day& d : year.tokyo_sun) {
     row(out, "tokyo_sun", d.date, d.sunrise ? iso_jst(*d.sunrise) : "", sunrise(lang), "sunrise");
     row(out, "tokyo_sun", d.date, d.sunset ? iso_jst(*d.sunset) : "", sunset(lang), "sunset");

@@ -8,8 +8,6 @@ namespace tovalin::documents {
 
 namespace {
 
-using almanac::html_escape;
-
 constexpr const char* style_sheet = R"(@page { size: A4 portrait; margin: 12mm; }
 html { font-family: "IPAexGothic", "IPAGothic", "Noto Sans CJK JP", sans-serif; font-size: 9pt; color: #111; font-variant-numeric: tabular-nums; }
 body { margin: 0; }
@@ -46,7 +44,7 @@ void write_section(const koyomi_section& s, std::ostream& out) {
 void write_koyomi_html(const calendar::koyomi_year& year, const koyomi_context& context,
                        std::ostream& out) {
   const std::string title = koyomi_title(year, context.lang);
-  out << "<!DOCTYPE html>\n<html lang=\"" << (context.lang == almanac::language::ja ? "ja" : "en")
+  out << "<!DOCTYPE html>\n<html lang=\"" << (context.lang == language::ja ? "ja" : "en")
       << "\">\n<head>\n<meta charset=\"utf-8\">\n<meta name=\"generator\" content=\""
       << html_escape(context.generator) << "\">\n<title>" << html_escape(title)
       << "</title>\n<style>\n"

@@ -14,14 +14,14 @@ namespace {
 
 // UIDs "eclipse-<kind>-<UTC date>-koyomi" (or "-koyomi-<site hash>" with a
 // site), as stable as the calendar's.
-void write_moon_events(const koyomi_moon& moon, almanac::language lang, std::ostream& out) {
+void write_moon_events(const koyomi_moon& moon, language lang, std::ostream& out) {
   std::optional<eclipse_place> place;
   std::string key = "koyomi";
   if (moon.site) {
     const almanac::site s{moon.site->name, moon.site->latitude, moon.site->longitude};
-    place = eclipse_place{almanac::site_title(s, lang), s.latitude, s.longitude};
-    key += "-" + almanac::uid_hash(s.name + "\n" + dot_decimals(s.latitude, 6) + "\n" +
-                                   dot_decimals(s.longitude, 6));
+    place = eclipse_place{site_title(s, lang), s.latitude, s.longitude};
+    key += "-" + uid_hash(s.name + "\n" + dot_decimals(s.latitude, 6) + "\n" +
+                          dot_decimals(s.longitude, 6));
   }
   for (const eclipse_entry& e : moon.eclipses)
     out << eclipse_event(e, eclipse_uid(e, key), place, almanac::default_zone_name, lang);
@@ -31,10 +31,8 @@ void write_moon_events(const koyomi_moon& moon, almanac::language lang, std::ost
 
 void write_koyomi_ics(const calendar::koyomi_year& year, const koyomi_context& context,
                       std::ostream& out) {
-  using almanac::ical_escape;
-  using almanac::ical_line;
-  const almanac::language lang = context.lang;
-  const bool ja = lang == almanac::language::ja;
+  const language lang = context.lang;
+  const bool ja = lang == language::ja;
   out << ical_line("BEGIN:VCALENDAR") << ical_line("VERSION:2.0")
       << ical_line("PRODID:-//Tovalin//Koyomi//" + std::string(ja ? "JA" : "EN"))
       << ical_line("CALSCALE:GREGORIAN")

@@ -35,7 +35,7 @@ void metadata(std::ostream& out, const calendar::koyomi_year& year, const koyomi
   out << "{\n  \"metadata\": {\"generator\": " << json_string(context.generator)
       << ", \"year\": " << year.year
       << ", \"stem_branch\": " << json_string(calendar::stem_branch_name(year.stem_branch))
-      << ", \"language\": " << json_string(context.lang == almanac::language::ja ? "ja" : "en")
+      << ", \"language\": " << json_string(context.lang == language::ja ? "ja" : "en")
       << ", \"time_zone\": \"Asia/Tokyo\", \"utc_offset\": \"+09:00\""
       << ", \"tokyo\": {\"latitude\": " << round_trip_text(calendar::tokyo_latitude)
       << ", \"longitude\": " << round_trip_text(calendar::tokyo_longitude) << "}"
@@ -68,7 +68,7 @@ void moon_json(std::ostream& out, const koyomi_moon& moon) {
 
 void write_koyomi_json(const calendar::koyomi_year& year, const koyomi_context& context,
                        std::ostream& out) {
-  const almanac::language lang = context.lang;
+  const language lang = context.lang;
   metadata(out, year, context);
   array(out, "holidays", year.holidays, [&](const calendar::holiday& h) {
     out << "\"date\": " << json_string(iso_day(h.date))

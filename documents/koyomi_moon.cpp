@@ -7,9 +7,6 @@ namespace tovalin::documents {
 
 namespace {
 
-using almanac::bilingual;
-using almanac::language;
-
 constexpr bilingual eclipses_title = {"日食・月食", "Eclipses"};
 constexpr bilingual full_moons_title = {"最も近い満月・最も遠い満月",
                                         "The nearest and the farthest full moon"};

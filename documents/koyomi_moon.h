@@ -19,9 +19,9 @@ using almanac::koyomi_moon;
 
 // The sections "eclipses" (日食・月食) and "full_moons" (最も近い満月・最も
 // 遠い満月), times hh:mm JST rounded to the minute as the other sections.
-std::vector<koyomi_section> koyomi_moon_sections(const koyomi_moon& moon, almanac::language lang);
+std::vector<koyomi_section> koyomi_moon_sections(const koyomi_moon& moon, language lang);
 
 // The notes on the moon's sections, for the text and the page.
-std::vector<std::string> koyomi_moon_notes(almanac::language lang);
+std::vector<std::string> koyomi_moon_notes(language lang);
 
 }  // namespace tovalin::documents

@@ -8,8 +8,6 @@ namespace tovalin::documents {
 
 namespace {
 
-using almanac::bilingual;
-using almanac::language;
 using calendar::instant;
 using calendar::sys_days;
 
@@ -27,7 +25,7 @@ constexpr bilingual sunrise_heading = {"日の出", "Sunrise"};
 constexpr bilingual sunset_heading = {"日の入り", "Sunset"};
 
 const char* weekday_of(sys_days d, language lang) {
-  return almanac::weekday_name(static_cast<int>(std::chrono::weekday{d}.c_encoding()), lang);
+  return weekday_name(static_cast<int>(std::chrono::weekday{d}.c_encoding()), lang);
 }
 
 // The date and time columns of an instant rounded to the minute.
@@ -185,7 +183,7 @@ std::string iso_day(sys_days d) {
 std::string month_day(sys_days d, language lang) {
   const civil_date c = time::to_civil_date(d);
   if (lang == language::ja) return month_day_ja(c.month, c.day);
-  return std::string(almanac::month_short_name(c.month, lang)) + " " + std::to_string(c.day);
+  return std::string(month_short_name(c.month, lang)) + " " + std::to_string(c.day);
 }
 
 std::string hour_minute(instant t) {

@@ -15,7 +15,7 @@ void write_koyomi_text(const calendar::koyomi_year& year, const koyomi_context& 
     table.insert(table.end(), s.rows.begin(), s.rows.end());
     out << aligned_columns(table, s.right_aligned);
   }
-  const bool ja = context.lang == almanac::language::ja;
+  const bool ja = context.lang == language::ja;
   out << "\n";
   for (const std::string& note : koyomi_all_notes(context)) {
     for (const std::string& line : wrap_text(note, 100, ja ? "・" : "- ", ja ? "　" : "  ")) {

@@ -15,7 +15,7 @@
 namespace tovalin::documents {
 
 struct koyomi_context {
-  almanac::language lang = almanac::language::ja;
+  language lang = language::ja;
   std::string generator;  // "tovalin-cli 0.1.0"
   // The year's eclipses and full moons (koyomi_moon.h), when computed:
   // every writer adds them after the calendar's sections.
@@ -31,7 +31,7 @@ std::vector<std::string> koyomi_all_notes(const koyomi_context& context);
 using koyomi_writer = void (*)(const calendar::koyomi_year& year, const koyomi_context& context,
                                std::ostream& out);
 
-koyomi_writer koyomi_writer_for(almanac::file_format format);
+koyomi_writer koyomi_writer_for(file_format format);
 
 // Sections with aligned columns, times in JST rounded to the minute as the
 // national almanac prints them.

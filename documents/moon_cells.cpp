@@ -6,7 +6,7 @@
 #include "text/number_text.h"
 #include "text/quoting.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr double arcminutes_per_degree = 60;
 constexpr bilingual not_visible = {"見えない", "not visible"};
 constexpr bilingual no_eclipse_here = {"この地点では起こらない", "none at the site"};
 
-const std::optional<apsis_event>& apsis_of(const day_record& day, quantity q) {
+const std::optional<almanac::apsis_event>& apsis_of(const almanac::day_record& day, quantity q) {
   return q == quantity::perigee ? day.perigee : day.apogee;
 }
 
@@ -24,13 +24,15 @@ std::string kilometres(double km) {
 }
 
 // Local hh:mm:ss with the repeated hour's mark, as the other columns.
-std::string local_time(const zoned_instant& at) {
+std::string local_time(const almanac::zoned_instant& at) {
   return clock_text(at) + pass_mark(at.pass);
 }
 
-std::vector<std::string> eclipse_csv(const eclipse_entry& e, language lang) {
-  const eclipse_outline o = outline_of(e);
-  const auto iso = [](const eclipse_moment* m) { return m ? iso_8601(m->at) : std::string(); };
+std::vector<std::string> eclipse_csv(const almanac::eclipse_entry& e, language lang) {
+  const almanac::eclipse_outline o = almanac::outline_of(e);
+  const auto iso = [](const almanac::eclipse_moment* m) {
+    return m ? almanac::iso_8601(m->at) : std::string();
+  };
   return {csv_field(documents::eclipse_title(e, lang)),
           iso(o.start),
           iso(o.maximum),
@@ -53,17 +55,17 @@ bool is_moon_column(quantity q) {
   }
 }
 
-std::string eclipse_local_text(const eclipse_entry& e, language lang) {
-  const eclipse_outline o = outline_of(e);
+std::string eclipse_local_text(const almanac::eclipse_entry& e, language lang) {
+  const almanac::eclipse_outline o = almanac::outline_of(e);
   if (!o.maximum) return no_eclipse_here(lang);
   if (!o.visible) return not_visible(lang);
   std::string text;
-  for (const eclipse_moment* m : {o.start, o.maximum, o.end})
+  for (const almanac::eclipse_moment* m : {o.start, o.maximum, o.end})
     if (m) text += local_time(m->at) + " ";
   return text + locale_fixed(o.magnitude, 4, 3);
 }
 
-std::string moon_text(const day_record& day, quantity q, language lang) {
+std::string moon_text(const almanac::day_record& day, quantity q, language lang) {
   switch (quantity_info(q).kind) {
     case quantity_kind::moon_distance:
       return day.moon_distance ? locale_fixed(day.moon_distance->distance_km, 9, 0) : "";
@@ -94,8 +96,8 @@ std::vector<const char*> moon_csv_keys(quantity q) {
   return keys;
 }
 
-std::vector<std::string> moon_csv(const day_record& day, quantity q, language lang) {
-  const std::optional<moon_distance_at_noon>& d = day.moon_distance;
+std::vector<std::string> moon_csv(const almanac::day_record& day, quantity q, language lang) {
+  const std::optional<almanac::moon_distance_at_noon>& d = day.moon_distance;
   switch (quantity_info(q).kind) {
     case quantity_kind::moon_distance:
       return {d ? kilometres(d->distance_km) : ""};
@@ -104,7 +106,7 @@ std::vector<std::string> moon_csv(const day_record& day, quantity q, language la
     case quantity_kind::apsis: {
       const auto& a = apsis_of(day, q);
       if (!a) return {"", ""};
-      return {iso_8601(a->at), kilometres(a->distance_km)};
+      return {almanac::iso_8601(a->at), kilometres(a->distance_km)};
     }
     case quantity_kind::eclipse:
       if (!day.eclipse) return std::vector<std::string>(moon_csv_keys(q).size());
@@ -114,9 +116,9 @@ std::vector<std::string> moon_csv(const day_record& day, quantity q, language la
   }
 }
 
-std::vector<std::string> moon_json(const day_record& day, quantity q) {
+std::vector<std::string> moon_json(const almanac::day_record& day, quantity q) {
   const std::string null = "null";
-  const std::optional<moon_distance_at_noon>& d = day.moon_distance;
+  const std::optional<almanac::moon_distance_at_noon>& d = day.moon_distance;
   switch (quantity_info(q).kind) {
     case quantity_kind::moon_distance:
       return {d ? kilometres(d->distance_km) : null};
@@ -125,7 +127,7 @@ std::vector<std::string> moon_json(const day_record& day, quantity q) {
     case quantity_kind::apsis: {
       const auto& a = apsis_of(day, q);
       if (!a) return {null, null};
-      return {json_string(iso_8601(a->at)), kilometres(a->distance_km)};
+      return {json_string(almanac::iso_8601(a->at)), kilometres(a->distance_km)};
     }
     case quantity_kind::eclipse:
       return {day.eclipse ? documents::eclipse_json(*day.eclipse, true) : null};
@@ -134,4 +136,4 @@ std::vector<std::string> moon_json(const day_record& day, quantity q) {
   }
 }
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

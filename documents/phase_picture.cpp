@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 limb_side bright_limb_side(bool waxing, double latitude) {
   const bool north = !(latitude < 0);
@@ -57,4 +57,4 @@ std::vector<path_command> lit_outline(double illuminated_fraction, limb_side bri
   return path;
 }
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

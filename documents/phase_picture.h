@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 enum class limb_side { right, left };
 
@@ -43,4 +43,4 @@ struct path_command {
 // moon: nothing to fill); at k = 1 the two halves make the whole circle.
 std::vector<path_command> lit_outline(double illuminated_fraction, limb_side bright_side);
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

@@ -1,6 +1,6 @@
 #include "documents/quantities.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 namespace {
 
@@ -67,9 +67,9 @@ bool is_calendar_column(quantity q) {
   return request_for(std::span(&q, 1)).calendar;
 }
 
-day_request request_for(std::span<const quantity> columns) {
+almanac::day_request request_for(std::span<const quantity> columns) {
   using kind = quantity_kind;
-  day_request request;
+  almanac::day_request request;
   for (const quantity q : columns) {
     const quantity_row& row = quantity_info(q);
     switch (row.kind) {
@@ -112,4 +112,4 @@ day_request request_for(std::span<const quantity> columns) {
   return request;
 }
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

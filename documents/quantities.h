@@ -12,7 +12,7 @@
 
 #include "almanac/day.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 // In the order of the CSV columns of earlier versions, new ones after them.
 enum class quantity {
@@ -123,6 +123,6 @@ std::span<const quantity> default_data_quantities();
 bool is_calendar_column(quantity q);
 
 // What the day computation must do to fill these columns.
-day_request request_for(std::span<const quantity> columns);
+almanac::day_request request_for(std::span<const quantity> columns);
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

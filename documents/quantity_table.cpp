@@ -2,7 +2,7 @@
 
 #include "documents/quantities.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 namespace {
 
@@ -367,4 +367,4 @@ static_assert(rows_follow_the_enumeration(), "quantity_info indexes the table by
 
 }  // namespace
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

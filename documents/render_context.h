@@ -6,7 +6,7 @@
 
 #include "ephemeris/datetime.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 struct render_context {
   bool bom = false;       // CSV: a UTF-8 byte order mark first
@@ -20,4 +20,4 @@ struct render_context {
   std::optional<int> alarm_minutes;
 };
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

@@ -5,7 +5,7 @@
 #include "documents/figure_text.h"
 #include "text/number_text.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 namespace {
 
@@ -59,4 +59,4 @@ std::string phase_svg(double illuminated_fraction, limb_side bright_side, const 
          "\" stroke-width=\"0.1\"/></svg>";
 }
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

@@ -10,7 +10,7 @@
 #include "documents/quantities.h"
 #include "documents/year_chart.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 // The path data ("M0 -1A1 1 0 0 0 0 1...Z") of an outline, scaled by
 // `scale` and moved by (cx, cy).
@@ -27,4 +27,4 @@ std::string phase_svg(double illuminated_fraction, limb_side bright_side, const 
 // the quarters' bright side.
 std::string year_chart_svg(const year_chart& chart, double latitude, language lang);
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

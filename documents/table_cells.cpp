@@ -12,38 +12,36 @@
 #include "text/number_text.h"
 #include "text/quoting.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 namespace {
 
 using almanac::day_record;
 using almanac::found_event;
-using almanac::quantity;
-using almanac::quantity_kind;
 using almanac::zoned_instant;
 
 constexpr const char* missing_time = "--:--:--";
 
-const std::optional<found_event>& event_of(const day_record& day, quantity q) {
-  return day[almanac::quantity_info(q).event];
+const std::optional<almanac::found_event>& event_of(const almanac::day_record& day, quantity q) {
+  return day[quantity_info(q).event];
 }
 
 // The day's new moon, when the day's principal phase is one.
-const almanac::phase_event* new_moon_of(const day_record& day) {
+const almanac::phase_event* new_moon_of(const almanac::day_record& day) {
   if (!day.phase || day.phase->phase != almanac::principal_phase::new_moon) return nullptr;
   return &*day.phase;
 }
 
-std::string csv_time(const zoned_instant& at) {
+std::string csv_time(const almanac::zoned_instant& at) {
   if (at.pass == almanac::clock_pass::only) return clock_text(at);
   return clock_text(at) + almanac::utc_offset_text(at.utc_offset_s);
 }
 
-std::string json_time(const zoned_instant& at) {
+std::string json_time(const almanac::zoned_instant& at) {
   return json_string(almanac::iso_8601(at));
 }
 
-std::string text_time(const zoned_instant& at) {
+std::string text_time(const almanac::zoned_instant& at) {
   return clock_text(at) + pass_mark(at.pass);
 }
 
@@ -54,8 +52,8 @@ std::string text_number(double value) {
 
 }  // namespace
 
-bool right_aligned(quantity q, almanac::language lang) {
-  switch (almanac::quantity_info(q).kind) {
+bool right_aligned(quantity q, language lang) {
+  switch (quantity_info(q).kind) {
     case quantity_kind::transit_altitude:
     case quantity_kind::moon_age:
     case quantity_kind::illumination:
@@ -63,21 +61,20 @@ bool right_aligned(quantity q, almanac::language lang) {
     case quantity_kind::moon_diameter:
       return true;
     case quantity_kind::bearing:
-      return lang == almanac::language::en;  // the azimuth alone
+      return lang == language::en;  // the azimuth alone
     default:
       return false;
   }
 }
 
-std::string text_cell(const day_record& day, quantity q, almanac::language lang) {
+std::string text_cell(const almanac::day_record& day, quantity q, language lang) {
   const auto& e = event_of(day, q);
-  switch (almanac::quantity_info(q).kind) {
+  switch (quantity_info(q).kind) {
     case quantity_kind::event_time:
       return e ? text_time(e->at) : missing_time;
     case quantity_kind::bearing:
       if (!e) return "";
-      return lang == almanac::language::ja ? bearing_text(e->azimuth)
-                                           : locale_fixed(e->azimuth, 4, 1);
+      return lang == language::ja ? bearing_text(e->azimuth) : locale_fixed(e->azimuth, 4, 1);
     case quantity_kind::transit_altitude:
       return e ? text_number(e->altitude) : "";
     case quantity_kind::day_length:
@@ -88,19 +85,18 @@ std::string text_cell(const day_record& day, quantity q, almanac::language lang)
       return day.moon ? text_number(day.moon->illuminated_fraction) : "";
     case quantity_kind::phase:
       if (!day.phase) return "";
-      return std::string(almanac::phase_short_name(day.phase->phase, lang)) + " " +
-             text_time(day.phase->at);
+      return std::string(phase_short_name(day.phase->phase, lang)) + " " + text_time(day.phase->at);
     case quantity_kind::new_moon:
       return new_moon_of(day) ? text_time(new_moon_of(day)->at) : "";
     default:
       if (is_moon_column(q)) return moon_text(day, q, lang);
-      return calendar_text(day, almanac::quantity_info(q).kind, lang);
+      return calendar_text(day, quantity_info(q).kind, lang);
   }
 }
 
 std::vector<const char*> csv_keys(quantity q) {
-  const almanac::quantity_row& row = almanac::quantity_info(q);
-  if (almanac::is_calendar_column(q)) return calendar_csv_keys(row.kind);
+  const quantity_row& row = quantity_info(q);
+  if (is_calendar_column(q)) return calendar_csv_keys(row.kind);
   if (is_moon_column(q)) return moon_csv_keys(q);
   std::vector<const char*> keys;
   for (const char* key : row.keys) {
@@ -109,9 +105,9 @@ std::vector<const char*> csv_keys(quantity q) {
   return keys;
 }
 
-std::vector<std::string> csv_fields(const day_record& day, quantity q, almanac::language lang) {
+std::vector<std::string> csv_fields(const almanac::day_record& day, quantity q, language lang) {
   const auto& e = event_of(day, q);
-  switch (almanac::quantity_info(q).kind) {
+  switch (quantity_info(q).kind) {
     case quantity_kind::event_time:
       return {e ? csv_time(e->at) : ""};
     case quantity_kind::bearing:
@@ -128,19 +124,19 @@ std::vector<std::string> csv_fields(const day_record& day, quantity q, almanac::
       return {dot_fixed(day.moon->illuminated_fraction, 6, 3), day.moon->waxing ? "true" : "false"};
     case quantity_kind::phase:
       if (!day.phase) return {"", ""};
-      return {almanac::phase_key(day.phase->phase), csv_time(day.phase->at)};
+      return {phase_key(day.phase->phase), csv_time(day.phase->at)};
     case quantity_kind::new_moon:
       return {new_moon_of(day) ? csv_time(new_moon_of(day)->at) : ""};
     default:
       if (is_moon_column(q)) return moon_csv(day, q, lang);
-      return calendar_csv(day, almanac::quantity_info(q).kind, lang);
+      return calendar_csv(day, quantity_info(q).kind, lang);
   }
 }
 
-std::vector<std::string> json_values(const day_record& day, quantity q, almanac::language lang) {
+std::vector<std::string> json_values(const almanac::day_record& day, quantity q, language lang) {
   const auto& e = event_of(day, q);
   const std::string null = "null";
-  switch (almanac::quantity_info(q).kind) {
+  switch (quantity_info(q).kind) {
     case quantity_kind::event_time:
       return {e ? json_time(e->at) : null};
     case quantity_kind::bearing:
@@ -157,13 +153,13 @@ std::vector<std::string> json_values(const day_record& day, quantity q, almanac:
       return {exact17(day.moon->illuminated_fraction), day.moon->waxing ? "true" : "false"};
     case quantity_kind::phase:
       if (!day.phase) return {null, null};
-      return {json_string(almanac::phase_key(day.phase->phase)), json_time(day.phase->at)};
+      return {json_string(phase_key(day.phase->phase)), json_time(day.phase->at)};
     case quantity_kind::new_moon:
       return {new_moon_of(day) ? json_time(new_moon_of(day)->at) : null};
     default:
       if (is_moon_column(q)) return moon_json(day, q);
-      return {calendar_json(day, almanac::quantity_info(q).kind, lang)};
+      return {calendar_json(day, quantity_info(q).kind, lang)};
   }
 }
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

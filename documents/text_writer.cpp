@@ -6,16 +6,16 @@
 #include "documents/table_cells.h"
 #include "text/terminal_text.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 namespace {
 
 constexpr int line_width = 120;  // what a terminal shows without wrapping
 
-void write_header(const almanac::document& doc, std::ostream& out) {
+void write_header(const document& doc, std::ostream& out) {
   for (const std::string& line : site_header_lines(doc)) out << line << '\n';
-  const std::string bullet = doc.lang == almanac::language::ja ? "・" : "- ";
-  const std::string indent = doc.lang == almanac::language::ja ? "　" : "  ";
+  const std::string bullet = doc.lang == language::ja ? "・" : "- ";
+  const std::string indent = doc.lang == language::ja ? "　" : "  ";
   for (const auto& group : {convention_lines(doc), definition_lines(doc)}) {
     for (const std::string& text : group) {
       for (const std::string& line : wrap_text(text, line_width, bullet, indent)) {
@@ -27,17 +27,17 @@ void write_header(const almanac::document& doc, std::ostream& out) {
 }
 
 // One site's header and table.
-void write_almanac_text(const almanac::document& doc, std::ostream& out) {
+void write_almanac_text(const document& doc, std::ostream& out) {
   write_header(doc, out);
-  std::vector<std::vector<std::string>> table(1, {almanac::date_heading(doc.lang)});
+  std::vector<std::vector<std::string>> table(1, {date_heading(doc.lang)});
   std::vector<bool> right = {false};
-  for (const almanac::quantity q : doc.columns) {
-    table[0].push_back(almanac::quantity_info(q).heading(doc.lang));
+  for (const quantity q : doc.columns) {
+    table[0].push_back(quantity_info(q).heading(doc.lang));
     right.push_back(right_aligned(q, doc.lang));
   }
   for (const almanac::day_record& day : doc.days) {
     std::vector<std::string> row = {almanac::iso_date(day.day.date)};
-    for (const almanac::quantity q : doc.columns) row.push_back(text_cell(day, q, doc.lang));
+    for (const quantity q : doc.columns) row.push_back(text_cell(day, q, doc.lang));
     table.push_back(std::move(row));
   }
   out << aligned_columns(table, right);
@@ -45,14 +45,14 @@ void write_almanac_text(const almanac::document& doc, std::ostream& out) {
 
 }  // namespace
 
-void write_almanac_text(std::span<const almanac::document> docs, const render_context& /*context*/,
+void write_almanac_text(std::span<const document> docs, const render_context& /*context*/,
                         std::ostream& out) {
   const char* separator = "";
-  for (const almanac::document& doc : docs) {
+  for (const document& doc : docs) {
     out << separator;
     write_almanac_text(doc, out);
     separator = "\n";
   }
 }
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

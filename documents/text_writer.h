@@ -12,7 +12,7 @@
 #include "documents/document.h"
 #include "documents/render_context.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 // A header with the site, its coordinates, the zone, the conventions and
 // the definitions of the columns, then one row per day with columns lined
@@ -21,4 +21,4 @@ namespace tovalin::almanac {
 void write_almanac_text(std::span<const document> docs, const render_context& context,
                         std::ostream& out);
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

@@ -3,7 +3,7 @@
 #include "documents/figure_text.h"
 #include "ephemeris/astro.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 namespace {
 
@@ -32,12 +32,12 @@ constexpr double hours_per_day = 24;
 
 // Wall-clock hours of an instant within the day of `base` (days from
 // 1899-12-30 of the local date).
-double hour_of(const zoned_instant& at, double base) {
+double hour_of(const almanac::zoned_instant& at, double base) {
   return (at.local - base) * hours_per_day;
 }
 
-std::vector<hour_span> spans_between(const std::optional<found_event>& rise,
-                                     const std::optional<found_event>& set, double base) {
+std::vector<hour_span> spans_between(const std::optional<almanac::found_event>& rise,
+                                     const std::optional<almanac::found_event>& set, double base) {
   if (rise && set) {
     const double r = hour_of(rise->at, base);
     const double s = hour_of(set->at, base);
@@ -49,22 +49,22 @@ std::vector<hour_span> spans_between(const std::optional<found_event>& rise,
   return {};
 }
 
-bool above_all_day(const level_row& row, const day_record& r, bool higher_above) {
+bool above_all_day(const level_row& row, const almanac::day_record& r, bool higher_above) {
   if (higher_above) return true;
   if (row.level == sun_level::day && r.day_length_s) return *r.day_length_s > 0;
-  const std::optional<found_event>& transit = r[day_event::solar_transit];
+  const std::optional<almanac::found_event>& transit = r[day_event::solar_transit];
   return transit && transit->altitude > row.altitude;
 }
 
-chart_day chart_day_of(const day_record& r) {
+chart_day chart_day_of(const almanac::day_record& r) {
   chart_day out;
   out.date = r.day.date;
   const double base = days_from_civil(r.day.date.year, r.day.date.month, r.day.date.day);
   bool higher_above = false;
   for (const level_row& row : level_table) {
     level_day& l = out.levels[static_cast<std::size_t>(row.level)];
-    const std::optional<found_event>& rise = r[row.rise];
-    const std::optional<found_event>& set = r[row.set];
+    const std::optional<almanac::found_event>& rise = r[row.rise];
+    const std::optional<almanac::found_event>& set = r[row.set];
     if (rise) l.rise = hour_of(rise->at, base);
     if (set) l.set = hour_of(set->at, base);
     l.above = spans_between(rise, set, base);
@@ -103,8 +103,8 @@ bool chart_day::polar_night() const {
   return !d.rise && !d.set && d.above.empty();
 }
 
-day_request chart_request() {
-  day_request r;
+almanac::day_request chart_request() {
+  almanac::day_request r;
   for (const level_row& row : level_table) {
     r.events[static_cast<std::size_t>(row.rise)] = true;
     r.events[static_cast<std::size_t>(row.set)] = true;
@@ -115,11 +115,11 @@ day_request chart_request() {
   return r;
 }
 
-year_chart make_year_chart(const std::vector<day_record>& days, language lang) {
+year_chart make_year_chart(const std::vector<almanac::day_record>& days, language lang) {
   year_chart chart;
   chart.days.reserve(days.size());
   for (std::size_t i = 0; i < days.size(); ++i) {
-    const day_record& r = days[i];
+    const almanac::day_record& r = days[i];
     chart.days.push_back(chart_day_of(r));
     if (r.phase) {
       const civil_date d = r.day.date;
@@ -182,4 +182,4 @@ std::vector<chart_region> chart_regions(const year_chart& chart) {
   return regions;
 }
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

@@ -16,7 +16,7 @@
 #include "almanac/day.h"
 #include "documents/quantities.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 
 // The levels the chart shades, from the deepest: the sun's centre above
 // -18, -12 and -6 degrees, and above the sunrise altitude (day).
@@ -57,7 +57,7 @@ struct chart_day {
 // A principal phase on the chart: x is its day's index plus its wall-clock
 // hour / 24.
 struct chart_phase {
-  principal_phase phase;
+  almanac::principal_phase phase;
   double x = 0;
 };
 
@@ -86,10 +86,10 @@ struct year_chart {
 // What the days must hold for the chart: sunrise, sunset, the three
 // twilights, the solar transit, the day length and the principal phases.
 // Days computed without them chart as days without those events.
-day_request chart_request();
+almanac::day_request chart_request();
 
 // The chart of a run of days, month names in the language.
-year_chart make_year_chart(const std::vector<day_record>& days, language lang);
+year_chart make_year_chart(const std::vector<almanac::day_record>& days, language lang);
 
 // A point of a region's outline, in chart coordinates.
 struct chart_point {
@@ -112,4 +112,4 @@ struct chart_region {
 // edges, so that neighbouring runs meet without a gap.
 std::vector<chart_region> chart_regions(const year_chart& chart);
 
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

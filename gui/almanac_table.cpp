@@ -402,7 +402,7 @@ void moon_delegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
   const QRectF picture(option.rect.left() + 3, option.rect.top() + 2, side, side);
   paint_moon(
       *painter, picture, fraction.toDouble(),
-      static_cast<almanac::limb_side>(index.data(almanac_table_model::bright_side_role).toInt()));
+      static_cast<documents::limb_side>(index.data(almanac_table_model::bright_side_role).toInt()));
 }
 
 QSize moon_delegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

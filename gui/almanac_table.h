@@ -63,7 +63,7 @@ bool takes_weekday_ink(almanac_cell cell);
 class almanac_table_model : public QAbstractTableModel {
  public:
   // The moon's column: the illuminated fraction (double, 0 to 1) and the
-  // side of its bright limb (int, almanac::limb_side) for the picture.
+  // side of its bright limb (int, documents::limb_side) for the picture.
   static constexpr int fraction_role = Qt::UserRole + 1;
   static constexpr int bright_side_role = Qt::UserRole + 2;
 

@@ -112,7 +112,7 @@ void almanac_window::refresh() {
     const QSignalBlocker blocker(site_);
     site_->clear();
     for (const almanac_site& s : view_.sites()) {
-      site_->addItem(text_of(almanac::site_title(s.where, almanac::language::ja)));
+      site_->addItem(text_of(documents::site_title(s.where, documents::language::ja)));
     }
     site_->setCurrentIndex(view_.site_index());
   }

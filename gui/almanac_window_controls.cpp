@@ -117,7 +117,7 @@ QMenu* almanac_window::build_events_menu(QWidget* parent) {
   for (const almanac_event_choice& c : almanac_event_choices()) {
     if (c.event == day_event::moonrise) menu->addSeparator();
     QAction* action = menu->addAction(
-        QString::fromUtf8(almanac::quantity_info(c.time).heading(almanac::language::ja)));
+        QString::fromUtf8(documents::quantity_info(c.time).heading(documents::language::ja)));
     action->setObjectName(QStringLiteral("Event_") + day_event_info(c.event).name);
     action->setCheckable(true);
     event_actions_.push_back(action);

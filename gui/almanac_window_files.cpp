@@ -41,14 +41,14 @@ const export_row& export_info(export_kind kind) {
 }
 
 // The almanac's writer for a kind; PDF has none.
-almanac::file_format format_of(export_kind kind) {
+documents::file_format format_of(export_kind kind) {
   switch (kind) {
     case export_kind::html:
-      return almanac::file_format::html;
+      return documents::file_format::html;
     case export_kind::csv:
-      return almanac::file_format::csv;
+      return documents::file_format::csv;
     default:
-      return almanac::file_format::ics;
+      return documents::file_format::ics;
   }
 }
 
@@ -68,8 +68,9 @@ QString almanac_window::suggested_file(export_kind kind) const {
   std::string dates = std::to_string(m.year);
   if (tabs_->currentWidget() == eclipses_ && kind == export_kind::pdf) dates += "_日食・月食";
   if (span() == almanac_span::month) dates = almanac::iso_date({m.year, m.month, 1}).substr(0, 7);
-  QString name = QString::fromStdString(almanac::site_title(view_.site(), almanac::language::ja) +
-                                        "_" + dates + "." + export_info(kind).extension);
+  QString name =
+      QString::fromStdString(documents::site_title(view_.site(), documents::language::ja) + "_" +
+                             dates + "." + export_info(kind).extension);
   name.replace(QLatin1Char('/'), QLatin1Char('_'));
   return QDir(folder_.isEmpty() ? first_folder() : folder_).filePath(name);
 }

@@ -5,14 +5,15 @@
 
 namespace tovalin::gui {
 
-QPainterPath lit_part(double illuminated_fraction, almanac::limb_side bright_side,
+QPainterPath lit_part(double illuminated_fraction, documents::limb_side bright_side,
                       const QRectF& disk) {
-  using op = almanac::path_command::op;
+  using op = documents::path_command::op;
   const QPointF centre = disk.center();
   const double radius = std::min(disk.width(), disk.height()) / 2;
   const auto at = [&](double x, double y) { return centre + QPointF(x * radius, y * radius); };
   QPainterPath path;
-  for (const almanac::path_command& c : almanac::lit_outline(illuminated_fraction, bright_side)) {
+  for (const documents::path_command& c :
+       documents::lit_outline(illuminated_fraction, bright_side)) {
     switch (c.kind) {
       case op::move_to:
         path.moveTo(at(c.x, c.y));
@@ -32,7 +33,7 @@ QPainterPath lit_part(double illuminated_fraction, almanac::limb_side bright_sid
 }
 
 void paint_moon(QPainter& painter, const QRectF& area, double illuminated_fraction,
-                almanac::limb_side bright_side, const moon_colours& colours) {
+                documents::limb_side bright_side, const moon_colours& colours) {
   const double side = std::min(area.width(), area.height());
   const QRectF disk(area.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
   painter.save();

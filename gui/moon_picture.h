@@ -14,7 +14,7 @@ namespace tovalin::gui {
 
 // The lit part of the disk inscribed in `disk` (a square; the outline's
 // unit disk scaled to it): empty at the new moon.
-QPainterPath lit_part(double illuminated_fraction, almanac::limb_side bright_side,
+QPainterPath lit_part(double illuminated_fraction, documents::limb_side bright_side,
                       const QRectF& disk);
 
 struct moon_colours {
@@ -26,6 +26,6 @@ struct moon_colours {
 // The disk in the largest square centred in `area`, antialiased; the
 // painter's state is kept.
 void paint_moon(QPainter& painter, const QRectF& area, double illuminated_fraction,
-                almanac::limb_side bright_side, const moon_colours& colours = {});
+                documents::limb_side bright_side, const moon_colours& colours = {});
 
 }  // namespace tovalin::gui

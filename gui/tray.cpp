@@ -45,7 +45,7 @@ QPixmap tray_picture(double elongation, double latitude, int size, bool night) {
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
   paint_moon(painter, QRectF(0, 0, size, size), look.illuminated_fraction,
-             almanac::bright_limb_side(look.waxing, latitude));
+             documents::bright_limb_side(look.waxing, latitude));
   painter.end();
   return night ? night_of(picture) : picture;
 }
@@ -53,7 +53,8 @@ QPixmap tray_picture(double elongation, double latitude, int size, bool night) {
 int tray_picture_key(double elongation, double latitude, bool night) {
   const moon_look look = moon_look_of(elongation);
   const int fraction = static_cast<int>(std::lround(look.illuminated_fraction * 64));
-  const bool right = almanac::bright_limb_side(look.waxing, latitude) == almanac::limb_side::right;
+  const bool right =
+      documents::bright_limb_side(look.waxing, latitude) == documents::limb_side::right;
   return (fraction * 2 + (right ? 1 : 0)) * 2 + (night ? 1 : 0);
 }
 

@@ -15,11 +15,11 @@ namespace tovalin::gui {
 namespace {
 
 using almanac::principal_phase;
-using almanac::sun_level;
+using documents::sun_level;
 
 // Shades from the night to the day, as the printed chart has them.
 const QColor night_fill(0x2e, 0x36, 0x57);
-const std::array<QColor, almanac::sun_level_count> level_fills = {
+const std::array<QColor, documents::sun_level_count> level_fills = {
     QColor(0x4a, 0x5a, 0x8a), QColor(0x72, 0x84, 0xb5), QColor(0xa8, 0xb7, 0xdd),
     QColor(0xfb, 0xf1, 0xc8)};
 // The day length's strip: a wash of the ink over the background, faint
@@ -28,8 +28,8 @@ constexpr int strip_wash = 18;
 const QColor day_length_fill(0xe3, 0xb0, 0x4b);
 const QColor today_colour(0xd0, 0x21, 0x21);
 
-constexpr std::array<const char*, almanac::sun_level_count> level_names = {"天文薄明", "航海薄明",
-                                                                           "市民薄明", "昼"};
+constexpr std::array<const char*, documents::sun_level_count> level_names = {"天文薄明", "航海薄明",
+                                                                             "市民薄明", "昼"};
 constexpr std::array<principal_phase, 4> phases = {
     principal_phase::new_moon, principal_phase::first_quarter, principal_phase::full_moon,
     principal_phase::last_quarter};
@@ -70,9 +70,9 @@ chart_layout layout_of(const QRectF& area, const QFontMetricsF& metrics, std::si
 
 void paint_regions(QPainter& p, const chart_layout& l, const almanac_chart& c) {
   p.fillRect(l.plot, night_fill);
-  for (const almanac::chart_region& region : c.regions) {
+  for (const documents::chart_region& region : c.regions) {
     QPolygonF outline;
-    for (const almanac::chart_point& point : region.outline) {
+    for (const documents::chart_point& point : region.outline) {
       outline << QPointF(l.x(point.x), l.y(point.y));
     }
     const QColor& fill = level_fills[static_cast<std::size_t>(region.level)];
@@ -85,7 +85,7 @@ void paint_regions(QPainter& p, const chart_layout& l, const almanac_chart& c) {
 
 void paint_hour_grid(QPainter& p, const chart_layout& l, const almanac_chart& c,
                      const QColor& ink) {
-  for (const almanac::hour_tick& tick : c.chart.hour_ticks) {
+  for (const documents::hour_tick& tick : c.chart.hour_ticks) {
     const double y = l.y(tick.at);
     const bool labelled = !tick.label.empty();
     p.setPen(QPen(QColor(255, 255, 255, labelled ? 115 : 46), 0.6));
@@ -99,7 +99,7 @@ void paint_hour_grid(QPainter& p, const chart_layout& l, const almanac_chart& c,
 
 void paint_month_grid(QPainter& p, const chart_layout& l, const almanac_chart& c,
                       const QColor& ink) {
-  for (const almanac::month_band& m : c.chart.months) {
+  for (const documents::month_band& m : c.chart.months) {
     const double x = l.x(m.start);
     p.setPen(QPen(QColor(255, 255, 255, 115), 0.8));
     p.drawLine(QPointF(x, l.plot.top()), QPointF(x, l.plot.bottom()));
@@ -119,12 +119,12 @@ void paint_phase_mark(QPainter& p, principal_phase phase, QPointF centre, double
   const bool waxing = phase == principal_phase::first_quarter;
   paint_moon(p, QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)),
              fraction[static_cast<std::size_t>(phase)],
-             almanac::bright_limb_side(waxing, latitude));
+             documents::bright_limb_side(waxing, latitude));
 }
 
 void paint_phases(QPainter& p, const chart_layout& l, const almanac_chart& c) {
   QPen dashed(QColor(255, 255, 255, 150), 0.8, Qt::DashLine);
-  for (const almanac::chart_phase& phase : c.chart.phases) {
+  for (const documents::chart_phase& phase : c.chart.phases) {
     const double x = l.x(phase.x);
     if (phase.phase == principal_phase::new_moon || phase.phase == principal_phase::full_moon) {
       p.setPen(dashed);
@@ -226,7 +226,7 @@ void paint_legend(QPainter& p, const chart_layout& l, const almanac_chart& c, co
     const QRectF b = box(static_cast<int>(i), 1);
     paint_phase_mark(p, phases[i], b.center(), swatch / 2, c.latitude);
     item(static_cast<int>(i), 1,
-         QString::fromUtf8(almanac::phase_name(phases[i], almanac::language::ja)));
+         QString::fromUtf8(documents::phase_name(phases[i], documents::language::ja)));
   }
   const QRectF b = box(4, 1);
   p.fillRect(QRectF(b.center().x() - 0.8, b.top(), 1.6, b.height()), today_colour);

@@ -21,7 +21,7 @@
 namespace tovalin {
 namespace {
 
-using almanac::file_format;
+using documents::file_format;
 
 const almanac::site osaka{"大阪", 34.6937, 135.5023};
 const almanac::site london{"ロンドン", 51.4779, -0.0015};
@@ -66,22 +66,23 @@ TEST_F(AlmanacView, RowsHoldTheLibrarysFiguresForEveryShownEvent) {
           continue;
         }
         EXPECT_EQ(row.events[e].time,
-                  almanac::clock_text(found->at) + almanac::pass_mark(found->at.pass));
+                  documents::clock_text(found->at) + documents::pass_mark(found->at.pass));
         const bool has_bearing = almanac_event_choice_of(view.events()[e]).bearing.has_value();
         EXPECT_EQ(row.events[e].bearing, has_bearing ? bearing_text(found->azimuth) : "");
         EXPECT_EQ(row.events[e].printed_bearing,
-                  has_bearing ? dot_decimals(found->azimuth, 1) + "° " +
-                                    almanac::compass_point(found->azimuth, almanac::language::ja)
-                              : "");
+                  has_bearing
+                      ? dot_decimals(found->azimuth, 1) + "° " +
+                            documents::compass_point(found->azimuth, documents::language::ja)
+                      : "");
       }
-      EXPECT_EQ(row.day_length, almanac::duration_text(*r.day_length_s));
+      EXPECT_EQ(row.day_length, documents::duration_text(*r.day_length_s));
       EXPECT_EQ(row.moon_age, locale_fixed(r.moon->age_days, 5, 3));
       EXPECT_EQ(row.illuminated_fraction, r.moon->illuminated_fraction);
       EXPECT_EQ(row.waxing, r.moon->waxing);
       EXPECT_EQ(row.phase.has_value(), r.phase.has_value());
       if (r.phase) {
         EXPECT_EQ(row.phase_time,
-                  almanac::clock_text(r.phase->at) + almanac::pass_mark(r.phase->at.pass));
+                  documents::clock_text(r.phase->at) + documents::pass_mark(r.phase->at.pass));
       }
     }
   }
@@ -203,7 +204,7 @@ TEST_F(AlmanacView, ChosenEventsAreColumnsInTheWindowsOrder) {
   view.set_shown(day_event::civil_dawn, true);
   view.set_shown(day_event::sunrise, false);
   view.set_shown(day_event::moon_transit, true);
-  using q = almanac::quantity;
+  using q = documents::quantity;
   EXPECT_EQ(
       view.columns(),
       (std::vector<q>{q::dawn, q::civil_dawn, q::sunset, q::sunset_bearing, q::dusk, q::moonrise,

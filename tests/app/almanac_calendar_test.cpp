@@ -176,8 +176,8 @@ TEST(AlmanacCalendar, TheYearsSummaryHasItsSectionsOrNoneOutsideItsYears) {
     EXPECT_EQ(moon->rows.size(), rows) << key;
   }
   // Its files are the command line's bytes.
-  for (const auto& [format, name] :
-       {std::pair{almanac::file_format::csv, "csv"}, std::pair{almanac::file_format::ics, "ics"}}) {
+  for (const auto& [format, name] : {std::pair{documents::file_format::csv, "csv"},
+                                     std::pair{documents::file_format::ics, "ics"}}) {
     const testing::tool_result cli =
         testing::run_tool({"koyomi", "--year", "2026", "--format", name});
     ASSERT_EQ(cli.status, 0) << cli.err;
@@ -187,7 +187,7 @@ TEST(AlmanacCalendar, TheYearsSummaryHasItsSectionsOrNoneOutsideItsYears) {
   EXPECT_EQ(view.koyomi().year, 1900);
   EXPECT_TRUE(view.koyomi().sections.empty());
   EXPECT_FALSE(view.koyomi().title.empty());
-  EXPECT_THROW(view.koyomi_bytes(almanac::file_format::csv), std::runtime_error);
+  EXPECT_THROW(view.koyomi_bytes(documents::file_format::csv), std::runtime_error);
 }
 
 }  // namespace

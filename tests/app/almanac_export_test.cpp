@@ -14,7 +14,7 @@
 namespace tovalin {
 namespace {
 
-using almanac::file_format;
+using documents::file_format;
 using testing::temp_working_dir;
 
 const char* const sites_file =
@@ -29,13 +29,13 @@ almanac_browser view_of(int site) {
                          japan_clock_now);
 }
 
-std::string events_option(const std::vector<almanac::quantity>& columns) {
+std::string events_option(const std::vector<documents::quantity>& columns) {
   std::string names;
-  for (const almanac::quantity q : columns) {
+  for (const documents::quantity q : columns) {
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on
     // "literal" + std::string in a Release build.
     if (!names.empty()) names += ',';
-    names += almanac::quantity_info(q).name;
+    names += documents::quantity_info(q).name;
   }
   return names;
 }
@@ -71,7 +71,7 @@ TEST_F(AlmanacExport, FilesAreTheCommandLinesBytesForTheSameOptions) {
       view.set_shown(day_event::astronomical_dusk, true);
       view.set_shown(day_event::solar_transit, true);
     }
-    for (const almanac::format_row& f : almanac::file_formats()) {
+    for (const documents::format_row& f : documents::file_formats()) {
       std::vector<std::string> args = {
           "almanac",
           "--ini",
@@ -81,7 +81,7 @@ TEST_F(AlmanacExport, FilesAreTheCommandLinesBytesForTheSameOptions) {
           "--format",
           f.name,
           "--events",
-          events_option(almanac::columns_for(f.format, view.columns()))};
+          events_option(documents::columns_for(f.format, view.columns()))};
       if (c.zone != nullptr) args.insert(args.end(), {"--tz", c.zone});
       if (c.span == almanac_span::month) {
         args.insert(args.end(), {"--month", "2001-10"});

@@ -32,15 +32,15 @@ const char* const three_sites =
     "[London]\nIDO=51.5\nKEIDO=-0.12\nTZ=Europe/London\n"
     "[Sapporo]\nIDO=43.06\nKEIDO=141.35\n";
 
-std::string streamed(const cli::options& o, const std::vector<almanac::document>& docs,
-                     const almanac::render_context& context) {
+std::string streamed(const cli::options& o, const std::vector<documents::document>& docs,
+                     const documents::render_context& context) {
   std::string out;
   cli::almanac_stream stream(o.format, context, docs.size(),
                              [&out](std::string_view part) { out += part; });
   if (stream.needs_preview()) {
-    for (const almanac::document& doc : docs) stream.preview(doc);
+    for (const documents::document& doc : docs) stream.preview(doc);
   }
-  for (const almanac::document& doc : docs) stream.add(doc);
+  for (const documents::document& doc : docs) stream.add(doc);
   stream.finish();
   return out;
 }
@@ -59,14 +59,14 @@ TEST(AlmanacStream, EveryFormatStreamsTheWritersBytes) {
       args.insert(args.end(), format.begin(), format.end());
       if (all_sites) args.push_back("--all-sites");
       const cli::options o = cli::parse_options(args);
-      almanac::render_context context;
+      documents::render_context context;
       context.bom = o.bom;
       context.generator = "test";
       context.now = encode_date_time(2024, 10, 28, 12, 0, 0);
       context.site_column = o.all_sites;
-      const std::vector<almanac::document> docs = cli::almanac_documents(o, {}, *context.now);
+      const std::vector<documents::document> docs = cli::almanac_documents(o, {}, *context.now);
       std::ostringstream whole;
-      almanac::writer_for(o.format)(docs, context, whole);
+      documents::writer_for(o.format)(docs, context, whole);
       const std::string stream = streamed(o, docs, context);
       const std::string expected = whole.str();
       const auto differ =
@@ -106,12 +106,12 @@ TEST(AlmanacStream, TheToolsJsonHeaderStatesARepeatedHourExactlyWhenADayShowsOne
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.find(convention) != std::string::npos, c.repeated);
     const cli::options o = cli::parse_options(args);
-    almanac::render_context context;
+    documents::render_context context;
     context.generator = run.out.substr(run.out.find("\"generator\": \"") + 14);
     context.generator.resize(context.generator.find('"'));
     context.site_column = o.all_sites;
     std::ostringstream whole;
-    almanac::writer_for(o.format)(
+    documents::writer_for(o.format)(
         cli::almanac_documents(o, {}, encode_date_time(2024, 10, 28, 12, 0, 0)), context, whole);
     EXPECT_TRUE(run.out == whole.str());
   }

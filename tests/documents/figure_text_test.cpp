@@ -13,7 +13,7 @@
 #include "text/label_format.h"
 #include "text/number_text.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 namespace {
 
 TEST(FigureText, ClockTextIsTheWindowsTimeOfTheLocalReading) {
@@ -28,16 +28,16 @@ TEST(FigureText, ClockTextIsTheWindowsTimeOfTheLocalReading) {
       46000.123456789,
   };
   for (const TDateTime t : readings) {
-    zoned_instant at;
+    almanac::zoned_instant at;
     at.local = t;
     EXPECT_EQ(clock_text(at), format_clock_time(t)) << t;
   }
 }
 
 TEST(FigureText, RepeatedHourMarksAndDurations) {
-  EXPECT_STREQ(pass_mark(clock_pass::only), "");
-  EXPECT_STREQ(pass_mark(clock_pass::first), "a");
-  EXPECT_STREQ(pass_mark(clock_pass::second), "b");
+  EXPECT_STREQ(pass_mark(almanac::clock_pass::only), "");
+  EXPECT_STREQ(pass_mark(almanac::clock_pass::first), "a");
+  EXPECT_STREQ(pass_mark(almanac::clock_pass::second), "b");
   struct duration_case {
     double seconds;
     const char* text;
@@ -103,4 +103,4 @@ TEST(FigureText, CoordinatesNameTheHemispheres) {
 }
 
 }  // namespace
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

@@ -9,7 +9,7 @@
 #include "documents/conventions.h"
 #include "support/text_count.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 namespace {
 
 using tovalin::testing::count_of;
@@ -19,21 +19,21 @@ std::vector<quantity> printed_columns() {
   return {d.begin(), d.end()};
 }
 
-document printed(const site& where, const char* zone, const date_span& dates,
+document printed(const almanac::site& where, const char* zone, const almanac::date_span& dates,
                  language lang = language::ja) {
-  return make_document(where, time_zone(zone), dates, printed_columns(), lang,
+  return make_document(where, almanac::time_zone(zone), dates, printed_columns(), lang,
                        {.year_chart = true});
 }
 
-const site tromso{"Tromsø", 69.6492, 18.9553};
+const almanac::site tromso{"Tromsø", 69.6492, 18.9553};
 
 TEST(Html, YearPageIsSelfContainedWithTwelveMonthsAndTheChart) {
   std::vector<quantity> every;
   for (const quantity_row& row : quantity_table) every.push_back(row.id);
   const std::vector<document> docs = {
-      printed(tromso, "Europe/Oslo", year_span(2026)),
-      make_document(tromso, time_zone("Europe/Oslo"), year_span(2026), every, language::en,
-                    {.year_chart = true})};
+      printed(tromso, "Europe/Oslo", almanac::year_span(2026)),
+      make_document(tromso, almanac::time_zone("Europe/Oslo"), almanac::year_span(2026), every,
+                    language::en, {.year_chart = true})};
   const std::string page = render_html(docs, {});
   for (const char* fetches : {"<script", "http://", "https://", "src=", "url(", "@import", "<link",
                               "<img", "<iframe", "<object"}) {
@@ -63,7 +63,7 @@ TEST(Html, YearPageIsSelfContainedWithTwelveMonthsAndTheChart) {
 TEST(Html, ShortRunsTakeOnePagePerMonthTouchedAndNoChart) {
   const std::vector<document> docs = {
       printed(tromso, "Europe/Oslo", {{2026, 1, 20}, 40}),
-      printed({"Tokyo", 35.6895, 139.6917}, "Asia/Tokyo", month_span(2026, 3))};
+      printed({"Tokyo", 35.6895, 139.6917}, "Asia/Tokyo", almanac::month_span(2026, 3))};
   const std::string page = render_html(docs, {});
   EXPECT_EQ(count_of(page, "<section class=\"page month\">"), 3);
   EXPECT_EQ(count_of(page, "<section class=\"page chart\">"), 0);
@@ -71,7 +71,7 @@ TEST(Html, ShortRunsTakeOnePagePerMonthTouchedAndNoChart) {
 }
 
 TEST(Html, WeekendsAndTodayAreMarked) {
-  const std::vector<document> docs = {printed(tromso, "Europe/Oslo", month_span(2026, 3))};
+  const std::vector<document> docs = {printed(tromso, "Europe/Oslo", almanac::month_span(2026, 3))};
   html_options options;
   // Saturday 14 March in Tromsø: 23:30 UTC on the 13th, Japan time 08:30.
   options.now = encode_date_time(2026, 3, 14, 8, 30);
@@ -89,9 +89,9 @@ TEST(Html, WeekendsAndTodayAreMarked) {
 }
 
 TEST(Html, SiteNamesAreEscapedAndTheZoneIsNamed) {
-  const site odd{"<b>Bay</b> & \"Co\"", 51.5, -0.1};
+  const almanac::site odd{"<b>Bay</b> & \"Co\"", 51.5, -0.1};
   const std::vector<document> docs = {
-      printed(odd, "Europe/London", month_span(2026, 3), language::en)};
+      printed(odd, "Europe/London", almanac::month_span(2026, 3), language::en)};
   const std::string page = render_html(docs, {});
   EXPECT_EQ(page.find("<b>Bay</b>"), std::string::npos);
   EXPECT_NE(page.find("&lt;b&gt;Bay&lt;/b&gt; &amp; &quot;Co&quot; — March 2026"),
@@ -105,17 +105,17 @@ TEST(Html, TimesInTheRepeatedHourCarryTheirPass) {
   // A made-up day whose sunrise falls in the second pass of the hour and
   // whose sunset is missing.
   document doc{tromso,
-               time_zone("Europe/London"),
+               almanac::time_zone("Europe/London"),
                {{2026, 10, 25}, 1},
                {quantity::sunrise, quantity::sunset},
                language::ja,
                {},
                std::nullopt};
-  day_record r;
-  r.day = time_zone("Europe/London").day({2026, 10, 25});
-  found_event e;
+  almanac::day_record r;
+  r.day = almanac::time_zone("Europe/London").day({2026, 10, 25});
+  almanac::found_event e;
   e.at.local = encode_date_time(2026, 10, 25, 1, 30, 5);
-  e.at.pass = clock_pass::second;
+  e.at.pass = almanac::clock_pass::second;
   r.events[static_cast<std::size_t>(day_event::sunrise)] = e;
   doc.days = {r};
   const std::string page = render_html(std::span(&doc, 1), {});
@@ -125,4 +125,4 @@ TEST(Html, TimesInTheRepeatedHourCarryTheirPass) {
 }
 
 }  // namespace
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

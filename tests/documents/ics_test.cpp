@@ -12,7 +12,7 @@
 
 #include "documents/ical_text.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 namespace {
 
 std::vector<std::string> physical_lines(const std::string& text) {
@@ -103,17 +103,19 @@ TEST(IcalText, UtcInstantsAgreeWithTheLocalReadingInEveryZone) {
       {"Europe/Amsterdam", -1262304000000, "19300101T000000Z"},
   };
   for (const utc_case& c : cases) {
-    const zoned_instant at = time_zone(c.zone).at(japan_time_from_unix_ms(c.unix_ms));
-    EXPECT_EQ(ical_utc(at), c.utc) << c.zone << " " << iso_8601(at);
+    const almanac::zoned_instant at =
+        almanac::time_zone(c.zone).at(japan_time_from_unix_ms(c.unix_ms));
+    EXPECT_EQ(ical_utc(at), c.utc) << c.zone << " " << almanac::iso_8601(at);
   }
 }
 
-const site tokyo{"東京", 35.6895, 139.6917};
-const site sapporo{"札幌", 43.0621, 141.3544};
+const almanac::site tokyo{"東京", 35.6895, 139.6917};
+const almanac::site sapporo{"札幌", 43.0621, 141.3544};
 
-document phases_of(const site& where, const char* zone, std::vector<quantity> events,
+document phases_of(const almanac::site& where, const char* zone, std::vector<quantity> events,
                    language lang = language::ja) {
-  return make_document(where, time_zone(zone), year_span(2026), std::move(events), lang);
+  return make_document(where, almanac::time_zone(zone), almanac::year_span(2026), std::move(events),
+                       lang);
 }
 
 std::vector<std::string> values_of(const std::string& calendar, const std::string& name) {
@@ -164,8 +166,8 @@ int seconds_of_day(const std::string& utc) {
 // holiday's stamp its own day.
 TEST(Ics, IdentitiesAreFixedBySiteAndDayAndStampedWithTheEvent) {
   const std::vector<quantity> events = {quantity::phase, quantity::holiday};
-  const std::vector<document> docs = {
-      make_document(tokyo, time_zone("Asia/Tokyo"), month_span(2026, 1), events, language::ja)};
+  const std::vector<document> docs = {make_document(
+      tokyo, almanac::time_zone("Asia/Tokyo"), almanac::month_span(2026, 1), events, language::ja)};
   const std::string calendar = render_ics(docs, events);
   const std::vector<std::string> uids = values_of(calendar, "UID");
   const std::vector<std::string> stamps = values_of(calendar, "DTSTAMP");
@@ -218,7 +220,7 @@ TEST(Ics, DefaultCalendarHoldsThePrincipalPhasesOncePerDay) {
 }
 
 TEST(Ics, EnglishSummariesAndEscapedSiteNames) {
-  const site odd{"Bay, North; \\ side", 51.5, -0.1};
+  const almanac::site odd{"Bay, North; \\ side", 51.5, -0.1};
   const std::vector<quantity> events = {quantity::phase};
   const std::vector<document> docs = {phases_of(odd, "Europe/London", events, language::en)};
   const std::string calendar = render_ics(docs, events);
@@ -257,4 +259,4 @@ TEST(Ics, AlarmsAddOneDisplayAlarmToEachTimedEventAndNothingElse) {
 }
 
 }  // namespace
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

@@ -10,7 +10,7 @@
 #include "documents/svg.h"
 #include "text/number_text.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 namespace {
 
 using op = path_command::op;
@@ -107,4 +107,4 @@ TEST(PhasePicture, SvgNumbersAreShortAndLocaleFree) {
 }
 
 }  // namespace
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 namespace {
 
 TEST(Quantities, NamesAndMachineKeysAreUniqueAndFoundByName) {
@@ -58,7 +58,7 @@ TEST(Quantities, EarlierCsvColumnsComeFirstInTheirOrder) {
 TEST(Quantities, ColumnsAskForWhatFillsThem) {
   const quantity columns[] = {quantity::sunrise_bearing, quantity::solar_transit_altitude,
                               quantity::illumination};
-  const day_request r = request_for(columns);
+  const almanac::day_request r = request_for(columns);
   EXPECT_TRUE(r.events[static_cast<std::size_t>(day_event::sunrise)]);
   EXPECT_TRUE(r.events[static_cast<std::size_t>(day_event::solar_transit)]);
   EXPECT_FALSE(r.events[static_cast<std::size_t>(day_event::dawn)]);
@@ -66,10 +66,10 @@ TEST(Quantities, ColumnsAskForWhatFillsThem) {
   EXPECT_FALSE(r.phase);
   EXPECT_FALSE(r.day_length);
   // The twilights come on request only.
-  const day_request data = request_for(default_data_quantities());
+  const almanac::day_request data = request_for(default_data_quantities());
   EXPECT_TRUE(data.phase && data.day_length && data.moon);
   EXPECT_FALSE(data.events[static_cast<std::size_t>(day_event::civil_dawn)]);
 }
 
 }  // namespace
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

@@ -11,11 +11,11 @@
 #include "documents/html.h"
 #include "sky/day_events.h"
 
-namespace tovalin::almanac {
+namespace tovalin::documents {
 namespace {
 
 struct chart_site {
-  site where;
+  almanac::site where;
   const char* zone;
 };
 
@@ -25,8 +25,8 @@ const chart_site longyearbyen{{"Longyearbyen", 78.2232, 15.6267}, "Arctic/Longye
 const chart_site mcmurdo{{"McMurdo", -77.85, 166.67}, "Antarctica/McMurdo"};
 
 document year_of(const chart_site& s, int year) {
-  return make_document(s.where, time_zone(s.zone), year_span(year), {}, language::ja,
-                       {.year_chart = true});
+  return make_document(s.where, almanac::time_zone(s.zone), almanac::year_span(year), {},
+                       language::ja, {.year_chart = true});
 }
 
 constexpr crossing_target level_targets[] = {crossing_target::astronomical,
@@ -53,7 +53,7 @@ bool near_crossing(const level_day& l, double h) {
 int disagreements(const chart_site& s, const document& doc, const year_chart& chart) {
   int count = 0;
   for (std::size_t i = 0; i < chart.days.size(); ++i) {
-    const local_day& day = doc.days[i].day;
+    const almanac::local_day& day = doc.days[i].day;
     if (day.length_ms != 86400000) continue;  // wall clock = start + hours only on these
     std::unique_ptr<astro> sun = make_body(body_kind::sun, day.start.clock);
     for (std::size_t l = 0; l < sun_level_count; ++l) {
@@ -160,11 +160,11 @@ TEST(YearChart, AxesAndPhasesFollowTheCalendar) {
   ASSERT_GE(chart.phases.size(), 48u);
   ASSERT_LE(chart.phases.size(), 51u);
   for (const chart_phase& p : chart.phases) {
-    const day_record& r = doc.days[static_cast<std::size_t>(p.x)];
+    const almanac::day_record& r = doc.days[static_cast<std::size_t>(p.x)];
     ASSERT_TRUE(r.phase);
     EXPECT_EQ(r.phase->phase, p.phase);
   }
 }
 
 }  // namespace
-}  // namespace tovalin::almanac
+}  // namespace tovalin::documents

@@ -234,12 +234,12 @@ TEST_F(almanac_window_test, ExportWritesEachKindOfFileForTheMonthOrTheChartsYear
   window->refresh();
   const struct {
     export_kind kind;
-    almanac::file_format format;
-  } writers[] = {{export_kind::html, almanac::file_format::html},
-                 {export_kind::csv, almanac::file_format::csv},
-                 {export_kind::ics, almanac::file_format::ics}};
+    documents::file_format format;
+  } writers[] = {{export_kind::html, documents::file_format::html},
+                 {export_kind::csv, documents::file_format::csv},
+                 {export_kind::ics, documents::file_format::ics}};
   for (const auto& w : writers) {
-    const QString path = dir.filePath(QStringLiteral("out.") + almanac::format_name(w.format));
+    const QString path = dir.filePath(QStringLiteral("out.") + documents::format_name(w.format));
     ASSERT_TRUE(window->export_to(w.kind, path));
     EXPECT_EQ(read(path).toStdString(), window->view().file_bytes(w.format, almanac_span::month));
     EXPECT_TRUE(child<QLabel>("AlmanacStatus")->text().contains(path));
@@ -269,7 +269,7 @@ TEST_F(almanac_window_test, ExportWritesEachKindOfFileForTheMonthOrTheChartsYear
   EXPECT_EQ(pdf_pages(read(dir.filePath(QStringLiteral("printed.pdf")))), page_count(year));
   ASSERT_TRUE(window->export_to(export_kind::ics, dir.filePath(QStringLiteral("year.ics"))));
   EXPECT_EQ(read(dir.filePath(QStringLiteral("year.ics"))).toStdString(),
-            window->view().file_bytes(almanac::file_format::ics, almanac_span::year));
+            window->view().file_bytes(documents::file_format::ics, almanac_span::year));
   EXPECT_TRUE(errors.empty());
 
   EXPECT_FALSE(window->export_to(export_kind::csv, dir.filePath(QStringLiteral("no/such.csv"))));
@@ -368,7 +368,7 @@ TEST_F(almanac_window_test, SummaryTabShowsTheYearsTablesWhenChosen) {
   ASSERT_TRUE(window->export_to(export_kind::csv, dir.filePath(QStringLiteral("k.csv"))));
   QFile csv(dir.filePath(QStringLiteral("k.csv")));
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-  EXPECT_EQ(csv.readAll().toStdString(), window->view().koyomi_bytes(almanac::file_format::csv));
+  EXPECT_EQ(csv.readAll().toStdString(), window->view().koyomi_bytes(documents::file_format::csv));
   ASSERT_TRUE(window->export_to(export_kind::pdf, dir.filePath(QStringLiteral("k.pdf"))));
   QFile pdf(dir.filePath(QStringLiteral("k.pdf")));
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
