@@ -14,6 +14,7 @@ namespace {
 
 using testing::run_tool;
 using testing::tool_result;
+using testing::with;
 using words = std::vector<std::string>;
 
 // Each command with the arguments it needs besides the option tried.
