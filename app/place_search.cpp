@@ -1,5 +1,6 @@
 #include "app/place_search.h"
 
+#include "places/place_ranking.h"
 #include "text/decimal.h"
 #include "text/number_text.h"
 
@@ -18,9 +19,12 @@ const std::vector<places::place>& place_search::find(std::string_view text) {
 }
 
 std::string place_search::line(const places::place& place) {
-  std::string text = place.name + ideographic_space;
-  if (!place.state.empty()) text += place.state + ", ";
-  return text + place.country + ideographic_space + round_trip_text(place.latitude) + ", " +
+  std::string text = places::listed_name(place) + ideographic_space;
+  if (place.country_code != "JP") {
+    if (!place.state.empty()) text += place.state + ", ";
+    text += place.country + ideographic_space;
+  }
+  return text + round_trip_text(place.latitude) + ", " +
          round_trip_text(place.longitude) + ideographic_space + place.zone;
 }
 

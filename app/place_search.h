@@ -29,7 +29,8 @@ class place_search {
   const std::vector<places::place>& find(std::string_view text);
   const std::vector<places::place>& matches() const { return matches_; }
 
-  // One place as a line of the list: "鎌倉市　神奈川県, 日本　35.30889, 139.55028　Asia/Tokyo".
+  // One place as a line of the list: "府中市（東京都）　35.66885, 139.47772　Asia/Tokyo",
+  // "London　England, United Kingdom　51.50853, -0.12574　Europe/London".
   static std::string line(const places::place& place);
 
  private:

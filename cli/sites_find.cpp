@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/tool.h"
+#include "places/place_ranking.h"
 #include "text/number_text.h"
 #include "text/quoting.h"
 #include "text/terminal_text.h"
@@ -41,8 +42,8 @@ void print_json(const std::vector<places::place>& found, std::ostream& out) {
 }  // namespace
 
 std::string place_line(const places::place& p) {
-  std::string line = p.name;
-  if (!p.state.empty()) line += ", " + p.state;
+  std::string line = places::listed_name(p);
+  if (!p.state.empty() && p.country_code != "JP") line += ", " + p.state;
   return line + ", " + p.country + " (" + round_trip_text(p.latitude) + ", " +
          round_trip_text(p.longitude) + ", " + p.zone + ")";
 }

@@ -4,7 +4,9 @@
 #include <future>
 
 #include "places/catalogue.h"
+#include "places/municipalities.h"
 #include "places/place_index.h"
+#include "places/place_ranking.h"
 
 namespace tovalin::places {
 
@@ -44,6 +46,7 @@ std::unique_ptr<place_index> build_index(const std::string& language,
     names.other = catalogue_for(catalogue_dir, language);
   }
   const std::vector<geonames_city> cities = read_geonames_cities();
+  japanese_municipalities();  // built here too, off the thread that will search
   auto built = std::make_unique<place_index>();
   built->reserve(cities.size());
   for (const geonames_city& city : cities) built->add(city, names);
@@ -74,7 +77,13 @@ std::size_t gazetteer::size() {
 
 std::vector<place> gazetteer::search(std::string_view query, std::size_t limit) {
   load();
-  return index_->search(parse_query(query), limit);
+  const parsed_query parsed = parse_query(query);
+  // More than limit: GeoNames' places of Japan that are municipalities go.
+  constexpr std::size_t duplicates_room = 40;
+  std::vector<place> world = index_->search(parsed, limit + duplicates_room);
+  const bool japanese = is_language(language_, "ja");
+  return ranked_places(japanese_municipalities(), parsed, std::move(world),
+                       japan_first(query, language_), japanese ? "日本" : "Japan", limit);
 }
 
 std::optional<place> unambiguous(const std::vector<place>& places) {

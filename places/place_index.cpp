@@ -15,6 +15,15 @@ std::string shown_text(const name_catalogues& names, const std::string& key,
   return text.empty() ? english : std::string(text);
 }
 
+// A place of Japan is named in Japanese whatever the language, as its
+// people write it; the shown language's name where the catalogue has none.
+std::string name_of(const name_catalogues& names, const geonames_city& city, const std::string& key,
+                    const std::string& english) {
+  const std::string_view japanese = translation(names.japanese, key);
+  if (city.country_code == "JP" && !japanese.empty()) return std::string(japanese);
+  return shown_text(names, key, english);
+}
+
 // Adds the keys of texts to store, each once.
 void add_keys(key_store& store, std::uint32_t from, const std::vector<std::u32string>& keys) {
   for (const std::u32string& key : keys) {
@@ -65,8 +74,8 @@ parsed_query parse_query(std::string_view query) {
 
 void place_index::add(const geonames_city& city, const name_catalogues& names) {
   entry e;
-  e.shown.name = shown_text(names, city.id, city.name);
-  e.shown.state = shown_text(names, city.state_key, city.state);
+  e.shown.name = name_of(names, city, city.id, city.name);
+  e.shown.state = name_of(names, city, city.state_key, city.state);
   e.shown.country = shown_text(names, city.country_code, city.country);
   e.shown.country_code = city.country_code;
   e.shown.latitude = city.latitude;

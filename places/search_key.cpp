@@ -86,7 +86,9 @@ void append_letter(std::u32string& key, char32_t c) {
   } else if (letter != '~') {
     key.push_back(static_cast<char32_t>(letter));
   } else if (c >= 0x30A1 && c <= 0x30F6) {
-    key.push_back(c - 0x60);  // katakana as hiragana
+    append_letter(key, c - 0x60);  // katakana as hiragana
+  } else if (c == U'ゕ' || c == U'ゖ') {
+    key.push_back(c == U'ゕ' ? U'か' : U'け');  // 六ヶ所 is written 六ケ所 too
   } else {
     key.push_back(c);
   }

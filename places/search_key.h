@@ -12,7 +12,8 @@ namespace tovalin::places {
 // The key of a name or of a typed query (UTF-8; invalid bytes become
 // U+FFFD): full-width ASCII as ASCII, half-width katakana as full-width,
 // katakana as hiragana, Latin letters in lower case without accents
-// ("Ōsaka" and "ＯＳＡＫＡ" give "osaka"), blanks and punctuation left out,
+// ("Ōsaka" and "ＯＳＡＫＡ" give "osaka"), the small ヶ and ヵ of names as
+// the large ケ and カ (鶴ヶ島 and 鶴ケ島 give one key), blanks and punctuation left out,
 // and the Latin spellings of a Japanese long vowel or of ん before b, m, p
 // made one ("Toukyou", "Tōkyō" and "Tokyo" give "tokyo"; "Shimbashi" and
 // "Shinbashi" give "shinbashi"). Empty when nothing is left.

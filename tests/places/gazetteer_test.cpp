@@ -1,9 +1,9 @@
-// The gazetteer over Debian's GeoNames data: a table of what people type
-// for a place, in kanji, kana, romaji with and without macrons and
-// full-width Latin, against where the place is. Reference coordinates are
-// those of the town halls (Geospatial Information Authority of Japan) or
-// the city centres (Wikipedia); GeoNames puts a place within a few
-// kilometres of them.
+// The gazetteer over its two sources, Japan's municipalities and Debian's
+// GeoNames data: a table of what people type for a place, in kanji, kana,
+// romaji with and without macrons and full-width Latin, against where the
+// place is. Reference coordinates are those of the town halls (Geospatial
+// Information Authority of Japan) or the city centres (Wikipedia); GeoNames
+// puts a place within a few kilometres of them.
 
 #include "places/gazetteer.h"
 
@@ -58,14 +58,12 @@ TEST_F(Gazetteer, FindsThePlaceHoweverItsNameIsTyped) {
       {"東京", "東京都", "東京都", 35.6895, 139.6917, match_kind::exact},
       {"きょうと", "京都市", "京都府", 35.0116, 135.7681, match_kind::exact},
       {"さっぽろ", "札幌市", "北海道", 43.0642, 141.3469, match_kind::exact},
-      {"Sendai, Miyagi", "仙台", "宮城県", 38.2682, 140.8694, match_kind::exact},
-      {"仙台", "仙台", "宮城県", 38.2682, 140.8694, match_kind::exact},
-      // The data holds one 府中: the city in Hiroshima (named 町 in the
-      // catalogue); Fuchū in Tokyo is not among its places.
-      {"府中", "府中町", "広島県", 34.5683, 133.2364, match_kind::exact},
-      {"ふちゅう", "府中町", "広島県", 34.5683, 133.2364, match_kind::prefix},  // Fuchūchō
-      // No Japanese name in the catalogue: found by its romanised one.
-      {"とやま", "Toyama-shi", "富山県", 36.6959, 137.2137, match_kind::exact},
+      {"Sendai, Miyagi", "仙台市", "宮城県", 38.2682, 140.8694, match_kind::exact},
+      {"仙台", "仙台市", "宮城県", 38.2682, 140.8694, match_kind::exact},
+      // Three 府中, Tokyo's city first (place_ranking_test).
+      {"府中", "府中市", "東京都", 35.6689, 139.4778, match_kind::exact},
+      {"ふちゅう", "府中市", "東京都", 35.6689, 139.4778, match_kind::exact},
+      {"とやま", "富山市", "富山県", 36.6959, 137.2137, match_kind::exact},
       {"London, Canada", "ロンドン", "オンタリオ州", 42.9849, -81.2453, match_kind::exact},
       {"ロンドン, 英国", "ロンドン", "イングランド", 51.5072, -0.1276, match_kind::exact},
   };
@@ -81,6 +79,8 @@ TEST_F(Gazetteer, FindsThePlaceHoweverItsNameIsTyped) {
   }
 }
 
+// Japan's places in Japanese whatever the language; the rest of the world
+// in the user's.
 TEST_F(Gazetteer, GivesNamesZoneAndCountryInTheUsersLanguage) {
   const std::vector<place> ja = japanese().search("鎌倉", 1);
   ASSERT_EQ(ja.size(), 1u);
@@ -89,12 +89,20 @@ TEST_F(Gazetteer, GivesNamesZoneAndCountryInTheUsersLanguage) {
   EXPECT_EQ(ja[0].zone, "Asia/Tokyo");
   const std::vector<place> en = english().search("鎌倉", 1);
   ASSERT_EQ(en.size(), 1u);
-  EXPECT_EQ(en[0].name, "Kamakura");
-  EXPECT_EQ(en[0].state, "Kanagawa");
+  EXPECT_EQ(en[0].name, "鎌倉市");
+  EXPECT_EQ(en[0].state, "神奈川県");
   EXPECT_EQ(en[0].country, "Japan");
+  // Not a municipality (a town of 薩摩川内市): GeoNames' own, in Japanese.
+  const std::vector<place> sendai = english().search("Sendai, Kagoshima", 1);
+  ASSERT_EQ(sendai.size(), 1u);
+  EXPECT_EQ(sendai[0].name, "川内市");
+  EXPECT_EQ(sendai[0].state, "鹿児島県");
   const std::vector<place> london = english().search("London", 1);
   ASSERT_EQ(london.size(), 1u);
+  EXPECT_EQ(london[0].name, "London");
+  EXPECT_EQ(london[0].state, "England");
   EXPECT_EQ(london[0].zone, "Europe/London");
+  EXPECT_EQ(japanese().search("London", 1)[0].name, "ロンドン");
 }
 
 TEST_F(Gazetteer, AnAmbiguousNameListsEveryCandidateLargestFirst) {
@@ -120,32 +128,16 @@ TEST_F(Gazetteer, AnAmbiguousNameListsEveryCandidateLargestFirst) {
   ASSERT_TRUE(unambiguous(narrowed).has_value());
   EXPECT_EQ(unambiguous(narrowed)->state, "福岡県");
   EXPECT_TRUE(unambiguous(japanese().search("鎌倉", 10)).has_value());
-  EXPECT_FALSE(unambiguous(japanese().search("Kama", 10)).has_value());  // many beginnings
+  EXPECT_FALSE(unambiguous(japanese().search("Kawa", 10)).has_value());  // many beginnings
+  // 嘉麻市 is the one whole name among the beginnings.
+  EXPECT_EQ(unambiguous(japanese().search("Kama", 10))->name, "嘉麻市");
 }
 
 TEST_F(Gazetteer, ANameItDoesNotHoldFindsNothing) {
-  for (const char* query : {"xyzzyq", "府中, 東京", "", "、", "ー"}) {
+  for (const char* query : {"xyzzyq", "府中, 大阪", "", "、", "ー"}) {
     EXPECT_TRUE(japanese().search(query, 10).empty()) << query;
   }
   EXPECT_TRUE(unambiguous({}).has_value() == false);
-}
-
-TEST_F(Gazetteer, RanksWholeNamesThenBeginningsEachByPopulation) {
-  for (const char* query : {"Osaka", "Kawa", "ロンドン", "sendia"}) {
-    const std::vector<place> found = english().search(query, 40);
-    ASSERT_FALSE(found.empty()) << query;
-    for (std::size_t i = 1; i < found.size(); ++i) {
-      const place& a = found[i - 1];
-      const place& b = found[i];
-      EXPECT_TRUE(a.match < b.match || (a.match == b.match && a.population >= b.population))
-          << query << ": " << a.name << " before " << b.name;
-    }
-  }
-  EXPECT_EQ(english().search("Kawa", 3).size(), 3u);  // the limit holds
-  // Near misses only when no name matches: Tamamura is two slips from
-  // Kamakura, and Kamakura itself is there.
-  EXPECT_EQ(english().search("Kamakura", 10).size(), 1u);
-  for (const place& p : english().search("sendia", 10)) EXPECT_EQ(p.match, match_kind::near);
 }
 
 // The figures of libgeonames0 0.3.0 as Debian ships it; a new version of

@@ -1,0 +1,36 @@
+# Turns places/data/municipalities.csv into rows of a C++ table, so that the
+# program carries Japan's municipalities with no file to find at run time:
+#   cmake -DINPUT=municipalities.csv -DOUTPUT=municipality_rows.inc -P embed_municipalities.cmake
+# Each row: {prefecture code, "prefecture", municipality code, "name",
+# "reading", latitude, longitude}. A row of another shape stops the build.
+file(STRINGS "${INPUT}" lines ENCODING UTF-8)
+list(POP_FRONT lines header)
+if(NOT header STREQUAL "pid,pref,cid,city,citykana,lat,lng,lgcode")
+  message(FATAL_ERROR "${INPUT}: unexpected header: ${header}")
+endif()
+set(number "^-?[0-9]+(\\.[0-9]+)?$")
+set(rows "")
+set(count 0)
+foreach(line IN LISTS lines)
+  math(EXPR count "${count} + 1")
+  string(REPLACE "," ";" fields "${line}")
+  list(LENGTH fields length)
+  if(NOT length EQUAL 8 OR line MATCHES "[\"\\\\]")
+    message(FATAL_ERROR "${INPUT}: row ${count} is not 8 plain fields: ${line}")
+  endif()
+  list(GET fields 0 pid)
+  list(GET fields 1 pref)
+  list(GET fields 2 cid)
+  list(GET fields 3 city)
+  list(GET fields 4 kana)
+  list(GET fields 5 lat)
+  list(GET fields 6 lng)
+  if(NOT pid MATCHES "^[0-9]+$" OR NOT cid MATCHES "^[0-9]+$" OR NOT lat MATCHES "${number}"
+     OR NOT lng MATCHES "${number}" OR city STREQUAL "" OR kana STREQUAL "")
+    message(FATAL_ERROR "${INPUT}: row ${count} has a bad field: ${line}")
+  endif()
+  string(APPEND rows "{${pid}, \"${pref}\", ${cid}, \"${city}\", \"${kana}\", ${lat}, ${lng}},\n")
+endforeach()
+file(WRITE "${OUTPUT}.new" "// Generated from ${INPUT} by embed_municipalities.cmake; ${count} rows.\n${rows}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")
