@@ -10,7 +10,8 @@ std::string about_text() {
   return "Tovalin " TOVALIN_VERSION
          " — 太陽と月の時計\n"
          "GNU GPL バージョン 3 以降 (GPL-3.0-or-later)\n"
-         "地名と座標: GeoNames (geonames.org, CC BY 4.0)\n"
+         "地名と座標: 全国の市区町村 (国土地理院・J-LIS, code4fukui/localgovjp, CC0)、"
+         "GeoNames (geonames.org, CC BY 4.0)\n"
          "\n"
          "時刻は日本標準時 (UTC+9)。\n"
          "日の出・日の入は太陽の上縁、月の出・月の入は月の中心が地平線に接する時刻"

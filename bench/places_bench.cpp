@@ -1,10 +1,12 @@
 // The gazetteer's costs: reading the GeoNames places and their Japanese
-// names into the index (once, at the first search), and one query over the
-// whole index (each keystroke in the sites editor's search).
+// names into the index and building the municipalities' index (once, at the
+// first search), and one query over both sources (each keystroke in the
+// sites editor's search; the target is under 5 ms).
 
 #include <benchmark/benchmark.h>
 
 #include "places/gazetteer.h"
+#include "places/municipalities.h"
 
 namespace tovalin::places {
 namespace {
@@ -18,16 +20,30 @@ void BM_GazetteerLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_GazetteerLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The 1,916 municipalities' keys from the compiled-in table.
+void BM_MunicipalitiesBuild(benchmark::State& state) {
+  for (auto _ : state) {
+    municipality_index index;
+    benchmark::DoNotOptimize(index.size());
+  }
+}
+BENCHMARK(BM_MunicipalitiesBuild)->Unit(benchmark::kMillisecond);
+
 // What people type, from a first letter to a whole name with a slip.
 const char* const queries[] = {
-    "鎌倉",            // kanji, a whole name
-    "Kamakura",        // romaji
-    "かまくら",        // kana, matched through its romaji
-    "ＫＡＭＡ",        // full-width, many beginnings
-    "K",               // one letter: thousands of beginnings, the best 12 kept
-    "kamakra",         // a slip: no name matches, so the near misses are sought
-    "Sendai, Miyagi",  // narrowed by the prefecture
-    "xyzzyq",          // nothing at all: every near-miss test made
+    "鎌倉",                     // kanji, a whole name
+    "Kamakura",                 // romaji
+    "かまくら",                 // kana, matched through its romaji
+    "ＫＡＭＡ",                 // full-width, many beginnings
+    "K",                        // one letter: thousands of beginnings, the best 12 kept
+    "kamakra",                  // a slip: no name matches, so the near misses are sought
+    "Sendai, Miyagi",           // narrowed by the prefecture
+    "xyzzyq",                   // nothing at all: every near-miss test made
+    "府中",                     // three municipalities, Japan first
+    "ＫＯＣＨＩ",               // full-width: 高知 before Kochi in India
+    "とやま",                   // a reading
+    "ちゅうおうく",             // a dozen wards
+    "さっぽろし ちゅうおうく",  // no place of GeoNames: its near misses skipped
 };
 
 void BM_GazetteerQuery(benchmark::State& state) {

@@ -77,13 +77,9 @@ std::size_t gazetteer::size() {
 
 std::vector<place> gazetteer::search(std::string_view query, std::size_t limit) {
   load();
-  const parsed_query parsed = parse_query(query);
-  // More than limit: GeoNames' places of Japan that are municipalities go.
-  constexpr std::size_t duplicates_room = 40;
-  std::vector<place> world = index_->search(parsed, limit + duplicates_room);
-  const bool japanese = is_language(language_, "ja");
-  return ranked_places(japanese_municipalities(), parsed, std::move(world),
-                       japan_first(query, language_), japanese ? "日本" : "Japan", limit);
+  return search_both(japanese_municipalities(), *index_, parse_query(query),
+                     japan_first(query, language_), is_language(language_, "ja") ? "日本" : "Japan",
+                     limit);
 }
 
 std::optional<place> unambiguous(const std::vector<place>& places) {

@@ -155,13 +155,14 @@ void place_index::collect(const parsed_query& query, bool near, std::vector<plac
   }
 }
 
-std::vector<place> place_index::search(const parsed_query& query, std::size_t limit) const {
+std::vector<place> place_index::search(const parsed_query& query, std::size_t limit,
+                                       bool near_when_none) const {
   std::vector<place> found;
   if (query.name.empty() || limit == 0) return found;
   collect(query, false, found);
   // A near miss beside a name typed right is noise ("Tamamura" for
   // "Kamakura"): near misses are sought only when nothing else matched.
-  if (found.empty()) collect(query, true, found);
+  if (found.empty() && near_when_none) collect(query, true, found);
   const std::size_t kept = std::min(limit, found.size());
   std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(kept), found.end(),
                     ranks_before);

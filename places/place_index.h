@@ -34,8 +34,11 @@ class place_index {
   void reserve(std::size_t places) { entries_.reserve(places); }
   void add(const geonames_city& city, const name_catalogues& names);
   std::size_t size() const { return entries_.size(); }
-  // gazetteer::search's answer to a parsed query.
-  std::vector<place> search(const parsed_query& query, std::size_t limit) const;
+  // gazetteer::search's answer to a parsed query from these places alone;
+  // without near_when_none, no near misses even when no name matches (they
+  // cost a scan of every key).
+  std::vector<place> search(const parsed_query& query, std::size_t limit,
+                            bool near_when_none = true) const;
 
  private:
   struct entry {

@@ -66,16 +66,19 @@ bool japan_first(std::string_view query, std::string_view language) {
   return std::any_of(text.begin(), text.end(), is_japanese_script);
 }
 
-std::vector<place> ranked_places(const municipality_index& municipalities,
-                                 const parsed_query& query, std::vector<place> world,
-                                 bool japan_comes_first, const std::string& country,
-                                 std::size_t limit) {
+std::vector<place> search_both(const municipality_index& municipalities,
+                               const place_index& world_index, const parsed_query& query,
+                               bool japan_comes_first, const std::string& country,
+                               std::size_t limit) {
   if (query.name.empty() || limit == 0) return {};
-  // place_index seeks near misses only when no name matched: the same over
-  // both sources, so that a slip never stands beside a name typed right.
+  // Near misses only when no name of either source matches, so that a slip
+  // never stands beside a name typed right; the world's are sought only
+  // then, being the dearest part of a search.
   std::vector<municipality_match> found = municipalities.search(query, false);
+  // More than limit: GeoNames' places of Japan that are municipalities go.
+  constexpr std::size_t duplicates_room = 40;
+  std::vector<place> world = world_index.search(query, limit + duplicates_room, found.empty());
   const bool world_near = !world.empty() && world.front().match == match_kind::near;
-  if (!found.empty() && world_near) world.clear();
   if (found.empty() && (world.empty() || world_near)) found = municipalities.search(query, true);
 
   std::vector<ranked> all;

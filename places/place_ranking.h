@@ -38,12 +38,11 @@ bool japan_first(std::string_view query, std::string_view language);
 inline constexpr double same_place_km = 25;
 
 // The places of both sources for a parsed query, at most limit, in the
-// order above. world: place_index::search's answer, asked for more than
-// limit (duplicates go). country: the name of Japan shown for municipalities.
-std::vector<place> ranked_places(const municipality_index& municipalities,
-                                 const parsed_query& query, std::vector<place> world,
-                                 bool japan_comes_first, const std::string& country,
-                                 std::size_t limit);
+// order above: gazetteer::search's answer. country: the name of Japan shown
+// for municipalities.
+std::vector<place> search_both(const municipality_index& municipalities, const place_index& world,
+                               const parsed_query& query, bool japan_comes_first,
+                               const std::string& country, std::size_t limit);
 
 // A place as a list shows it: a Japanese place with its prefecture in
 // full-width brackets, 府中市（東京都）; any other place by its name.

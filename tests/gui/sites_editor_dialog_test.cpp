@@ -291,10 +291,12 @@ TEST_F(sites_editor_test, CtrlFFindsAPlaceByNameAndAddsItAsANewSite) {
   ASSERT_EQ(QApplication::focusWidget(), search);
   type_text(search, QString::fromUtf8("せんだい"));
   auto* matches = editor_child<QListWidget>("PlaceMatches");
-  ASSERT_EQ(matches->count(), 2);  // Sendai in Miyagi, and 川内 (Sendai) in Kagoshima
-  EXPECT_TRUE(
-      matches->item(0)->text().startsWith(QString::fromUtf8("仙台　宮城県, 日本　38.26667")))
-      << matches->item(0)->text().toStdString();
+  // 仙台市 in Miyagi and 川内 (Sendai) in Kagoshima, then 仙台市's wards.
+  ASSERT_EQ(matches->count(), 7);
+  EXPECT_EQ(matches->item(0)->text(),
+            QString::fromUtf8("仙台市（宮城県）　38.26805556, 140.8697222　Asia/Tokyo"));
+  EXPECT_TRUE(matches->item(1)->text().startsWith(QString::fromUtf8("川内市（鹿児島県）　")))
+      << matches->item(1)->text().toStdString();
   QTest::keyClick(search, Qt::Key_Down);
   QTest::keyClick(search, Qt::Key_Return);
   ASSERT_EQ(table->model()->rowCount(), 3);
@@ -314,11 +316,31 @@ TEST_F(sites_editor_test, CtrlFFindsAPlaceByNameAndAddsItAsANewSite) {
                                 "[薩摩川内]\nIDO=31.81667\nKEIDO=130.3\nTZ=Asia/Tokyo\n"));
 }
 
+// An ambiguous name lists every candidate with its prefecture; the one
+// marked by Down is added under its kanji name.
+TEST_F(sites_editor_test, AnAmbiguousNameListsEveryPlaceWithItsPrefecture) {
+  open_editor();
+  QTest::keyClick(table, Qt::Key_F, Qt::ControlModifier);
+  auto* search = editor_child<QLineEdit>("PlaceSearch");
+  type_text(search, QString::fromUtf8("府中"));
+  auto* matches = editor_child<QListWidget>("PlaceMatches");
+  ASSERT_EQ(matches->count(), 3);
+  EXPECT_EQ(matches->item(0)->text(),
+            QString::fromUtf8("府中市（東京都）　35.66888889, 139.4777778　Asia/Tokyo"));
+  EXPECT_TRUE(matches->item(1)->text().startsWith(QString::fromUtf8("府中市（広島県）　")));
+  EXPECT_TRUE(matches->item(2)->text().startsWith(QString::fromUtf8("府中町（広島県）　")));
+  QTest::keyClick(search, Qt::Key_Down);
+  QTest::keyClick(search, Qt::Key_Return);
+  ASSERT_EQ(table->model()->rowCount(), 3);
+  EXPECT_EQ(cell(2, 0), QString::fromUtf8("府中市"));
+  EXPECT_EQ(cell(2, 1), QStringLiteral("34.56833333"));
+}
+
 TEST_F(sites_editor_test, EscEmptiesTheSearchBeforeItClosesAndANameNotHeldSaysSo) {
   open_editor();
   QTest::keyClick(table, Qt::Key_F, Qt::ControlModifier);
   auto* search = editor_child<QLineEdit>("PlaceSearch");
-  type_text(search, QString::fromUtf8("府中, 東京"));  // Fuchū in Tokyo is not in the data
+  type_text(search, QString::fromUtf8("府中, 大阪"));  // no 府中 in Osaka
   auto* matches = editor_child<QListWidget>("PlaceMatches");
   ASSERT_EQ(matches->count(), 1);
   EXPECT_TRUE(matches->item(0)->text().startsWith(QString::fromUtf8("見つかりません")));
@@ -344,10 +366,10 @@ TEST_F(sites_editor_test, TheFirstStartsOfferPutsTheOwnPlaceFirstAndOnTheWindow)
   EXPECT_FALSE(editor_child<QLabel>("OwnPlaceOffer")->isVisible());
   QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(file(),
-            "[鎌倉市]\nIDO=35.30889\nKEIDO=139.55028\nTZ=Asia/Tokyo\n[大阪]\nIDO=34.6937\n"
+            "[鎌倉市]\nIDO=35.31916667\nKEIDO=139.5469444\nTZ=Asia/Tokyo\n[大阪]\nIDO=34.6937\n"
             "KEIDO=135.5023\n[東京]\nIDO=35.6895\nKEIDO=139.6917\n[SYSTEM]\nINDEX=0\n");
   EXPECT_EQ(form->BashoSelect.text(), "鎌倉市");
-  EXPECT_EQ(form->FLatitude, 35.30889);
+  EXPECT_EQ(form->FLatitude, 35.31916667);
   EXPECT_TRUE(errors.empty());
 }
 
