@@ -5,13 +5,15 @@
 #   place_search_test.sh TOVALIN [ARTIFACT_DIR]
 #
 # The first start as tovalin-launch makes it: the sample sites file and
-# TOVALIN_FIRST_START=1. The editor opens over the window with the search
+# TOVALIN_FIRST_START=1, under LC_ALL=C.UTF-8, where places in Japan are
+# still named in kanji. The editor opens over the window with the search
 # field focused; "kamakura" and Enter add 鎌倉市 before the sample cities;
-# Ctrl+F, "kawasaki", Down and Enter add the second of the two Kawasakis,
-# 川崎 in Fukuoka, after them; Ctrl+S saves, Esc closes the editor. Closing the window writes INDEX=0: the window
-# is on 鎌倉市, not on 札幌, the first sample city, which it opened on. The
-# file holds every line it had and the two sites with their coordinates and
-# zone. A screenshot of the editor goes to ARTIFACT_DIR.
+# Ctrl+F, "fuchu", Down and Enter add the second of the three 府中, the city
+# in Hiroshima, after them; Ctrl+S saves, Esc closes the editor. Closing the
+# window writes INDEX=0: the window is on 鎌倉市, not on 札幌, the first
+# sample city, which it opened on. The file holds every line it had and the
+# two sites with their coordinates and zone. A screenshot of the editor goes
+# to ARTIFACT_DIR.
 
 set -u
 
@@ -25,15 +27,15 @@ cp "$assets/Tovalin.ini" "$assets/Tovalin_sun.ico" "$assets/Tovalin_moon.ico" "$
   fail "samples missing in $assets"
 cp "$dir/Tovalin.ini" "$work/original.ini"
 
-# Japanese names, whatever the caller's locale.
-start_program "$dir" env LC_ALL=ja_JP.UTF-8 LANGUAGE= TOVALIN_FIRST_START=1
+# The C locale: Japan's places keep their kanji names.
+start_program "$dir" env LC_ALL=C.UTF-8 LANGUAGE= TOVALIN_FIRST_START=1
 window=$(wait_window '^Tovalin :') || fail "no window within $patience s"
 editor=$(wait_window '^観測地点の編集$') || fail "the first start did not open the sites editor"
 focus "$editor"
 type_text 'kamakura'
 press Return
 press ctrl+f
-type_text 'kawasaki'
+type_text 'fuchu'
 press Down Return ctrl+s
 wait_for_file_change "$dir/Tovalin.ini" "$work/original.ini" ||
   fail "Ctrl+S did not write Tovalin.ini"
@@ -48,12 +50,12 @@ removed=$(diff "$work/original.ini" "$file" | grep '^<' || true)
 [ -z "$removed" ] || fail "lines of the sample changed or went:
 $removed"
 added=$(diff "$work/original.ini" "$file" | sed -n 's/^> //p')
-# GeoNames' coordinates of the two places (geonameids 1860672 and 1859647).
-expected_added=$'[鎌倉市]\nIDO=35.30889\nKEIDO=139.55028\nTZ=Asia/Tokyo\n[川崎]\nIDO=33.59993\nKEIDO=130.81495\nTZ=Asia/Tokyo'
+# The offices' coordinates in places/data/municipalities.csv.
+expected_added=$'[鎌倉市]\nIDO=35.31916667\nKEIDO=139.5469444\nTZ=Asia/Tokyo\n[府中市]\nIDO=34.56833333\nKEIDO=133.2363889\nTZ=Asia/Tokyo'
 [ "$added" = "$expected_added" ] || fail "the lines added are not the two places:
 $added"
 sections=$(sed -n 's/^\[\(.*\)\]$/\1/p' "$file" | tr '\n' ' ')
-[ "$sections" = "SYSTEM 鎌倉市 札幌 仙台 東京 名古屋 大阪 広島 福岡 那覇 川崎 " ] ||
-  fail "not 鎌倉市 before the sample cities and 川崎 after them: $sections"
+[ "$sections" = "SYSTEM 鎌倉市 札幌 仙台 東京 名古屋 大阪 広島 福岡 那覇 府中市 " ] ||
+  fail "not 鎌倉市 before the sample cities and 府中市 after them: $sections"
 grep -qx 'INDEX=0' "$file" || fail "the window did not stay on 鎌倉市: $(grep INDEX "$file")"
-echo "PASS: 鎌倉市 found and put first, the second Kawasaki chosen with Down; the window on 鎌倉市"
+echo "PASS: 鎌倉市 found and put first, the second 府中 chosen with Down; the window on 鎌倉市"
