@@ -107,13 +107,15 @@ sites    lists the sites of the sites file, checks it (one line per problem,
          status 1 when there is any), adds a site (before another, or at the
          end), removes one, or selects one for the window's next start. Every
          write keeps the rest of the file as it is. find lists the places of
-         the gazetteer (GeoNames, offline) whose name begins with NAME, typed
-         in kanji, kana or Latin letters, whole names first, then by
-         population; text after a comma narrows it by prefecture, state or
-         country ("Sendai, Miyagi"). add --find takes the coordinates and
-         time zone of the one place QUERY (default NAME) names, and lists the
-         candidates instead when it names several. --lang picks the language
-         of the names (default: the locale's).
+         the gazetteer (Japan's municipalities and GeoNames, offline) whose
+         name begins with NAME, typed in kanji, kana or Latin letters: Japan
+         first for kana, kanji or full width, whole names first, then larger
+         places; text after a comma narrows it by prefecture, state or
+         country ("府中, 広島", "Sendai, Miyagi"). add --find takes the
+         coordinates and time zone of the one place QUERY (default NAME)
+         names, and lists the candidates instead when it names several.
+         --lang picks the language of the names of places abroad (default:
+         the locale's); Japan's are in kanji.
 
 Dates and instants must lie from 1900-03-01 to 2100-02-28 (Japan time), the
 dates the model holds for. Only almanac -o, koyomi -o, eclipses -o and sites add, remove
