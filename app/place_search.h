@@ -29,7 +29,7 @@ class place_search {
   const std::vector<places::place>& find(std::string_view text);
   const std::vector<places::place>& matches() const { return matches_; }
 
-  // One place as a line of the list: "府中市（東京都）　35.66885, 139.47772　Asia/Tokyo",
+  // One place as a line of the list: "府中市（東京都）　35.66888889, 139.4777778　Asia/Tokyo",
   // "London　England, United Kingdom　51.50853, -0.12574　Europe/London".
   static std::string line(const places::place& place);
 
