@@ -24,8 +24,8 @@ std::string place_search::line(const places::place& place) {
     if (!place.state.empty()) text += place.state + ", ";
     text += place.country + ideographic_space;
   }
-  return text + round_trip_text(place.latitude) + ", " +
-         round_trip_text(place.longitude) + ideographic_space + place.zone;
+  return text + round_trip_text(place.latitude) + ", " + round_trip_text(place.longitude) +
+         ideographic_space + place.zone;
 }
 
 int add_place(sites_editor& editor, const places::place& place, int at) {
