@@ -100,7 +100,7 @@ TEST(CalendarSheet, HtmlHasAPageAMonthWithEveryDay) {
   std::ostringstream out;
   write_calendar_html(pages, "test", out);
   const std::string html = out.str();
-  EXPECT_NE(html.find("<title>カレンダー 2027年1月 — 鎌倉市</title>"), std::string::npos);
+  EXPECT_NE(html.find("<title>カレンダー 2027年 — 鎌倉市</title>"), std::string::npos);
   std::size_t sections = 0;
   for (std::size_t at = html.find("<section class=\"month\">"); at != std::string::npos;
        at = html.find("<section class=\"month\">", at + 1)) {
