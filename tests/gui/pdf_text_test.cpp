@@ -8,8 +8,10 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "gui/almanac_pages.h"
 #include "gui/almanac_window.h"
@@ -138,6 +140,43 @@ TEST_F(pdf_pages_test, AlmanacMonthKoyomiAndEclipsesExtractAsDrawn) {
     expected.push_back(e.kind);
   }
   expect_text_as_drawn(eclipses_pdf(eclipses, "鎌倉市"), expected);
+}
+
+int pages_of(const QByteArray& pdf) {
+  return static_cast<int>(
+      QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+// The smallest type of the PDF, points: the word boxes' heights (a face's
+// ascent and descent together are its size for IPAexGothic).
+double smallest_type(const QByteArray& pdf) {
+  const QString boxes = poppler("pdftotext", pdf, {QStringLiteral("-bbox")});
+  static const QRegularExpression word(
+      QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\""));
+  double smallest = 1e9;
+  for (auto it = word.globalMatch(boxes); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    smallest = std::min(smallest, m.captured(2).toDouble() - m.captured(1).toDouble());
+  }
+  return smallest;
+}
+
+// A year's 暦要項 is one A4 page, as the manual says, in years with many
+// rows (2029 and 2038: seven eclipses; 2033: a leap month), nothing below
+// 7 pt; so are a year's eclipses at the site when they are four or fewer
+// (most years).
+TEST_F(pdf_pages_test, AYearsKoyomiIsOnePageAndSoAreFourEclipses) {
+  for (const int year : {2026, 2029, 2033, 2038}) {
+    view.show_month({year, 1});
+    const QByteArray koyomi = koyomi_pdf(view.koyomi());
+    EXPECT_EQ(pages_of(koyomi), 1) << year;
+    EXPECT_GE(smallest_type(koyomi), 6.99) << year;
+    const QByteArray eclipses = eclipses_pdf(view.eclipses(), "鎌倉市");
+    if (view.eclipses().eclipses.size() <= 4) {
+      EXPECT_EQ(pages_of(eclipses), 1) << year;
+    }
+    EXPECT_GE(smallest_type(eclipses), 6.99) << year;
+  }
 }
 
 }  // namespace
