@@ -76,6 +76,9 @@ class almanac_window : public QWidget {
   bool export_to(export_kind kind, const QString& path);
   // Asks for the file's name, then export_to.
   void export_with_dialog(export_kind kind);
+  // The name the file dialog proposes, in the last folder written to:
+  // what and when, then where ("暦 2027年1月 — 鎌倉市.pdf").
+  QString suggested_file(export_kind kind) const;
   void print_with_dialog();
   // The wall calendar of span(): the month, or the chart's year (its months
   // in the model's range), weeks from Monday when chosen, else Sunday.
@@ -120,7 +123,6 @@ class almanac_window : public QWidget {
   void choose_zone(const QString& name);
   void revert_zone_text();
   void after(const std::function<void()>& change);
-  QString suggested_file(export_kind kind) const;
 
   almanac_browser view_;
   error_display show_error_;

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -177,6 +179,49 @@ TEST_F(pdf_pages_test, AYearsKoyomiIsOnePageAndSoAreFourEclipses) {
     }
     EXPECT_GE(smallest_type(eclipses), 6.99) << year;
   }
+}
+
+// The window's files say what and when; its wall calendar is one page a
+// month in the week asked for.
+TEST_F(pdf_pages_test, TheWindowsFilesAndItsCalendar) {
+  almanac_window window(std::move(view), [](const std::string&) {});
+  auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("AlmanacTabs"));
+  ASSERT_NE(tabs, nullptr);
+  const auto name = [&](export_kind kind) {
+    return QFileInfo(window.suggested_file(kind)).fileName();
+  };
+  EXPECT_EQ(name(export_kind::pdf), QStringLiteral("暦 2027年1月 — 鎌倉市.pdf"));
+  EXPECT_EQ(name(export_kind::csv), QStringLiteral("暦 2027年1月 — 鎌倉市.csv"));
+  EXPECT_EQ(name(export_kind::calendar), QStringLiteral("カレンダー 2027年1月 — 鎌倉市.pdf"));
+  tabs->setCurrentIndex(1);  // the chart: the year
+  EXPECT_EQ(name(export_kind::pdf), QStringLiteral("暦 2027年 — 鎌倉市.pdf"));
+  EXPECT_EQ(name(export_kind::calendar), QStringLiteral("カレンダー 2027年 — 鎌倉市.pdf"));
+  EXPECT_EQ(window.calendar_pages().size(), 12u);
+  tabs->setCurrentIndex(2);
+  EXPECT_EQ(name(export_kind::pdf), QStringLiteral("暦要項 2027年.pdf"));
+  tabs->setCurrentIndex(3);
+  EXPECT_EQ(name(export_kind::pdf), QStringLiteral("日食・月食 2027年 — 鎌倉市.pdf"));
+
+  tabs->setCurrentIndex(0);
+  window.set_calendar_monday_first(true);
+  const std::vector<almanac::calendar_page> month = window.calendar_pages();
+  ASSERT_EQ(month.size(), 1u);
+  EXPECT_EQ(month.front().first_weekday, almanac::week_start::monday);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("cal.pdf"));
+  ASSERT_TRUE(window.export_to(export_kind::calendar, path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray pdf = file.readAll();
+  EXPECT_EQ(pages_of(pdf), 1);
+  EXPECT_GE(smallest_type(pdf), 8.99);
+  EXPECT_TRUE(
+      poppler("pdfinfo", pdf, {}).contains(QStringLiteral("カレンダー 2027年1月 — 鎌倉市")));
+  // January 2027 from Monday: the heads 月 ... 日, the 1st under 金.
+  const QString text = poppler("pdftotext", pdf, {QStringLiteral("-layout")});
+  EXPECT_TRUE(
+      text.contains(QRegularExpression(QStringLiteral("月\\s+火\\s+水\\s+木\\s+金\\s+土\\s+日"))))
+      << text.toStdString();
 }
 
 }  // namespace
