@@ -58,8 +58,8 @@ QByteArray pdf_of(const std::vector<almanac::calendar_page>& pages) {
   static char* argv[] = {name, platform_key, platform, nullptr};
   // Qt's notes on the environment (no XDG_RUNTIME_DIR, ...) are not the
   // command's: they stay off standard error.
-  const QtMessageHandler previous = qInstallMessageHandler(
-      [](QtMsgType, const QMessageLogContext&, const QString&) {});
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   QByteArray pdf;
   {
     const QGuiApplication app(argc, argv);
