@@ -16,6 +16,7 @@ std::string day_note_text(const calendar::calendar_day& day) {
   };
   if (day.term) add(calendar::solar_term_at(day.term->longitude).name.ja);
   for (const calendar::seasonal_day& s : day.seasonal) add(calendar::seasonal_name(s.kind).ja);
+  if (day.viewing) add(calendar::moon_viewing_name(*day.viewing).ja);
   return text;
 }
 

@@ -15,8 +15,8 @@ namespace tovalin {
 // "12/2" for the 2nd day of the 12th month, "閏11/3" in a leap month.
 std::string lunisolar_text(const calendar::lunisolar_date& date);
 
-// The term's name and the seasonal days' names in their order, joined by
-// "・" ("大寒・土用の丑の日"); empty on a day with none.
+// The term's name, the seasonal days' names in their order and 中秋の名月 or
+// 十三夜, joined by "・" ("大寒・土用の丑の日"); empty on a day with none.
 std::string day_note_text(const calendar::calendar_day& day);
 
 // Fills the calendar texts of each row (holiday, day_note, lunisolar,

@@ -14,8 +14,8 @@ const calendar_days::year_data& calendar_days::year(int y) {
 
 calendar_day calendar_days::day(sys_days date) {
   const year_data& data = year(int(year_month_day(date).year()));
-  calendar_day out{date,          std::nullopt,         std::nullopt, {}, lunisolar_.date_of(date),
-                   rokuyo::taian, day_stem_branch(date)};
+  calendar_day out{date,          std::nullopt,          std::nullopt, {}, lunisolar_.date_of(date),
+                   rokuyo::taian, day_stem_branch(date), std::nullopt};
   for (const holiday& h : data.holidays) {
     if (h.date == date) out.holiday_of_day = h;
   }
@@ -26,6 +26,7 @@ calendar_day calendar_days::day(sys_days date) {
     if (s.date == date) out.seasonal.push_back(s);
   }
   out.six_day = rokuyo_of(out.lunisolar);
+  out.viewing = moon_viewing_of(out.lunisolar);
   return out;
 }
 

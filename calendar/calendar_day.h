@@ -25,7 +25,8 @@ struct calendar_day {
   std::vector<seasonal_day> seasonal;  // in the order of seasonal_days_of_year
   lunisolar_date lunisolar;
   rokuyo six_day;
-  int stem_branch = 0;  // the day's index in [0, 60), see day_stem_branch
+  int stem_branch = 0;                  // the day's index in [0, 60), see day_stem_branch
+  std::optional<moon_viewing> viewing;  // 中秋の名月 or 十三夜
 };
 
 class calendar_days {

@@ -48,6 +48,8 @@ koyomi_year make_koyomi(int year) {
   const sys_days next{std::chrono::year{year + 1} / 1 / 1};
   k.phases = principal_phases(jst_midnight(first), jst_midnight(next));
   k.tokyo_sun = tokyo_sun_of_year(year);
+  lunisolar_calendar lunisolar;
+  k.moon_viewing = moon_viewing_days(lunisolar, year);
   return k;
 }
 

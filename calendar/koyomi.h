@@ -11,6 +11,7 @@
 #include "calendar/holidays.h"
 #include "calendar/instants.h"
 #include "calendar/lunar_phases.h"
+#include "calendar/lunisolar.h"
 #include "calendar/seasonal_days.h"
 #include "calendar/solar_terms.h"
 
@@ -36,8 +37,9 @@ struct koyomi_year {
   std::vector<holiday> holidays;
   std::vector<solar_term> solar_terms;  // 24, 小寒 to 冬至
   std::vector<seasonal_day> seasonal_days;
-  std::vector<lunar_phase> phases;       // every principal phase of the JST year
-  std::vector<tokyo_sun_day> tokyo_sun;  // the 1st and the 15th of each month
+  std::vector<lunar_phase> phases;             // every principal phase of the JST year
+  std::vector<tokyo_sun_day> tokyo_sun;        // the 1st and the 15th of each month
+  std::vector<moon_viewing_day> moon_viewing;  // 中秋の名月, 十三夜
 };
 
 // The whole years the calendar and the clock's sun model both hold.

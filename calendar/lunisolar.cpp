@@ -109,4 +109,32 @@ const name_pair& rokuyo_name(rokuyo r) {
   return rokuyo_names[static_cast<std::size_t>(r)];
 }
 
+std::optional<moon_viewing> moon_viewing_of(const lunisolar_date& date) {
+  if (date.leap) return std::nullopt;
+  if (date.month == 8 && date.day == 15) return moon_viewing::chushu;
+  if (date.month == 9 && date.day == 13) return moon_viewing::jusanya;
+  return std::nullopt;
+}
+
+const name_pair& moon_viewing_name(moon_viewing m) {
+  static constexpr std::array<name_pair, 2> names = {{
+      {"中秋の名月", "Harvest moon (Chūshū)"},
+      {"十三夜", "Jūsan'ya"},
+  }};
+  return names[static_cast<std::size_t>(m)];
+}
+
+std::vector<moon_viewing_day> moon_viewing_days(lunisolar_calendar& calendar, int year) {
+  // The months from the 11th of the year before hold the year's 8th and 9th.
+  std::vector<moon_viewing_day> out;
+  for (const lunisolar_month& m : calendar.months_from_solstice(year - 1)) {
+    if (m.leap || m.year != year) continue;
+    if (m.month == 8)
+      out.push_back({moon_viewing::chushu, m.first_day + days{14}, {year, 8, false, 15}});
+    if (m.month == 9)
+      out.push_back({moon_viewing::jusanya, m.first_day + days{12}, {year, 9, false, 13}});
+  }
+  return out;
+}
+
 }  // namespace tovalin::calendar

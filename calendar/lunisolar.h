@@ -12,6 +12,7 @@
 // lunisolar year before.
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "calendar/instants.h"
@@ -58,5 +59,22 @@ enum class rokuyo { taian, shakku, sensho, tomobiki, senbu, butsumetsu };
 
 rokuyo rokuyo_of(const lunisolar_date& date);
 const name_pair& rokuyo_name(rokuyo r);
+
+// The two moon-viewing nights every Japanese calendar marks: 中秋の名月 the
+// 15th of the 8th month, 十三夜 the 13th of the 9th (not of a leap month).
+enum class moon_viewing { chushu, jusanya };
+
+std::optional<moon_viewing> moon_viewing_of(const lunisolar_date& date);
+const name_pair& moon_viewing_name(moon_viewing m);
+
+struct moon_viewing_day {
+  moon_viewing kind;
+  sys_days date;
+  lunisolar_date lunisolar;
+};
+
+// The moon-viewing days of the lunisolar year `year` (both fall in that
+// Gregorian year's September to November), 中秋の名月 first.
+std::vector<moon_viewing_day> moon_viewing_days(lunisolar_calendar& calendar, int year);
 
 }  // namespace tovalin::calendar

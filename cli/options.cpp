@@ -27,6 +27,8 @@ const std::string usage_text = std::string(R"(Usage:
                       [--kind solar|lunar] [--format text|csv|json|ics|html]
                       [--lang ja|en]
                       [--tz ZONE] [-o FILE] [--global | SITE [--elevation M]]
+  tovalin-cli calendar --month YYYY-MM | --year YYYY [SITE] [--tz ZONE]
+                      [--week-start sunday|monday] [--format pdf|html] [-o FILE]
 )") + sites_usage_text + R"(  tovalin-cli --help | --version
 
 SITE is either --lat X --lon Y (degrees north and east, written with a full
@@ -103,6 +105,16 @@ eclipses lists the solar and lunar eclipses of --years years (default 10)
          the local start to the end where the site sees it), html a page
          that prints on A4. See docs/eclipses.md for the conventions.
 
+calendar prints a month (or the twelve of a --year) as a wall calendar,
+         one A4 page a month: weeks as rows (Sunday first, or Monday with
+         --week-start monday), each day with its holiday (red) or Saturday
+         (blue), 六曜, 旧暦 (a lunar month's first day as its month), the
+         principal phase with its time, the solar term or seasonal day, and
+         中秋の名月 and 十三夜; the site's sunrise and sunset on the 1st and
+         15th at the foot. Times are read in ZONE (default: the site's TZ=,
+         else Asia/Tokyo). --format pdf (the default) or html; see
+         docs/calendar.md.
+
 sites    lists the sites of the sites file, checks it (one line per problem,
          status 1 when there is any), adds a site (before another, or at the
          end), removes one, or selects one for the window's next start. Every
@@ -118,7 +130,7 @@ sites    lists the sites of the sites file, checks it (one line per problem,
          the locale's); Japan's are in kanji.
 
 Dates and instants must lie from 1900-03-01 to 2100-02-28 (Japan time), the
-dates the model holds for. Only almanac -o, koyomi -o, eclipses -o and sites add, remove
+dates the model holds for. Only almanac -o, koyomi -o, eclipses -o, calendar -o and sites add, remove
 and select write a file. Bad arguments exit with 2; a failure to write the
 output, or a write of the sites file that is refused, exits with 1.
 
@@ -205,8 +217,10 @@ command command_named(const std::string& verb) {
   if (verb == "almanac") return command::almanac;
   if (verb == "koyomi") return command::koyomi;
   if (verb == "eclipses") return command::eclipses;
+  if (verb == "calendar") return command::calendar;
   if (verb == "sites") return command::sites;
-  throw usage_error(verb + ": unknown command (panel, raw, almanac, koyomi, eclipses or sites)");
+  throw usage_error(verb +
+                    ": unknown command (panel, raw, almanac, koyomi, eclipses, calendar or sites)");
 }
 
 // The options of panel and raw, and the site's.
@@ -257,7 +271,8 @@ void check_site(options& o, const given_options& given) {
 options parse_options(const std::vector<std::string>& args) {
   options o;
   if (args.empty())
-    throw usage_error("a command is missing (panel, raw, almanac, koyomi, eclipses or sites)");
+    throw usage_error(
+        "a command is missing (panel, raw, almanac, koyomi, eclipses, calendar or sites)");
   const std::string& verb = args[0];
   if (verb == "--help" || verb == "-h" || verb == "help") return o;
   if (verb == "--version") {
@@ -281,6 +296,10 @@ options parse_options(const std::vector<std::string>& args) {
   }
   if (o.what == command::eclipses) {
     o.eclipses = parse_eclipses_options(words);
+    return o;
+  }
+  if (o.what == command::calendar) {
+    o.calendar = parse_calendar_options(words);
     return o;
   }
   given_options given;

@@ -15,6 +15,8 @@ constexpr bilingual holidays_title = {"国民の祝日・休日", "National holi
 constexpr bilingual terms_title = {"二十四節気", "The 24 solar terms"};
 constexpr bilingual seasonal_title = {"雑節", "Seasonal days"};
 constexpr bilingual phases_title = {"朔弦望", "Principal phases of the moon"};
+constexpr bilingual viewing_title = {"月見", "Moon viewing"};
+constexpr bilingual lunisolar_heading = {"旧暦", "Lunisolar date"};
 constexpr bilingual sun_title = {"東京の日出入", "Sunrise and sunset in Tokyo"};
 constexpr bilingual date_heading = {"月日", "Date"};
 constexpr bilingual weekday_heading = {"曜", "Day"};
@@ -93,6 +95,26 @@ koyomi_section seasonal_section(const calendar::koyomi_year& y, language lang) {
   return s;
 }
 
+koyomi_section viewing_section(const calendar::koyomi_year& y, language lang) {
+  koyomi_section s{
+      "moon_viewing",
+      viewing_title(lang),
+      {name_heading(lang), date_heading(lang), weekday_heading(lang), lunisolar_heading(lang)},
+      {false, false, false, false},
+      {},
+      {}};
+  for (const calendar::moon_viewing_day& d : y.moon_viewing) {
+    const std::string old_date =
+        lang == language::ja
+            ? std::to_string(d.lunisolar.month) + "月" + std::to_string(d.lunisolar.day) + "日"
+            : std::to_string(d.lunisolar.month) + "/" + std::to_string(d.lunisolar.day);
+    s.rows.push_back({name_in(calendar::moon_viewing_name(d.kind), lang), month_day(d.date, lang),
+                      weekday_of(d.date, lang), old_date});
+    s.red_rows.push_back(false);
+  }
+  return s;
+}
+
 koyomi_section phases_section(const calendar::koyomi_year& y, language lang) {
   koyomi_section s{"phases",
                    phases_title(lang),
@@ -138,8 +160,8 @@ std::string koyomi_title(const calendar::koyomi_year& y, language lang) {
 }
 
 std::vector<koyomi_section> koyomi_sections(const calendar::koyomi_year& y, language lang) {
-  return {holidays_section(y, lang), terms_section(y, lang), seasonal_section(y, lang),
-          phases_section(y, lang), sun_section(y, lang)};
+  return {holidays_section(y, lang), terms_section(y, lang),  seasonal_section(y, lang),
+          viewing_section(y, lang),  phases_section(y, lang), sun_section(y, lang)};
 }
 
 std::vector<std::string> koyomi_notes(language lang) {

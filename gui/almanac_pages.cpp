@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "documents/figure_text.h"
 #include "gui/almanac_table.h"
 #include "gui/application.h"
 #include "gui/moon_picture.h"
@@ -192,6 +193,7 @@ printed_almanac printed_almanac_of(almanac_browser& view, almanac_span span) {
   a.columns = view.table_columns();
   a.pages = view.pages(span);
   if (span == almanac_span::year) a.chart = view.chart();
+  a.site = documents::site_title(view.site(), documents::language::ja);
   return a;
 }
 
@@ -240,8 +242,10 @@ QByteArray almanac_pdf(const printed_almanac& almanac) {
   const QString title = almanac.chart           ? text_of(almanac.chart->title)
                         : almanac.pages.empty() ? QString()
                                                 : text_of(almanac.pages.front().title);
-  return a4_pdf(title, orientation_of(almanac),
-                [&](QPagedPaintDevice& device) { paint_almanac(device, almanac); });
+  return a4_pdf(
+      title, orientation_of(almanac),
+      [&](QPagedPaintDevice& device) { paint_almanac(device, almanac); },
+      QString::fromStdString(almanac.site));
 }
 
 }  // namespace tovalin::gui

@@ -23,6 +23,7 @@ struct printed_almanac {
   std::vector<almanac_column> columns;
   std::vector<almanac_page> pages;     // one month each
   std::optional<almanac_chart> chart;  // a last page when present
+  std::string site;                    // its name, for the PDF's subject
 };
 
 // What the window prints: the month shown, or (from the chart) each month

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/calendar_page.h"
 #include "app/TovalinUnit1.h"
 #include "app/almanac_browser.h"
 #include "gui/application.h"
@@ -43,8 +44,9 @@ class koyomi_view;
 class year_chart_view;
 
 // The files the window writes: PDF painted here, the others by the
-// almanac's writers (the command line's bytes).
-enum class export_kind { pdf, html, csv, ics };
+// almanac's writers (the command line's bytes); calendar the wall calendar's
+// PDF (gui/calendar_pages.h).
+enum class export_kind { pdf, html, csv, ics, calendar };
 
 class almanac_window : public QWidget {
  public:
@@ -74,7 +76,16 @@ class almanac_window : public QWidget {
   bool export_to(export_kind kind, const QString& path);
   // Asks for the file's name, then export_to.
   void export_with_dialog(export_kind kind);
+  // The name the file dialog proposes, in the last folder written to:
+  // what and when, then where ("暦 2027年1月 — 鎌倉市.pdf").
+  QString suggested_file(export_kind kind) const;
   void print_with_dialog();
+  // The wall calendar of span(): the month, or the chart's year (its months
+  // in the model's range), weeks from Monday when chosen, else Sunday.
+  std::vector<almanac::calendar_page> calendar_pages();
+  void print_calendar_with_dialog();
+  bool calendar_monday_first() const { return monday_first_; }
+  void set_calendar_monday_first(bool monday);
 
   // Shows the model's state.
   void refresh();
@@ -112,7 +123,6 @@ class almanac_window : public QWidget {
   void choose_zone(const QString& name);
   void revert_zone_text();
   void after(const std::function<void()>& change);
-  QString suggested_file(export_kind kind) const;
 
   almanac_browser view_;
   error_display show_error_;
@@ -124,6 +134,8 @@ class almanac_window : public QWidget {
   QAction* window_bearing_ = nullptr;
   QAction* night_action_ = nullptr;
   bool night_ = false;
+  QAction* monday_first_action_ = nullptr;
+  bool monday_first_ = false;
   QPushButton* previous_year_ = nullptr;
   QPushButton* previous_month_ = nullptr;
   QPushButton* next_month_ = nullptr;

@@ -260,6 +260,20 @@ QMenu* almanac_window::build_export_menu(QWidget* parent) {
     const export_kind kind = item.kind;
     connect(action, &QAction::triggered, this, [this, kind] { export_with_dialog(kind); });
   }
+  // The wall calendar of the month shown (or of the chart's year).
+  menu->addSeparator();
+  QAction* calendar_pdf = menu->addAction(QStringLiteral("カレンダー PDF…(&K)"));
+  calendar_pdf->setObjectName(QStringLiteral("ExportCalendarPdf"));
+  connect(calendar_pdf, &QAction::triggered, this,
+          [this] { export_with_dialog(export_kind::calendar); });
+  QAction* calendar_print = menu->addAction(QStringLiteral("カレンダーを印刷…(&L)"));
+  calendar_print->setObjectName(QStringLiteral("PrintCalendar"));
+  connect(calendar_print, &QAction::triggered, this, [this] { print_calendar_with_dialog(); });
+  monday_first_action_ = menu->addAction(QStringLiteral("カレンダーを月曜始まりに(&W)"));
+  monday_first_action_->setObjectName(QStringLiteral("CalendarMondayFirst"));
+  monday_first_action_->setCheckable(true);
+  connect(monday_first_action_, &QAction::toggled, this,
+          [this](bool monday) { set_calendar_monday_first(monday); });
   return menu;
 }
 

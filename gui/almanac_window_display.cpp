@@ -103,6 +103,7 @@ void almanac_window::restore_settings() {
                    : std::string();
   apply_settings(view_, s);
   set_night(file.value(QStringLiteral("night"), false).toBool());
+  set_calendar_monday_first(file.value(QStringLiteral("calendar_monday_first"), false).toBool());
 }
 
 void almanac_window::store_settings() const {
@@ -113,6 +114,7 @@ void almanac_window::store_settings() const {
   file.setValue(QStringLiteral("bearing"), text_of(s.bearing));
   file.setValue(QStringLiteral("night"), s.night);
   file.setValue(QStringLiteral("calendar"), text_of(s.calendar.value_or("")));
+  file.setValue(QStringLiteral("calendar_monday_first"), monday_first_);
 }
 
 }  // namespace tovalin::gui

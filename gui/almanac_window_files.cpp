@@ -13,6 +13,7 @@
 #include "files/output_file.h"
 #include "gui/almanac_pages.h"
 #include "gui/almanac_window.h"
+#include "gui/calendar_pages.h"
 #include "gui/eclipse_pages.h"
 #include "gui/eclipse_view.h"
 #include "gui/koyomi_pages.h"
@@ -34,6 +35,7 @@ constexpr export_row export_table[] = {
     {export_kind::html, "html", "HTML に書き出す", "HTML (*.html *.htm)"},
     {export_kind::csv, "csv", "CSV に書き出す", "CSV (*.csv)"},
     {export_kind::ics, "ics", "カレンダー（ICS）に書き出す", "iCalendar (*.ics)"},
+    {export_kind::calendar, "pdf", "カレンダーを PDF に書き出す", "PDF (*.pdf)"},
 };
 
 const export_row& export_info(export_kind kind) {
@@ -59,28 +61,41 @@ QString first_folder() {
 
 }  // namespace
 
+// What a file holds and when, then where: "暦 2027年1月 — 鎌倉市.pdf",
+// "暦要項 2027年.pdf", "日食・月食 2027年 — 鎌倉市.pdf".
 QString almanac_window::suggested_file(export_kind kind) const {
   const calendar_month m = view_.month();
-  if (summary_shown()) {
-    return QDir(folder_.isEmpty() ? first_folder() : folder_)
-        .filePath(QStringLiteral("暦要項_%1.").arg(m.year) + export_info(kind).extension);
+  const std::string year = std::to_string(m.year) + "年";
+  const std::string site = " — " + documents::site_title(view_.site(), documents::language::ja);
+  std::string name;
+  if (kind == export_kind::calendar) {
+    name = "カレンダー " + year +
+           (span() == almanac_span::month ? std::to_string(m.month) + "月" : "") + site;
+  } else if (summary_shown()) {
+    name = "暦要項 " + year;
+  } else if (tabs_->currentWidget() == eclipses_ && kind == export_kind::pdf) {
+    name = "日食・月食 " + year + site;
+  } else if (span() == almanac_span::month) {
+    name = "暦 " + year + std::to_string(m.month) + "月" + site;
+  } else {
+    name = "暦 " + year + site;
   }
-  std::string dates = std::to_string(m.year);
-  if (tabs_->currentWidget() == eclipses_ && kind == export_kind::pdf) dates += "_日食・月食";
-  if (span() == almanac_span::month) dates = almanac::iso_date({m.year, m.month, 1}).substr(0, 7);
-  QString name =
-      QString::fromStdString(documents::site_title(view_.site(), documents::language::ja) + "_" +
-                             dates + "." + export_info(kind).extension);
-  name.replace(QLatin1Char('/'), QLatin1Char('_'));
-  return QDir(folder_.isEmpty() ? first_folder() : folder_).filePath(name);
+  QString file =
+      QString::fromStdString(name + ".") + QString::fromUtf8(export_info(kind).extension);
+  file.replace(QLatin1Char('/'), QLatin1Char('_'));
+  return QDir(folder_.isEmpty() ? first_folder() : folder_).filePath(file);
 }
 
 bool almanac_window::export_to(export_kind kind, const QString& path) {
   std::optional<std::string> message;
-  if (kind == export_kind::pdf) {
-    const QByteArray pdf = tabs_->currentWidget() == eclipses_ ? eclipses_pdf(view_.eclipses())
-                           : summary_shown()                   ? koyomi_pdf(view_.koyomi())
-                                             : almanac_pdf(printed_almanac_of(view_, span()));
+  if (kind == export_kind::pdf || kind == export_kind::calendar) {
+    const QByteArray pdf =
+        kind == export_kind::calendar ? calendar_pdf(calendar_pages())
+        : tabs_->currentWidget() == eclipses_
+            ? eclipses_pdf(view_.eclipses(),
+                           documents::site_title(view_.site(), documents::language::ja))
+        : summary_shown() ? koyomi_pdf(view_.koyomi())
+                          : almanac_pdf(printed_almanac_of(view_, span()));
     try {
       write_output_file(path.toStdString(), std::string_view(pdf.constData(), pdf.size()));
     } catch (const std::exception& e) {
@@ -123,6 +138,37 @@ void almanac_window::print_with_dialog() {
     paint_koyomi(printer, view_.koyomi());
   } else {
     paint_almanac(printer, almanac);
+  }
+}
+
+std::vector<almanac::calendar_page> almanac_window::calendar_pages() {
+  const calendar_month m = view_.month();
+  const almanac::week_start start =
+      monday_first_ ? almanac::week_start::monday : almanac::week_start::sunday;
+  std::vector<almanac::calendar_page> pages;
+  for (int month = 1; month <= 12; ++month) {
+    if (span() == almanac_span::month && month != m.month) continue;
+    if (!almanac::month_in_model_range(view_.zone(), m.year, month)) continue;
+    pages.push_back(almanac::make_calendar_page(view_.site(), view_.zone(), m.year, month, start));
+  }
+  return pages;
+}
+
+void almanac_window::print_calendar_with_dialog() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(a4_page_layout(QPageLayout::Portrait));
+  const std::vector<almanac::calendar_page> pages = calendar_pages();
+  printer.setDocName(text_of(calendar_document_title(pages)));
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(QStringLiteral("カレンダーを印刷"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  paint_calendar(printer, pages);
+}
+
+void almanac_window::set_calendar_monday_first(bool monday) {
+  monday_first_ = monday;
+  if (monday_first_action_ != nullptr && monday_first_action_->isChecked() != monday) {
+    monday_first_action_->setChecked(monday);
   }
 }
 

@@ -73,9 +73,10 @@ void paint_eclipses(QPagedPaintDevice& device, const almanac_eclipses& eclipses)
   }
 }
 
-QByteArray eclipses_pdf(const almanac_eclipses& eclipses) {
-  return a4_pdf(text_of(eclipses.title),
-                [&](QPagedPaintDevice& device) { paint_eclipses(device, eclipses); });
+QByteArray eclipses_pdf(const almanac_eclipses& eclipses, const std::string& site) {
+  return a4_pdf(
+      text_of(eclipses.title), [&](QPagedPaintDevice& device) { paint_eclipses(device, eclipses); },
+      QString::fromStdString(site));
 }
 
 }  // namespace tovalin::gui

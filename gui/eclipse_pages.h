@@ -12,7 +12,8 @@ class QPagedPaintDevice;
 namespace tovalin::gui {
 
 void paint_eclipses(QPagedPaintDevice& device, const almanac_eclipses& eclipses);
-// The printout as a PDF document: A4 portrait, 9 mm margins.
-QByteArray eclipses_pdf(const almanac_eclipses& eclipses);
+// The printout as a PDF document: A4 portrait, 9 mm margins; the site is
+// its subject.
+QByteArray eclipses_pdf(const almanac_eclipses& eclipses, const std::string& site = {});
 
 }  // namespace tovalin::gui

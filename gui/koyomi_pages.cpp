@@ -14,19 +14,51 @@ namespace {
 
 // The summary's sections flowed down columns and across pages: a section
 // longer than the room left in a column goes on in the next one under its
-// title again.
+// title again. Sections wider than a column (the eclipses) stand side by
+// side at the first page's foot, so that a year fits one page.
 class koyomi_flow {
  public:
   koyomi_flow(QPagedPaintDevice& device, QPainter& p, const QRectF& page, const almanac_koyomi& k)
       : device_(device), p_(p), page_(page), koyomi_(k), plain_(page_font(text_points)) {
     bold_ = plain_;
     bold_.setBold(true);
-    row_height_ = plain_.pixelSize() * 1.55;
+    row_height_ = plain_.pixelSize() * 1.3;
   }
 
   void paint() {
     start_page();
-    for (const documents::koyomi_section& section : koyomi_.sections) paint_section(section);
+    // The foot: the sections from the first wide one on (the moon's), side
+    // by side when they fit the page's width.
+    std::vector<const documents::koyomi_section*> narrow;
+    std::vector<const documents::koyomi_section*> wide;
+    double wide_width = 0;
+    double wide_height = 0;
+    for (const documents::koyomi_section& section : koyomi_.sections) {
+      const double width = sum_of(widths_of(section));
+      if (wide.empty() && width <= page_.width() * 0.4) {
+        narrow.push_back(&section);
+        continue;
+      }
+      wide.push_back(&section);
+      wide_width += width + (wide_width > 0 ? column_gap : 0);
+      wide_height = std::max(wide_height, (section.rows.size() + 2) * row_height_);
+    }
+    if (!wide.empty() && wide_width <= page_.width() &&
+        bottom_ - wide_height - row_height_ > top_ + row_height_ * 12) {
+      bottom_ -= wide_height + row_height_;
+      for (const documents::koyomi_section* section : wide) {
+        y_ = bottom_ + row_height_;
+        const std::vector<double> widths = widths_of(*section);
+        paint_rows(*section, widths, 0, section->rows.size());
+        x_ += sum_of(widths) + column_gap;
+      }
+      x_ = page_.left();
+      y_ = top_;
+    } else {
+      narrow.clear();
+      for (const documents::koyomi_section& section : koyomi_.sections) narrow.push_back(&section);
+    }
+    for (const documents::koyomi_section* section : narrow) paint_section(*section);
   }
 
  private:
@@ -92,7 +124,7 @@ class koyomi_flow {
       column_width_ = std::max(column_width_, width);
       next = end;
     }
-    y_ += row_height_ * 0.8;
+    y_ += row_height_ * 0.6;
   }
 
   void paint_rows(const documents::koyomi_section& section, const std::vector<double>& widths,

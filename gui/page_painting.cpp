@@ -5,6 +5,8 @@
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 
+#include "gui/pdf_text.h"
+
 namespace tovalin::gui {
 
 QPageLayout a4_page_layout(QPageLayout::Orientation orientation) {
@@ -20,12 +22,13 @@ page_canvas::page_canvas(QPagedPaintDevice& device) : painter(&device) {
   page = QRectF(0, 0, device.width() / scale, device.height() / scale);
 }
 
-QByteArray a4_pdf(const QString& title, const std::function<void(QPagedPaintDevice&)>& paint) {
-  return a4_pdf(title, QPageLayout::Portrait, paint);
+QByteArray a4_pdf(const QString& title, const std::function<void(QPagedPaintDevice&)>& paint,
+                  const QString& subject) {
+  return a4_pdf(title, QPageLayout::Portrait, paint, subject);
 }
 
 QByteArray a4_pdf(const QString& title, QPageLayout::Orientation orientation,
-                  const std::function<void(QPagedPaintDevice&)>& paint) {
+                  const std::function<void(QPagedPaintDevice&)>& paint, const QString& subject) {
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
@@ -37,7 +40,7 @@ QByteArray a4_pdf(const QString& title, QPageLayout::Orientation orientation,
     writer.setTitle(title);
     paint(writer);
   }
-  return bytes;
+  return searchable_pdf(bytes, subject);
 }
 
 }  // namespace tovalin::gui

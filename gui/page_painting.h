@@ -87,10 +87,14 @@ class page_canvas {
   QRectF page;
 };
 
-// A PDF of A4 pages (a4_page_layout), 600 dpi, with this title, painted by
-// `paint` from its first page on.
-QByteArray a4_pdf(const QString& title, const std::function<void(QPagedPaintDevice&)>& paint);
+// A PDF of A4 pages (a4_page_layout), 600 dpi, painted by `paint` from its
+// first page on: titled, with the site (when there is one) as its subject,
+// its fonts embedded as subsets and its text the characters drawn
+// (searchable_pdf).
+QByteArray a4_pdf(const QString& title, const std::function<void(QPagedPaintDevice&)>& paint,
+                  const QString& subject = QString());
 QByteArray a4_pdf(const QString& title, QPageLayout::Orientation orientation,
-                  const std::function<void(QPagedPaintDevice&)>& paint);
+                  const std::function<void(QPagedPaintDevice&)>& paint,
+                  const QString& subject = QString());
 
 }  // namespace tovalin::gui

@@ -90,6 +90,24 @@ TEST(AlmanacCalendar, ALeapMonthIsMarked) {
   EXPECT_EQ(lunisolar_text({2033, 11, true, 3}), "閏11/3");
 }
 
+// 2026's moon-viewing nights in the day note, with 霜降 on the same day as
+// 十三夜; the summary's 月見 section lists both.
+TEST(AlmanacCalendar, MoonViewingNightsAreMarked) {
+  almanac_browser view = make_view();
+  view.show_month({2026, 9});
+  EXPECT_EQ(view.rows()[24].day_note, "中秋の名月");
+  EXPECT_EQ(view.rows()[22].day_note, "秋分・彼岸の中日");
+  view.show_month({2026, 10});
+  EXPECT_EQ(view.rows()[22].day_note, "霜降・十三夜");
+  const almanac_koyomi& k = view.koyomi();
+  const auto viewing = std::find_if(k.sections.begin(), k.sections.end(),
+                                    [](const auto& s) { return s.key == "moon_viewing"; });
+  ASSERT_NE(viewing, k.sections.end());
+  ASSERT_EQ(viewing->rows.size(), 2u);
+  EXPECT_EQ(viewing->rows[0], (std::vector<std::string>{"中秋の名月", "9月25日", "金", "8月15日"}));
+  EXPECT_EQ(viewing->rows[1], (std::vector<std::string>{"十三夜", "10月23日", "金", "9月13日"}));
+}
+
 TEST(AlmanacCalendar, TheModelsFirstAndLastMonthsHaveTheirCalendar) {
   almanac_browser view = make_view();  // Asia/Tokyo: both months lie in the range
   // 1900: before the holidays law; 2100-02: 建国記念の日 on Thursday the 11th,

@@ -62,6 +62,36 @@ TEST(Lunisolar, MidAutumnAndNewYear) {
   }
 }
 
+// 中秋の名月 and 十三夜 as the almanacs give them, and as the days' own
+// calendar marks them; none in a leap 8th or 9th month (2014's leap 9th).
+TEST(Lunisolar, MoonViewingDays) {
+  struct viewing_case {
+    int year;
+    sys_days chushu, jusanya;
+  };
+  const viewing_case cases[] = {
+      {2014, date(2014, 9, 8), date(2014, 10, 6)},   {2023, date(2023, 9, 29), date(2023, 10, 27)},
+      {2024, date(2024, 9, 17), date(2024, 10, 15)}, {2025, date(2025, 10, 6), date(2025, 11, 2)},
+      {2026, date(2026, 9, 25), date(2026, 10, 23)}, {2033, date(2033, 9, 8), date(2033, 10, 5)},
+  };
+  for (const viewing_case& c : cases) {
+    const std::vector<moon_viewing_day> days = moon_viewing_days(shared_calendar(), c.year);
+    ASSERT_EQ(days.size(), 2u) << c.year;
+    EXPECT_EQ(days[0].kind, moon_viewing::chushu);
+    EXPECT_EQ(days[0].date, c.chushu) << c.year;
+    EXPECT_EQ(days[1].kind, moon_viewing::jusanya);
+    EXPECT_EQ(days[1].date, c.jusanya) << c.year;
+    for (const moon_viewing_day& d : days) {
+      EXPECT_EQ(moon_viewing_of(shared_calendar().date_of(d.date)), d.kind) << c.year;
+      EXPECT_EQ(moon_viewing_of(shared_calendar().date_of(d.date + std::chrono::days{1})),
+                std::nullopt);
+    }
+  }
+  EXPECT_EQ(moon_viewing_of({2014, 9, true, 13}), std::nullopt);
+  EXPECT_STREQ(moon_viewing_name(moon_viewing::chushu).ja, "中秋の名月");
+  EXPECT_STREQ(moon_viewing_name(moon_viewing::jusanya).ja, "十三夜");
+}
+
 // Every day of three years around 2033 follows the day before: the next
 // day of the month, or the first of the next month after 29 or 30 days.
 TEST(Lunisolar, DaysRunWithoutGapsAndMonthsHaveTwentyNineOrThirtyDays) {

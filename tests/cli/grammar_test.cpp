@@ -23,6 +23,7 @@ const words raw = {"raw"};
 const words almanac = {"almanac"};
 const words koyomi = {"koyomi", "--year", "2026"};
 const words eclipses = {"eclipses"};
+const words calendar = {"calendar", "--month", "2027-01"};
 const words sites_add = {"sites", "add", "X"};
 
 std::string usage_line(const std::string& message) {
@@ -44,18 +45,20 @@ TEST(Grammar, ASharedOptionsMistakeGetsOneMessageFromEveryCommandThatTakesIt) {
     const char* message;
   } cases[] = {
       {{"--lat", "91", "--lon", "0"},
-       {panel, raw, almanac, koyomi, eclipses, sites_add},
+       {panel, raw, almanac, koyomi, eclipses, calendar, sites_add},
        "--lat: expected a decimal number from -90 to 90"},
       // A comma is not a decimal point, whatever the locale.
       {{"--lat", "34,5", "--lon", "0"},
-       {panel, raw, almanac, koyomi, eclipses, sites_add},
+       {panel, raw, almanac, koyomi, eclipses, calendar, sites_add},
        "--lat: expected a decimal number from -90 to 90"},
       {{"--lat", "0", "--lon", "-180.5"},
-       {panel, raw, almanac, koyomi, eclipses, sites_add},
+       {panel, raw, almanac, koyomi, eclipses, calendar, sites_add},
        "--lon: expected a decimal number from -180 to 180"},
-      {{"--lat", "35"}, {panel, raw, almanac, koyomi, eclipses}, "--lon: missing (--lat needs it)"},
+      {{"--lat", "35"},
+       {panel, raw, almanac, koyomi, eclipses, calendar},
+       "--lon: missing (--lat needs it)"},
       {{"--lat", "35", "--lon", "139", "--site", "x"},
-       {panel, raw, almanac, eclipses},
+       {panel, raw, almanac, eclipses, calendar},
        "--site: cannot be combined with --lat/--lon"},
       {{"--elevation", "9000.5"},
        {eclipses},
@@ -65,8 +68,10 @@ TEST(Grammar, ASharedOptionsMistakeGetsOneMessageFromEveryCommandThatTakesIt) {
        "--format: expected text, csv, json, ics or html"},
       {{"--format"}, {almanac, koyomi, eclipses}, "--format: a value is missing"},
       {{"--lang", "fr"}, {almanac, koyomi, eclipses}, "--lang: expected ja or en"},
-      {{"--tz", ""}, {almanac, eclipses}, "--tz: expected a zone name such as Europe/London"},
-      {{"-o", ""}, {almanac, koyomi, eclipses}, "-o: expected a file name"},
+      {{"--tz", ""},
+       {almanac, eclipses, calendar},
+       "--tz: expected a zone name such as Europe/London"},
+      {{"-o", ""}, {almanac, koyomi, eclipses, calendar}, "-o: expected a file name"},
       {{"--from", "2026-02-30"}, {almanac, eclipses}, "--from: expected YYYY-MM-DD"},
   };
   for (const auto& c : cases) {
@@ -106,6 +111,7 @@ TEST(Grammar, ARepeatedOptionIsRefusedByEveryCommandEvenWithTheSameValue) {
       {with(koyomi, {"--lang", "en", "--lang", "ja"}), "--lang"},
       {with(eclipses, {"--global", "--global"}), "--global"},
       {with(eclipses, {"--tz", "UTC", "--tz", "Asia/Tokyo"}), "--tz"},
+      {with(calendar, {"--week-start", "monday", "--week-start", "monday"}), "--week-start"},
       {with(sites_add, {"--lat", "1", "--lon", "2", "--lon", "3"}), "--lon"},
       {{"sites", "list", "--ini", "a.ini", "--ini", "b.ini"}, "--ini"},
       {{"sites", "find", "Sendai", "--limit", "3", "--limit", "4"}, "--limit"},
@@ -124,6 +130,8 @@ TEST(Grammar, SharedOptionsCombineInAnyOrder) {
        "--lang", "en"},
       {"eclipses", "--kind", "solar", "--elevation", "40", "--tz", "UTC", "--lat", "35.6581",
        "--year", "2026", "--lon", "139.7414", "--format", "json", "--lang", "en"},
+      {"calendar", "--lon", "139.5467", "--week-start", "monday", "--format", "html", "--tz",
+       "Asia/Tokyo", "--month", "2027-01", "--lat", "35.3192"},
   };
   for (const words& args : cases) {
     const tool_result r = run_tool(args);

@@ -86,12 +86,14 @@ TEST(KoyomiCommand, TextFollowsTheAlmanacsOrderInEitherLanguage) {
   const testing::tool_result ja = run_tool({"koyomi", "--year", "2026"});
   ASSERT_EQ(ja.status, 0) << ja.err;
   std::size_t at = 0;
-  for (const char* heading : {"国民の祝日・休日", "二十四節気", "雑節", "朔弦望", "東京の日出入"}) {
+  for (const char* heading :
+       {"国民の祝日・休日", "二十四節気", "雑節", "月見", "朔弦望", "東京の日出入"}) {
     const std::size_t found = ja.out.find(heading, at);
     ASSERT_NE(found, std::string::npos) << heading;
     at = found;
   }
   EXPECT_NE(ja.out.find("春分        0°  3月20日   23:46"), std::string::npos);
+  EXPECT_NE(ja.out.find("十三夜"), std::string::npos);
   const testing::tool_result en = run_tool({"koyomi", "--year", "2026", "--lang", "en"});
   ASSERT_EQ(en.status, 0) << en.err;
   EXPECT_NE(en.out.find("Vernal Equinox Day"), std::string::npos);
@@ -114,14 +116,14 @@ TEST(KoyomiCommand, CalendarEventsAreAllDayWithStableIdentities) {
 }
 
 // The printed page: one section per part of the summary (the calendar's
-// five, the eclipses and the full moons), the 18 days off
+// six, the eclipses and the full moons), the 18 days off
 // of 2026 in red, the page in the language asked for.
 TEST(KoyomiCommand, PageMarksTheHolidaysInRed) {
   const testing::tool_result r =
       run_tool({"koyomi", "--year", "2026", "--format", "html", "--lang", "en"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.rfind("<!DOCTYPE html>\n<html lang=\"en\">", 0), 0u);
-  EXPECT_EQ(count_of(r.out, "<section id="), 5 + 2);
+  EXPECT_EQ(count_of(r.out, "<section id="), 6 + 2);
   EXPECT_EQ(count_of(r.out, "<tr class=\"red\">"), 18);
   EXPECT_NE(r.out.find("<td>Respect for the Aged Day</td>"), std::string::npos);
 }

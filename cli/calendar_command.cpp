@@ -1,0 +1,136 @@
+#include "cli/calendar_command.h"
+
+#include <QGuiApplication>
+#include <set>
+#include <sstream>
+
+#include "almanac/zone.h"
+#include "cli/options.h"
+#include "cli/output.h"
+#include "cli/session.h"
+#include "cli/shared_options.h"
+#include "documents/calendar_sheet.h"
+#include "gui/calendar_pages.h"
+#include "text/terminal_text.h"
+
+#ifndef TOVALIN_VERSION
+#error "TOVALIN_VERSION must name the project's version"
+#endif
+
+namespace tovalin::cli {
+
+namespace {
+
+option_rule week_start_option(almanac::week_start& into) {
+  return {"--week-start", true, [&into](const std::string& day) {
+            if (day != "sunday" && day != "monday") {
+              throw usage_error("--week-start: expected sunday or monday");
+            }
+            into = day == "monday" ? almanac::week_start::monday : almanac::week_start::sunday;
+          }};
+}
+
+option_rule page_format_option(bool& pdf) {
+  return {"--format", true, [&pdf](const std::string& format) {
+            if (format != "pdf" && format != "html") {
+              throw usage_error("--format: expected pdf or html");
+            }
+            pdf = format == "pdf";
+          }};
+}
+
+almanac::time_zone calendar_zone(const std::string& name, const std::string& source) {
+  try {
+    return almanac::time_zone(name);
+  } catch (const almanac::unknown_zone& e) {
+    throw usage_error(source + ": " + e.what());
+  }
+}
+
+// The PDF painter needs Qt's GUI; without a screen, on its offscreen
+// platform, for the command's run only.
+QByteArray pdf_of(const std::vector<almanac::calendar_page>& pages) {
+  if (QCoreApplication::instance() != nullptr) return gui::calendar_pdf(pages);
+  static int argc = 3;
+  static char name[] = "tovalin-cli";
+  static char platform_key[] = "-platform";
+  static char platform[] = "offscreen";
+  static char* argv[] = {name, platform_key, platform, nullptr};
+  // Qt's notes on the environment (no XDG_RUNTIME_DIR, ...) are not the
+  // command's: they stay off standard error.
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  QByteArray pdf;
+  {
+    const QGuiApplication app(argc, argv);
+    pdf = gui::calendar_pdf(pages);
+  }
+  qInstallMessageHandler(previous);
+  return pdf;
+}
+
+}  // namespace
+
+calendar_options parse_calendar_options(const std::vector<std::string>& words) {
+  calendar_options o;
+  std::string latitude_text;
+  std::string longitude_text;
+  const std::set<std::string> given = read_options(
+      words,
+      {month_option(o.month), year_option(o.year, 1900, 2100), week_start_option(o.start),
+       page_format_option(o.pdf), latitude_option(o.latitude, &latitude_text),
+       longitude_option(o.longitude, &longitude_text), ini_option(o.ini), site_option(o.site),
+       tz_option(o.tz), output_option(o.output_file)},
+      [](const std::string& word) { return word + ": not a calendar option"; });
+  if (o.month.has_value() == o.year.has_value()) {
+    throw usage_error("calendar: give one of --month YYYY-MM and --year YYYY");
+  }
+  check_coordinates(o.latitude, o.longitude, given);
+  o.coordinates_text = latitude_text + ", " + longitude_text;
+  return o;
+}
+
+int run_calendar(const calendar_options& o, const sites_lookup& lookup, std::ostream& out,
+                 std::ostream& err) {
+  options site_options;
+  site_options.latitude = o.latitude;
+  site_options.longitude = o.longitude;
+  site_options.coordinates_text = o.coordinates_text;
+  site_options.ini = o.ini;
+  site_options.site = o.site;
+  const tool_site chosen = choose_site(site_options, lookup);
+  for (const std::string& note : chosen.notes) {
+    err << "tovalin-cli: " << terminal_safe_lines(note) << '\n';
+  }
+  const almanac_site site = computing_site(chosen);
+  const almanac::time_zone zone = o.tz ? calendar_zone(*o.tz, "--tz")
+                                  : site.zone_key.empty()
+                                      ? almanac::time_zone(almanac::default_zone_name)
+                                      : calendar_zone(site.zone_key, "the site's TZ");
+  std::vector<almanac::calendar_page> pages;
+  const int year = o.month ? o.month->year : *o.year;
+  for (int month = o.month ? o.month->month : 1; month <= (o.month ? o.month->month : 12);
+       ++month) {
+    if (!almanac::month_in_model_range(zone, year, month)) {
+      if (o.year) continue;  // a year at the model's ends keeps the months it holds
+      throw usage_error("--month: " + std::to_string(year) + "-" + (month < 10 ? "0" : "") +
+                        std::to_string(month) + " lies outside " + model_dates_text());
+    }
+    pages.push_back(almanac::make_calendar_page(site.where, zone, year, month, o.start));
+  }
+  if (pages.empty())
+    throw usage_error("--year: " + std::to_string(year) + " lies outside " + model_dates_text());
+  std::string bytes;
+  if (o.pdf) {
+    const QByteArray pdf = pdf_of(pages);
+    bytes.assign(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+  } else {
+    std::ostringstream html;
+    documents::write_calendar_html(pages, std::string("tovalin-cli ") + TOVALIN_VERSION, html);
+    bytes = html.str();
+  }
+  deliver(bytes, o.output_file, out);
+  return 0;
+}
+
+}  // namespace tovalin::cli
