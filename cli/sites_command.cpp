@@ -22,8 +22,8 @@ namespace tovalin::cli {
 const char* const sites_usage_text =
     R"(  tovalin-cli sites list   [--ini FILE] [--json]
   tovalin-cli sites check  [--ini FILE]
-  tovalin-cli sites add    NAME --lat X --lon Y [--before NAME] [--ini FILE]
-  tovalin-cli sites add    NAME --find [QUERY] [--lang L] [--before NAME] [--ini FILE]
+  tovalin-cli sites add    NAME --lat X --lon Y [--elevation M] [--before NAME] [--ini FILE]
+  tovalin-cli sites add    NAME --find [QUERY] [--lang L] [--elevation M] [--before NAME] [--ini FILE]
   tovalin-cli sites remove NAME [--ini FILE]
   tovalin-cli sites select NAME [--ini FILE]
   tovalin-cli sites find   NAME [--json] [--limit N] [--lang L]
@@ -119,6 +119,7 @@ void add(const sites_options& o, ini_editor& editor) {
   std::vector<ini_entry> entries = {{site_schema::latitude_key, round_trip_text(o.latitude)},
                                     {site_schema::longitude_key, round_trip_text(o.longitude)}};
   if (!o.zone.empty()) entries.push_back({zone_key, o.zone});
+  if (o.elevation) entries.push_back({site_schema::elevation_key, round_trip_text(*o.elevation)});
   editor.add_section(o.name, entries, o.before.value_or(""));
   remember_site(editor, opening);
 }
@@ -225,6 +226,10 @@ sites_options parse_sites_options(const std::vector<std::string>& words) {
       latitude_option(latitude).apply(value());
     } else if (w == "--lon" && action.action == sites_action::add) {
       longitude_option(longitude).apply(value());
+    } else if (w == "--elevation" && action.action == sites_action::add) {
+      double metres = 0;
+      elevation_option(metres).apply(value());
+      o.elevation = metres;
     } else if (w == "--before" && action.action == sites_action::add) {
       o.before = value();
     } else if (w == "--json" &&

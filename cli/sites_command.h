@@ -20,6 +20,7 @@ struct sites_options {
   std::string name;                   // the site of add, remove, select; find's query
   double latitude = 0;                // add: --lat, degrees north
   double longitude = 0;               // add: --lon, degrees east
+  std::optional<double> elevation;    // add: --elevation M, metres (HYOUKOU); none when absent
   std::optional<std::string> before;  // add: --before NAME
   bool json = false;                  // list, find: --json
   bool find_place = false;            // add: --find, the coordinates and zone of a place
