@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/align.h"
 #include "cli/eclipses.h"
 #include "cli/koyomi.h"
 #include "cli/sites_command.h"
@@ -21,7 +22,7 @@ class usage_error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class command { panel, raw, almanac, koyomi, eclipses, sites, help, version };
+enum class command { panel, raw, almanac, koyomi, eclipses, align, sites, help, version };
 // The almanac's output formats (almanac/writers.h).
 using output_format = documents::file_format;
 
@@ -51,6 +52,7 @@ struct options {
   sites_options sites;                                     // the sites command
   koyomi_options koyomi;                                   // the koyomi command
   eclipses_options eclipses;                               // the eclipses command
+  align_options align;                                     // the align command
 };
 
 // Parses argv[1..]; throws usage_error.
