@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geodesy/sky_series.h"
 #include "precise/positions.h"
 #include "sky/crossing.h"
 #include "time/instant.h"
@@ -34,31 +35,25 @@ double offset_deg(const body_place& p, const summit_view& view) {
 // The sky over one local day, sampled once for both bodies.
 class day_sky {
  public:
-  day_sky(const time::local_day& day, const observer& o)
-      : scan_(day.start.clock, day.length_ms),
-        track_(centre(day), day.length_ms / ms_per_day / 2 + 0.01),
-        observer_(o) {
-    jd_.reserve(static_cast<std::size_t>(scan_.size()));
-    for (int i = 0; i < scan_.size(); ++i) jd_.push_back(jd_tt_of(scan_[i]));
+  day_sky(const time::local_day& day, const observer& o, sky_series& series)
+      : scan_(day.start.clock, day.length_ms), series_(&series), observer_(o) {
+    states_.reserve(static_cast<std::size_t>(scan_.size()));
+    for (int i = 0; i < scan_.size(); ++i) states_.push_back(series.at(jd_tt_of(scan_[i])));
   }
 
   const day_scan& scan() const { return scan_; }
   body_place at_sample(body b, int i) const {
-    return place_of(b, track_.at(jd_[static_cast<std::size_t>(i)]), observer_);
+    return place_of(b, states_[static_cast<std::size_t>(i)], observer_);
   }
   body_place at(body b, TDateTime clock) const {
-    return place_of(b, track_.at(jd_tt_of(clock)), observer_);
+    return place_of(b, series_->at(jd_tt_of(clock)), observer_);
   }
 
  private:
-  static double centre(const time::local_day& day) {
-    return jd_tt_of(day.start.clock + day.length_ms / ms_per_day / 2);
-  }
-
   day_scan scan_;
-  eclipses::sky_track track_;
+  sky_series* series_;
   const observer& observer_;
-  std::vector<double> jd_;
+  std::vector<eclipses::sun_and_moon> states_;
 };
 
 crossing_kind kind_of(body b, TDateTime clock, bool rising, const day_sky& sky) {
@@ -142,11 +137,12 @@ alignment_search search_alignments(const alignment_request& r) {
   const observer o(r.observer);
   out.view = view_of(r.observer, r.summit, r.refraction_k);
   const time::sys_days end = time::to_sys_days(r.to);
+  sky_series series;
   for (time::sys_days d = time::to_sys_days(r.from); d < end; d += std::chrono::days{1}) {
     const civil_date date = time::to_civil_date(d);
     const time::local_day day = r.zone.day(date);
     if (day.length_ms <= 1000) continue;
-    const day_sky sky(day, o);
+    const day_sky sky(day, o, series);
     if (r.sun) search_day(body::sun, date, sky, r, out.view, out);
     if (r.moon) search_day(body::moon, date, sky, r, out.view, out);
   }
@@ -159,7 +155,8 @@ alignment alignment_at(body b, TDateTime clock, const alignment_request& r,
                        const summit_view& view) {
   const observer o(r.observer);
   const time::local_day day = r.zone.day(time::local_date(r.zone.at(clock)));
-  const day_sky sky(day, o);
+  sky_series series;
+  const day_sky sky(day, o, series);
   const bool rising = sky.at(b, clock + 1 / 86400.0).altitude > sky.at(b, clock).altitude;
   return alignment_of(b, clock, kind_of(b, clock, rising, sky), sky, r, view);
 }
