@@ -132,7 +132,8 @@ sites    lists the sites of the sites file, checks it (one line per problem,
          country ("Sendai, Miyagi"). add --find takes the coordinates and
          time zone of the one place QUERY (default NAME) names, and lists the
          candidates instead when it names several. --lang picks the language
-         of the names (default: the locale's).
+         of the names (default: the locale's). find --summits lists GSI's
+         main summits of Japan instead, by name or reading (for align).
 
 Dates and instants must lie from 1900-03-01 to 2100-02-28 (Japan time), the
 dates the model holds for. Only almanac -o, koyomi -o, eclipses -o, align -o and sites add, remove

@@ -6,6 +6,7 @@
 #include "cli/options.h"
 #include "cli/shared_options.h"
 #include "cli/sites_find.h"
+#include "cli/summits_find.h"
 #include "cli/tool.h"
 #include "sites/ini_file.h"
 #include "sites/site_check.h"
@@ -27,6 +28,7 @@ const char* const sites_usage_text =
   tovalin-cli sites remove NAME [--ini FILE]
   tovalin-cli sites select NAME [--ini FILE]
   tovalin-cli sites find   NAME [--json] [--limit N] [--lang L]
+  tovalin-cli sites find   NAME --summits [--json] [--limit N]
 )";
 
 namespace {
@@ -242,6 +244,8 @@ sites_options parse_sites_options(const std::vector<std::string>& words) {
           words[i + 1][0] != '-') {
         o.query = words[++i];
       }
+    } else if (w == "--summits" && action.action == sites_action::find) {
+      o.summits = true;
     } else if (w == "--limit" && action.action == sites_action::find) {
       o.limit = find_limit(value());
     } else if (w == "--lang" &&
@@ -287,6 +291,7 @@ int run_sites(const sites_options& o, const sites_lookup& lookup, std::ostream& 
     case sites_action::check:
       return check(find_sites_to_read(o.ini, lookup), out);
     case sites_action::find:
+      if (o.summits) return run_find_summits(o.name, o.limit, o.json, out, err);
       return run_find({o.name, o.limit, o.json, o.lang}, out, err);
     case sites_action::add:
       if (o.find_place) return add_found(o, lookup, out, err);

@@ -25,6 +25,7 @@ struct sites_options {
   bool json = false;                  // list, find: --json
   bool find_place = false;            // add: --find, the coordinates and zone of a place
   std::optional<std::string> query;   // add: --find QUERY; NAME when absent
+  bool summits = false;               // find: --summits, GSI's summits instead of places
   std::size_t limit = 10;             // find: --limit N
   std::string lang;                   // find, add --find: --lang; empty for the user's
   std::string zone;                   // add: TZ, from the place found; empty for none

@@ -65,6 +65,23 @@ TEST(AlignCommand, NoticesForAHiddenSummitAndABodyThatNeverComes) {
   EXPECT_NE(north.err.find("Moon never comes onto the summit"), std::string::npos);
 }
 
+// sites find --summits: the summits by name or reading, with the credit.
+TEST(AlignCommand, SitesFindListsSummits) {
+  const testing::tool_result text = run_tool({"sites", "find", "ふじさん", "--summits"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("富士山<剣ヶ峯>"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("3776 m"), std::string::npos);
+  EXPECT_NE(text.out.find("出典：国土地理院"), std::string::npos);
+  const testing::tool_result json =
+      run_tool({"sites", "find", "大山", "--summits", "--json", "--limit", "2"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(count_of(json.out, "\"match\": \"exact\""), 2);
+  EXPECT_NE(json.out.find("\"name\": \"大山<剣ヶ峰>\", \"reading\": \"だいせん<けんがみね>\""),
+            std::string::npos)
+      << json.out;
+  EXPECT_EQ(run_tool({"sites", "find", "存在しない山名です", "--summits"}).status, 1);
+}
+
 TEST(AlignCommand, BadArgumentsAreRefused) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"align", "--lat", "35", "--lon", "139"}, "--target: missing"},
