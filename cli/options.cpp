@@ -225,7 +225,8 @@ command command_named(const std::string& verb) {
   if (verb == "eclipses") return command::eclipses;
   if (verb == "align") return command::align;
   if (verb == "sites") return command::sites;
-  throw usage_error(verb + ": unknown command (panel, raw, almanac, koyomi, eclipses, align or sites)");
+  throw usage_error(verb +
+                    ": unknown command (panel, raw, almanac, koyomi, eclipses, align or sites)");
 }
 
 // The options of panel and raw, and the site's.
@@ -276,7 +277,8 @@ void check_site(options& o, const given_options& given) {
 options parse_options(const std::vector<std::string>& args) {
   options o;
   if (args.empty())
-    throw usage_error("a command is missing (panel, raw, almanac, koyomi, eclipses, align or sites)");
+    throw usage_error(
+        "a command is missing (panel, raw, almanac, koyomi, eclipses, align or sites)");
   const std::string& verb = args[0];
   if (verb == "--help" || verb == "-h" || verb == "help") return o;
   if (verb == "--version") {

@@ -151,14 +151,4 @@ alignment_search search_alignments(const alignment_request& r) {
   return out;
 }
 
-alignment alignment_at(body b, TDateTime clock, const alignment_request& r,
-                       const summit_view& view) {
-  const observer o(r.observer);
-  const time::local_day day = r.zone.day(time::local_date(r.zone.at(clock)));
-  sky_series series;
-  const day_sky sky(day, o, series);
-  const bool rising = sky.at(b, clock + 1 / 86400.0).altitude > sky.at(b, clock).altitude;
-  return alignment_of(b, clock, kind_of(b, clock, rising, sky), sky, r, view);
-}
-
 }  // namespace tovalin::geodesy

@@ -78,9 +78,4 @@ struct alignment_search {
 
 alignment_search search_alignments(const alignment_request& r);
 
-// The event of a body at one instant of the model's clock, as the search
-// reports it: for checks and pictures.
-alignment alignment_at(body b, TDateTime clock, const alignment_request& r,
-                       const summit_view& view);
-
 }  // namespace tovalin::geodesy
