@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <GeographicLib/Geodesic.hpp>
 #include <cmath>
 
 #include "time/instant.h"
@@ -116,6 +117,24 @@ TEST(Alignments, ABodyThatNeverReachesTheSummit) {
   EXPECT_GT(std::abs(s.closest_sun.offset_deg), 50);
   ASSERT_TRUE(s.closest_moon.any);
   EXPECT_GT(std::abs(s.closest_moon.offset_deg), 30);
+}
+
+// At 78 degrees north the setting sun slides along the skyline, its path
+// some 12 degrees from the horizontal: the crossings are passes, not sets.
+TEST(Alignments, AShallowPathIsAPass) {
+  const point longyearbyen{78.2232, 15.6267, 10};
+  double lat = 0, lon = 0;
+  GeographicLib::Geodesic::WGS84().Direct(longyearbyen.latitude, longyearbyen.longitude, 272, 60000,
+                                          lat, lon);
+  alignment_request r;
+  r.observer = longyearbyen;
+  r.summit = {lat, lon, 1000};
+  r.moon = false;
+  r.from = {2027, 3, 1};
+  r.to = {2027, 4, 15};
+  const alignment_search s = search_alignments(r);
+  ASSERT_FALSE(s.found.empty());
+  for (const alignment& a : s.found) EXPECT_EQ(a.kind, crossing_kind::pass);
 }
 
 }  // namespace
