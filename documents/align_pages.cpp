@@ -1,5 +1,6 @@
 // The alignments as an iCalendar file and as a printable page.
 
+#include "almanac/calendar.h"
 #include "documents/align_parts.h"
 #include "documents/align_writers.h"
 #include "documents/html_parts.h"

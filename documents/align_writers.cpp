@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "almanac/calendar.h"
 #include "documents/align_parts.h"
 #include "text/number_text.h"
 #include "text/quoting.h"
