@@ -29,6 +29,10 @@ const std::string usage_text = std::string(R"(Usage:
                       [--tz ZONE] [-o FILE] [--global | SITE [--elevation M]]
   tovalin-cli calendar --month YYYY-MM | --year YYYY [SITE] [--tz ZONE]
                       [--week-start sunday|monday] [--format pdf|html] [-o FILE]
+  tovalin-cli align   --target NAME | --target-lat X --target-lon Y --target-height M
+                      [--body sun|moon|both] [--from YYYY-MM-DD] [--days N | --year YYYY]
+                      [--refraction K] [--format text|csv|json|ics|html] [--lang ja|en]
+                      [--tz ZONE] [-o FILE] [SITE [--elevation M]]
 )") + sites_usage_text + R"(  tovalin-cli --help | --version
 
 SITE is either --lat X --lon Y (degrees north and east, written with a full
@@ -115,6 +119,21 @@ calendar prints a month (or the twelve of a --year) as a wall calendar,
          else Asia/Tokyo). --format pdf (the default) or html; see
          docs/calendar.md.
 
+align    lists when the sun's or the moon's centre stands on a summit seen
+         from the site (ダイヤモンド富士, パール富士): --target names one of
+         GSI's 1,059 main summits of Japan by name or reading (富士山,
+         ふじさん; a prefecture after a comma picks one of several), or
+         --target-lat/--target-lon/--target-height give any point. The
+         site's height is its HYOUKOU= in the sites file, or --elevation
+         (metres; a building's floor or deck included). For --days days
+         (default 365) from --from (default today), or a --year: each
+         crossing of the summit's apparent elevation within one
+         semidiameter of its azimuth, to the second, with the altitude,
+         azimuth, offset (arcminutes and diameters, + to the right) and the
+         moon's phase; text, CSV and HTML add the near misses of the days
+         around. --refraction sets the terrestrial refraction coefficient
+         (default 0.13). See docs/diamond-fuji.md.
+
 sites    lists the sites of the sites file, checks it (one line per problem,
          status 1 when there is any), adds a site (before another, or at the
          end), removes one, or selects one for the window's next start. Every
@@ -127,10 +146,12 @@ sites    lists the sites of the sites file, checks it (one line per problem,
          coordinates and time zone of the one place QUERY (default NAME)
          names, and lists the candidates instead when it names several.
          --lang picks the language of the names of places abroad (default:
-         the locale's); Japan's are in kanji.
+         the locale's); Japan's are in kanji. find --summits lists GSI's
+         main summits of Japan instead, by name or reading (for align).
 
 Dates and instants must lie from 1900-03-01 to 2100-02-28 (Japan time), the
-dates the model holds for. Only almanac -o, koyomi -o, eclipses -o, calendar -o and sites add, remove
+dates the model holds for. Only almanac -o, koyomi -o, eclipses -o, calendar -o,
+align -o and sites add, remove
 and select write a file. Bad arguments exit with 2; a failure to write the
 output, or a write of the sites file that is refused, exits with 1.
 
@@ -218,9 +239,10 @@ command command_named(const std::string& verb) {
   if (verb == "koyomi") return command::koyomi;
   if (verb == "eclipses") return command::eclipses;
   if (verb == "calendar") return command::calendar;
+  if (verb == "align") return command::align;
   if (verb == "sites") return command::sites;
-  throw usage_error(verb +
-                    ": unknown command (panel, raw, almanac, koyomi, eclipses, calendar or sites)");
+  throw usage_error(
+      verb + ": unknown command (panel, raw, almanac, koyomi, eclipses, calendar, align or sites)");
 }
 
 // The options of panel and raw, and the site's.
@@ -272,7 +294,7 @@ options parse_options(const std::vector<std::string>& args) {
   options o;
   if (args.empty())
     throw usage_error(
-        "a command is missing (panel, raw, almanac, koyomi, eclipses, calendar or sites)");
+        "a command is missing (panel, raw, almanac, koyomi, eclipses, calendar, align or sites)");
   const std::string& verb = args[0];
   if (verb == "--help" || verb == "-h" || verb == "help") return o;
   if (verb == "--version") {
@@ -300,6 +322,10 @@ options parse_options(const std::vector<std::string>& args) {
   }
   if (o.what == command::calendar) {
     o.calendar = parse_calendar_options(words);
+    return o;
+  }
+  if (o.what == command::align) {
+    o.align = parse_align_options(words);
     return o;
   }
   given_options given;

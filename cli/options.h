@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/calendar_command.h"
+#include "cli/align.h"
 #include "cli/eclipses.h"
 #include "cli/koyomi.h"
 #include "cli/sites_command.h"
@@ -22,7 +23,7 @@ class usage_error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class command { panel, raw, almanac, koyomi, eclipses, calendar, sites, help, version };
+enum class command { panel, raw, almanac, koyomi, eclipses, calendar, align, sites, help, version };
 // The almanac's output formats (almanac/writers.h).
 using output_format = documents::file_format;
 
@@ -53,6 +54,7 @@ struct options {
   koyomi_options koyomi;                                   // the koyomi command
   eclipses_options eclipses;                               // the eclipses command
   calendar_options calendar;                               // the calendar command
+  align_options align;                                     // the align command
 };
 
 // Parses argv[1..]; throws usage_error.

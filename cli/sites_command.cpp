@@ -6,6 +6,7 @@
 #include "cli/options.h"
 #include "cli/shared_options.h"
 #include "cli/sites_find.h"
+#include "cli/summits_find.h"
 #include "cli/tool.h"
 #include "sites/ini_file.h"
 #include "sites/site_check.h"
@@ -22,11 +23,12 @@ namespace tovalin::cli {
 const char* const sites_usage_text =
     R"(  tovalin-cli sites list   [--ini FILE] [--json]
   tovalin-cli sites check  [--ini FILE]
-  tovalin-cli sites add    NAME --lat X --lon Y [--before NAME] [--ini FILE]
-  tovalin-cli sites add    NAME --find [QUERY] [--lang L] [--before NAME] [--ini FILE]
+  tovalin-cli sites add    NAME --lat X --lon Y [--elevation M] [--before NAME] [--ini FILE]
+  tovalin-cli sites add    NAME --find [QUERY] [--lang L] [--elevation M] [--before NAME] [--ini FILE]
   tovalin-cli sites remove NAME [--ini FILE]
   tovalin-cli sites select NAME [--ini FILE]
   tovalin-cli sites find   NAME [--json] [--limit N] [--lang L]
+  tovalin-cli sites find   NAME --summits [--json] [--limit N]
 )";
 
 namespace {
@@ -119,6 +121,7 @@ void add(const sites_options& o, ini_editor& editor) {
   std::vector<ini_entry> entries = {{site_schema::latitude_key, round_trip_text(o.latitude)},
                                     {site_schema::longitude_key, round_trip_text(o.longitude)}};
   if (!o.zone.empty()) entries.push_back({zone_key, o.zone});
+  if (o.elevation) entries.push_back({site_schema::elevation_key, round_trip_text(*o.elevation)});
   editor.add_section(o.name, entries, o.before.value_or(""));
   remember_site(editor, opening);
 }
@@ -225,6 +228,10 @@ sites_options parse_sites_options(const std::vector<std::string>& words) {
       latitude_option(latitude).apply(value());
     } else if (w == "--lon" && action.action == sites_action::add) {
       longitude_option(longitude).apply(value());
+    } else if (w == "--elevation" && action.action == sites_action::add) {
+      double metres = 0;
+      elevation_option(metres).apply(value());
+      o.elevation = metres;
     } else if (w == "--before" && action.action == sites_action::add) {
       o.before = value();
     } else if (w == "--json" &&
@@ -237,6 +244,8 @@ sites_options parse_sites_options(const std::vector<std::string>& words) {
           words[i + 1][0] != '-') {
         o.query = words[++i];
       }
+    } else if (w == "--summits" && action.action == sites_action::find) {
+      o.summits = true;
     } else if (w == "--limit" && action.action == sites_action::find) {
       o.limit = find_limit(value());
     } else if (w == "--lang" &&
@@ -282,6 +291,7 @@ int run_sites(const sites_options& o, const sites_lookup& lookup, std::ostream& 
     case sites_action::check:
       return check(find_sites_to_read(o.ini, lookup), out);
     case sites_action::find:
+      if (o.summits) return run_find_summits(o.name, o.limit, o.json, out, err);
       return run_find({o.name, o.limit, o.json, o.lang}, out, err);
     case sites_action::add:
       if (o.find_place) return add_found(o, lookup, out, err);

@@ -20,10 +20,12 @@ struct sites_options {
   std::string name;                   // the site of add, remove, select; find's query
   double latitude = 0;                // add: --lat, degrees north
   double longitude = 0;               // add: --lon, degrees east
+  std::optional<double> elevation;    // add: --elevation M, metres (HYOUKOU); none when absent
   std::optional<std::string> before;  // add: --before NAME
   bool json = false;                  // list, find: --json
   bool find_place = false;            // add: --find, the coordinates and zone of a place
   std::optional<std::string> query;   // add: --find QUERY; NAME when absent
+  bool summits = false;               // find: --summits, GSI's summits instead of places
   std::size_t limit = 10;             // find: --limit N
   std::string lang;                   // find, add --find: --lang; empty for the user's
   std::string zone;                   // add: TZ, from the place found; empty for none

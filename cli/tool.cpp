@@ -88,6 +88,8 @@ int run_command(const options& o, const sites_lookup& lookup, std::ostream& out,
       return run_eclipses(o.eclipses, lookup, japan_clock_now(), out, err);
     case command::calendar:
       return run_calendar(o.calendar, lookup, out, err);
+    case command::align:
+      return run_align(o.align, lookup, japan_clock_now(), out, err);
     case command::sites:
       return run_sites(o.sites, lookup, out, err);
   }

@@ -18,6 +18,7 @@ run_packages=(
   liberfa-dev                        # the precise ephemeris of the calendar (ERFA, the IAU's SOFA in C)
   libgeonames-dev libgeonames-common # the gazetteer: GeoNames places and their Japanese names
   libunistring-dev                   # names compared as a reader sees them (NFKC, Unicode spaces)
+  libgeographiclib-dev               # a summit's azimuth and distance on WGS 84 (GeographicLib)
 )
 test_packages=(
   clang-format
@@ -27,6 +28,7 @@ test_packages=(
   python3                            # the documentation and icon checks
   python3-ephem                      # the almanac's accuracy check, benchmark yardstick, eclipse reference data
   python3-icalendar                  # the almanac's calendars read by a real iCalendar parser
+  python3-geographiclib              # the summits' side of the alignments' reference data
   chromium poppler-utils             # the printed almanac in a real browser, its PDF read back
   xvfb xdotool x11-utils imagemagick # the real-window test and its screenshot
   trayer                             # a system tray for the real-window test of the tray icon

@@ -27,7 +27,8 @@ char lower(char c) {
 // The keys a section may hold.
 std::vector<std::string_view> known_keys(std::string_view section) {
   if (is_system(section)) return {site_schema::index_key};
-  return {site_schema::latitude_key, site_schema::longitude_key, zone_key};
+  return {site_schema::latitude_key, site_schema::longitude_key, zone_key,
+          site_schema::elevation_key};
 }
 
 std::string unknown_key_text(std::string_view key, std::string_view section) {
@@ -160,6 +161,13 @@ void check_site(const site_entry& site, const zone_check& zone_problem,
     if (!problem.empty()) {
       issues.push_back({0, problem + "; the window uses " + round_trip_text(c.used)});
     }
+  }
+  const std::string elevation = site.elevation.status == value_status::missing
+                                    ? std::string()
+                                    : site.elevation.problem(site.name, site_schema::elevation_key);
+  if (!elevation.empty()) {
+    issues.push_back(
+        {0, elevation + "; the alignments use " + round_trip_text(site.elevation_used())});
   }
   if (!site.zone.empty() && zone_problem) {
     const std::string problem = zone_problem(site.zone);

@@ -24,6 +24,10 @@ double site_entry::longitude_used() const {
   return used(longitude, site_schema::default_longitude);
 }
 
+double site_entry::elevation_used() const {
+  return used(elevation, site_schema::default_elevation);
+}
+
 site_entry read_site(const ini_file& file, std::string_view name) {
   site_entry site;
   site.name = name;
@@ -32,6 +36,8 @@ site_entry read_site(const ini_file& file, std::string_view name) {
   site.longitude = file.read_number(name, site_schema::longitude_key, site_schema::longitude_min,
                                     site_schema::longitude_max);
   site.zone = file.read_string(name, zone_key);
+  site.elevation = file.read_number(name, site_schema::elevation_key, site_schema::elevation_min,
+                                    site_schema::elevation_max);
   return site;
 }
 

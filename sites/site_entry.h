@@ -21,10 +21,13 @@ struct site_entry {
   number_reading latitude;   // IDO, within [-90, 90]
   number_reading longitude;  // KEIDO, within [-180, 180]
   std::string zone;          // TZ, empty when absent
+  number_reading elevation;  // HYOUKOU, metres within [-500, 9000]; usually missing
   // The value the window uses, degrees: the number read, or the default when
   // it is missing or not a number (an out-of-range number is used as it is).
   double latitude_used() const;
   double longitude_used() const;
+  // Metres: the number read, or 0 when it is missing or not a number.
+  double elevation_used() const;
 };
 
 // The site named name (ASCII case folded); a name the file does not hold

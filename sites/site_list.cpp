@@ -120,6 +120,10 @@ void set_values(ini_editor& editor, const listed_site& s) {
   if (s.longitude) editor.set_value(s.name, site_schema::longitude_key, *s.longitude);
   if (s.zone && s.zone->empty()) editor.remove_key(s.name, zone_key);
   if (s.zone && !s.zone->empty()) editor.set_value(s.name, zone_key, *s.zone);
+  if (s.elevation && s.elevation->empty()) editor.remove_key(s.name, site_schema::elevation_key);
+  if (s.elevation && !s.elevation->empty()) {
+    editor.set_value(s.name, site_schema::elevation_key, *s.elevation);
+  }
 }
 
 std::vector<ini_entry> entries_of(const listed_site& s) {
@@ -127,6 +131,9 @@ std::vector<ini_entry> entries_of(const listed_site& s) {
   if (s.latitude) entries.push_back({site_schema::latitude_key, *s.latitude});
   if (s.longitude) entries.push_back({site_schema::longitude_key, *s.longitude});
   if (s.zone && !s.zone->empty()) entries.push_back({zone_key, *s.zone});
+  if (s.elevation && !s.elevation->empty()) {
+    entries.push_back({site_schema::elevation_key, *s.elevation});
+  }
   return entries;
 }
 

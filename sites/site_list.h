@@ -42,6 +42,8 @@ struct listed_site {
   std::optional<std::string> latitude;   // IDO
   std::optional<std::string> longitude;  // KEIDO
   std::optional<std::string> zone;       // TZ
+  // HYOUKOU; as the zone, an empty text removes it.
+  std::optional<std::string> elevation = std::nullopt;
 };
 
 // Turns the file's list of sites, read earlier as read_names, into sites, in

@@ -28,4 +28,13 @@ inline constexpr double default_longitude = 133.8598;
 inline constexpr double longitude_min = -180;
 inline constexpr double longitude_max = 180;
 
+// Optional height of the site in metres above mean sea level (標高,
+// HYOUKOU): where the observer's eye is, a building's floor or a tower's deck
+// included. 0 when absent or not a number; other programs reading the file
+// ignore the key. Only the summits' alignments use it.
+inline constexpr const char* elevation_key = "HYOUKOU";
+inline constexpr double default_elevation = 0;
+inline constexpr double elevation_min = -500;
+inline constexpr double elevation_max = 9000;
+
 }  // namespace tovalin::site_schema

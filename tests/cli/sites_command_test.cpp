@@ -70,6 +70,11 @@ TEST_F(SitesCommand, EditsKeepTheRememberedSiteAndEveryOtherLine) {
   EXPECT_NE(file().find("INDEX=2 ; 東京"), std::string::npos) << file();
   ASSERT_EQ(sites({"add", "函館", "--lat", "41.7687", "--lon", "140.7288"}).status, 0);
   EXPECT_NE(file().find("[函館]\r\nIDO=41.7687\r\nKEIDO=140.7288\r\n"), std::string::npos);
+  ASSERT_EQ(
+      sites({"add", "池袋", "--lat", "35.7289", "--lon", "139.7194", "--elevation", "251"}).status,
+      0);
+  EXPECT_NE(file().find("[池袋]\r\nIDO=35.7289\r\nKEIDO=139.7194\r\nHYOUKOU=251\r\n"),
+            std::string::npos);
 }
 
 TEST_F(SitesCommand, MistakesChangeNothing) {
@@ -78,6 +83,8 @@ TEST_F(SitesCommand, MistakesChangeNothing) {
       {{"add", "X", "--lat", "1", "--lon", "2", "--before", "Y"}, 2},
       {{"add", "X", "--lat", "91", "--lon", "2"}, 2},
       {{"add", "X", "--lat", "1"}, 2},
+      {{"add", "X", "--lat", "1", "--lon", "2", "--elevation", "9001"}, 2},
+      {{"remove", "東京", "--elevation", "1"}, 2},
       {{"add", "SYSTEM", "--lat", "1", "--lon", "2"}, 2},
       {{"add", "a]b", "--lat", "1", "--lon", "2"}, 1},  // would not read back
       {{"remove", "名古屋"}, 2},

@@ -77,6 +77,17 @@ TEST(SiteCheck, NamesThatActOnATerminalOrPassForAnotherAreReported) {
   for (const auto& [file, issues] : cases) EXPECT_EQ(issues_of(file), issues) << file;
 }
 
+// HYOUKOU is a known key; a bad value is reported, its absence is not.
+TEST(SiteCheck, ElevationIsOptionalButChecked) {
+  const std::vector<site_issue> issues =
+      check_sites(ini_file::from_text("t.ini",
+                                      "[A]\nIDO=1\nKEIDO=2\nHYOUKOU=40\n[B]\nIDO=1\nKEIDO=2\n"
+                                      "HYOUKOU=high\n[C]\nIDO=1\nKEIDO=2\n"),
+                  nullptr);
+  ASSERT_EQ(issues.size(), 1u);
+  EXPECT_EQ(issues[0].text, "HYOUKOU of [B]: not a number: \"high\"; the alignments use 0");
+}
+
 TEST(SiteCheck, ZonesAreCheckedByTheGivenRule) {
   const auto only_tokyo = [](std::string_view zone) {
     return zone == "Asia/Tokyo" ? std::string() : "unknown time zone " + std::string(zone);

@@ -59,5 +59,19 @@ TEST(SiteEntry, SitesListAsTheWindowListsThemWithTheValuesItUses) {
   EXPECT_EQ(sites[1].latitude_used(), 35.4878);
 }
 
+// HYOUKOU, metres: 0 when absent or not a number, as read otherwise.
+TEST(SiteEntry, ElevationIsReadWhenGivenAndZeroOtherwise) {
+  const ini_file file = ini_file::from_text(
+      "t.ini", "[A]\nHYOUKOU=251.5\n[B]\n[C]\nhyoukou=abc\n[D]\nHYOUKOU=12000\n");
+  const std::vector<site_entry> sites = list_sites(file);
+  ASSERT_EQ(sites.size(), 4u);
+  EXPECT_EQ(sites[0].elevation_used(), 251.5);
+  EXPECT_EQ(sites[1].elevation_used(), 0);
+  EXPECT_EQ(sites[1].elevation.status, value_status::missing);
+  EXPECT_EQ(sites[2].elevation_used(), 0);
+  EXPECT_EQ(sites[3].elevation.status, value_status::out_of_range);
+  EXPECT_EQ(sites[3].elevation_used(), 12000);
+}
+
 }  // namespace
 }  // namespace tovalin

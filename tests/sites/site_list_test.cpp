@@ -93,6 +93,15 @@ TEST_F(SiteList, RewriteChangesOnlyTheLinesOfWhatChanged) {
        "; 観測地点\n\n[東京]\nIDO=34.6937\nKEIDO=135.5023\n; 都庁\n[大阪]\nIDO=35.6895 ; 都庁前\n"
        "KEIDO=139.6917\n[札幌]\nIDO=43.0621\nKEIDO=141.3544\nTZ=Asia/Tokyo\n\n[SYSTEM]\n"
        "INDEX=0\n"},
+      {"an elevation set on one site and added with a new one, nothing else touched",
+       {{"大阪", "大阪", std::nullopt, std::nullopt, std::nullopt, "12.5"},
+        kept("東京"),
+        kept("札幌"),
+        {std::nullopt, "六本木", "35.66", "139.73", "", "250"}},
+       "東京",
+       "; 観測地点\n\n[大阪]\nIDO=34.6937\nKEIDO=135.5023\nHYOUKOU=12.5\n; 都庁\n[東京]\n"
+       "IDO=35.6895 ; 都庁前\nKEIDO=139.6917\n[札幌]\nIDO=43.0621\nKEIDO=141.3544\n"
+       "TZ=Asia/Tokyo\n\n[六本木]\nIDO=35.66\nKEIDO=139.73\nHYOUKOU=250\n[SYSTEM]\nINDEX=1\n"},
       {"the selected site removed: the window's fallback, the first site",
        {kept("大阪"), kept("札幌")},
        "",

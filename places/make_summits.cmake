@@ -1,0 +1,44 @@
+# Turns places/data/peaks.csv into a C++ table compiled into the program:
+#   cmake -DCSV=peaks.csv -DOUT=summits_table.cpp -P make_summits.cmake
+# The file's fields hold no comma or quote (see data/PEAKS-SOURCE.md); a row
+# of another shape stops the build.
+file(STRINGS ${CSV} rows ENCODING UTF-8)
+list(POP_FRONT rows header)
+if(NOT header STREQUAL "name,kana,lat,lng,altitude_m,prefectures,area")
+  message(FATAL_ERROR "${CSV}: unexpected header ${header}")
+endif()
+set(body "")
+foreach(row IN LISTS rows)
+  string(REPLACE "," ";" fields "${row}")
+  list(LENGTH fields n)
+  if(NOT n EQUAL 7 OR row MATCHES "[\"\\\\]")
+    message(FATAL_ERROR "${CSV}: a row of another shape: ${row}")
+  endif()
+  list(GET fields 0 name)
+  list(GET fields 1 kana)
+  list(GET fields 2 lat)
+  list(GET fields 3 lng)
+  list(GET fields 4 height)
+  list(GET fields 5 prefectures)
+  string(APPEND body "    {\"${name}\", \"${kana}\", ${lat}, ${lng}, ${height}, \"${prefectures}\"},\n")
+endforeach()
+file(WRITE ${OUT}.new "// Generated from places/data/peaks.csv (出典：国土地理院) by make_summits.cmake.
+#include \"places/summits_table.h\"
+
+namespace tovalin::places {
+
+namespace {
+
+constexpr summit_row generated_summit_rows[] = {
+${body}};
+
+}  // namespace
+
+std::span<const summit_row> summit_rows() {
+  return generated_summit_rows;
+}
+
+}  // namespace tovalin::places
+")
+file(COPY_FILE ${OUT}.new ${OUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUT}.new)
