@@ -233,16 +233,18 @@ sites_options parse_sites_options(const std::vector<std::string>& words) {
     } else if (w == "--find" && action.action == sites_action::add) {
       o.find_place = true;
       // QUERY follows --find only after NAME: "add --find 鎌倉" names the site.
-      if (!o.name.empty() && i + 1 < words.size() && !words[i + 1].empty() &&
-          words[i + 1][0] != '-') {
+      if (!o.name.empty() && i + 1 < words.size() &&
+          (words[i + 1].empty() || words[i + 1][0] != '-')) {
         o.query = words[++i];
+        if (stored_site_name(*o.query).empty()) throw usage_error("--find: the QUERY is missing");
       }
     } else if (w == "--limit" && action.action == sites_action::find) {
       o.limit = find_limit(value());
     } else if (w == "--lang" &&
                (action.action == sites_action::find || action.action == sites_action::add)) {
       o.lang = language_code(value());
-    } else if (action.takes_name && o.name.empty() && !w.empty() && w[0] != '-') {
+    } else if (action.takes_name && o.name.empty() && (w.empty() || w[0] != '-')) {
+      // An empty word is the NAME, found missing below.
       o.name = w;
     } else {
       throw usage_error("sites " + std::string(action.word) + ": " + w + ": unexpected");

@@ -65,7 +65,8 @@ std::string safe_text(std::string_view text, bool keep_line_breaks) {
       continue;
     }
     const auto size = static_cast<std::size_t>(length);
-    if (is_control_character(c) && !(keep_line_breaks && c == U'\n')) {
+    if ((is_control_character(c) || is_invisible_character(c)) &&
+        !(keep_line_breaks && c == U'\n')) {
       out += escaped(c);
     } else {
       out.append(text.substr(0, size));
@@ -83,6 +84,18 @@ std::string terminal_safe(std::string_view text) {
 
 std::string terminal_safe_lines(std::string_view text) {
   return safe_text(text, true);
+}
+
+std::string quoted_input(std::string_view input, std::size_t max_bytes) {
+  if (input.size() <= max_bytes) return "\"" + terminal_safe(input) + "\"";
+  std::size_t cut = max_bytes;
+  // Not inside a character: back to the first byte of the one cut (at most
+  // three bytes back; further back they are stray bytes, shown escaped).
+  for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(input[cut]) & 0xC0) == 0x80;
+       ++back)
+    --cut;
+  return "\"" + terminal_safe(input.substr(0, cut)) + "\u2026\" (" + std::to_string(input.size()) +
+         " bytes)";
 }
 
 int display_width(const std::string& utf8) {
