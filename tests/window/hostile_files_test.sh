@@ -109,11 +109,18 @@ dir=$(new_run busy)
 ini="$dir/Tovalin.ini"
 # Another program's file, replaced every 20 ms until stopped, or until this
 # script or its folder is gone (the driver's exit removes the folder).
+# In Python: a shell loop forks mv each time, and under load its changes
+# come too far apart to show a watcher put off by each of them.
 touch "$work/busy"
-(while [ -e "$work/busy" ] && kill -0 $$ 2>/dev/null; do
-  echo "$RANDOM" >"$dir/.other.tmp" && mv "$dir/.other.tmp" "$dir/other.txt"
-  sleep 0.02
-done) >/dev/null 2>&1 &
+python3 - "$work/busy" "$dir" $$ >/dev/null 2>&1 <<'BUSY' &
+import os, sys, time
+flag, folder, parent = sys.argv[1], sys.argv[2], int(sys.argv[3])
+while os.path.exists(flag) and os.path.exists(f"/proc/{parent}"):
+    with open(os.path.join(folder, ".other.tmp"), "w") as f:
+        f.write(str(time.time()))
+    os.replace(os.path.join(folder, ".other.tmp"), os.path.join(folder, "other.txt"))
+    time.sleep(0.02)
+BUSY
 start_program "$dir" env XDG_CONFIG_HOME="$dir-config" LC_ALL=C.UTF-8
 window=$(wait_window '^Tovalin :') || fail "busy folder: no window within $patience s"
 # Stopped while the tool edits, the window is the only reader of the file
