@@ -109,7 +109,8 @@ int check(const sites_source& source, std::ostream& out) {
 void add(const sites_options& o, ini_editor& editor) {
   const std::vector<std::string> names = site_names(editor.file());
   if (o.before && !site_position(names, *o.before)) {
-    throw usage_error("--before: no site " + *o.before + " in " + editor.file().path());
+    throw usage_error("--before: no site " + shown_input(*o.before) + " in " +
+                      editor.file().path());
   }
   if (const std::optional<std::string> other = lookalike_of(names, o.name)) {
     const std::string as = same_name(*other, o.name) ? "" : " as [" + *other + "]";
@@ -125,7 +126,8 @@ void add(const sites_options& o, ini_editor& editor) {
 
 void remove(const sites_options& o, ini_editor& editor) {
   if (!site_position(site_names(editor.file()), o.name)) {
-    throw usage_error("sites remove: no site " + o.name + " in " + editor.file().path());
+    throw usage_error("sites remove: no site " + shown_input(o.name) + " in " +
+                      editor.file().path());
   }
   const std::string opening = opening_site(editor.file());
   editor.remove_section(o.name);
@@ -134,7 +136,9 @@ void remove(const sites_options& o, ini_editor& editor) {
 
 void select(const sites_options& o, ini_editor& editor) {
   const std::optional<int> at = site_position(site_names(editor.file()), o.name);
-  if (!at) throw usage_error("sites select: no site " + o.name + " in " + editor.file().path());
+  if (!at)
+    throw usage_error("sites select: no site " + shown_input(o.name) + " in " +
+                      editor.file().path());
   editor.set_value(site_schema::system_section, site_schema::index_key, std::to_string(*at));
 }
 

@@ -86,16 +86,30 @@ std::string terminal_safe_lines(std::string_view text) {
   return safe_text(text, true);
 }
 
-std::string quoted_input(std::string_view input, std::size_t max_bytes) {
-  if (input.size() <= max_bytes) return "\"" + terminal_safe(input) + "\"";
+namespace {
+
+// The first max_bytes bytes of input, not cut inside a character (at most
+// three bytes back; further back they are stray bytes, shown escaped).
+std::string_view head_of(std::string_view input, std::size_t max_bytes) {
   std::size_t cut = max_bytes;
-  // Not inside a character: back to the first byte of the one cut (at most
-  // three bytes back; further back they are stray bytes, shown escaped).
   for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(input[cut]) & 0xC0) == 0x80;
        ++back)
     --cut;
-  return "\"" + terminal_safe(input.substr(0, cut)) + "\u2026\" (" + std::to_string(input.size()) +
+  return input.substr(0, cut);
+}
+
+}  // namespace
+
+std::string shown_input(std::string_view input, std::size_t max_bytes) {
+  if (input.size() <= max_bytes) return terminal_safe(input);
+  return terminal_safe(head_of(input, max_bytes)) + "\u2026 (" + std::to_string(input.size()) +
          " bytes)";
+}
+
+std::string quoted_input(std::string_view input, std::size_t max_bytes) {
+  if (input.size() <= max_bytes) return "\"" + terminal_safe(input) + "\"";
+  return "\"" + terminal_safe(head_of(input, max_bytes)) + "\u2026\" (" +
+         std::to_string(input.size()) + " bytes)";
 }
 
 int display_width(const std::string& utf8) {

@@ -21,9 +21,11 @@ std::string terminal_safe(std::string_view text);
 // The same, but line breaks (LF) kept: for messages of several lines.
 std::string terminal_safe_lines(std::string_view text);
 
-// What a message quotes of a user's input: terminal_safe of its first
-// max_bytes bytes (cut between characters) in double quotes, and for a
-// longer input "…" inside the quotes and " (N bytes)" after them.
+// What a message shows of a user's input: terminal_safe of its first
+// max_bytes bytes (cut between characters), and for a longer input "…" and
+// " (N bytes)" after them.
+std::string shown_input(std::string_view input, std::size_t max_bytes = 80);
+// The same in double quotes, "…" inside them and " (N bytes)" after.
 std::string quoted_input(std::string_view input, std::size_t max_bytes = 80);
 
 // Columns a text takes in a terminal: 2 for East Asian wide characters.
