@@ -142,7 +142,12 @@ std::vector<day_record> calculator::days(const date_span& span) {
         moment_of(last.start).jd_tt() + static_cast<double>(last.length_ms) / ms_per_day, r,
         state_->zone);
   }
-  for (const civil_date d : dates_of(span)) out.push_back(day(d));
+  for (const civil_date d : dates_of(span)) {
+    // A date the zone skipped (Pacific/Apia's 2011-12-30) has no row: it
+    // has no instant, so no sunrise and no day length to show.
+    day_record r = day(d);
+    if (r.day.length_ms > 0) out.push_back(std::move(r));
+  }
   return out;
 }
 

@@ -36,6 +36,8 @@ class calculator {
 
   // One day. The date's whole local day must lie in the model's range.
   day_record day(civil_date date);
+  // The span's days in order, without the dates the zone skipped (a day of
+  // no length has no events, and would read as polar night).
   std::vector<day_record> days(const date_span& span);
 
  private:

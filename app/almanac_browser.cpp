@@ -11,6 +11,7 @@
 #include "ephemeris/time_argument.h"
 #include "files/output_file.h"
 #include "sites/site_entry.h"
+#include "sites/sites_file_guard.h"
 #include "time/instant.h"
 
 #ifndef TOVALIN_VERSION
@@ -333,7 +334,7 @@ std::optional<std::string> almanac_browser::export_file(documents::file_format f
                                                         almanac_span span,
                                                         const std::string& path) {
   try {
-    write_output_file(path, file_bytes(format, span));
+    write_output_file(path, file_bytes(format, span), window_sites_guard());
   } catch (const std::exception& e) {
     return std::string("書き出せませんでした: ") + e.what();
   }

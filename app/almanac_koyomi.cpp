@@ -9,6 +9,7 @@
 #include "calendar/koyomi.h"
 #include "documents/koyomi_writers.h"
 #include "files/output_file.h"
+#include "sites/sites_file_guard.h"
 
 #ifndef TOVALIN_VERSION
 #error "TOVALIN_VERSION must name the project's version"
@@ -58,7 +59,7 @@ std::string almanac_browser::koyomi_bytes(documents::file_format format) {
 std::optional<std::string> almanac_browser::export_koyomi(documents::file_format format,
                                                           const std::string& path) {
   try {
-    write_output_file(path, koyomi_bytes(format));
+    write_output_file(path, koyomi_bytes(format), window_sites_guard());
   } catch (const std::exception& e) {
     return std::string("書き出せませんでした: ") + e.what();
   }

@@ -73,7 +73,9 @@ field_problem name_problem(std::string_view name, bool shift_jis) {
   if (name.empty()) return field_problem::empty;
   if (same_site_name(name, site_schema::system_section)) return field_problem::reserved;
   if (name.find_first_of("]\r\n") != std::string_view::npos) return field_problem::bad_character;
-  if (first_control_character(name)) return field_problem::control_character;
+  // An invisible character would make the name look like another's.
+  if (first_control_character(name) || first_invisible_character(name))
+    return field_problem::control_character;
   std::string encoded;
   if (shift_jis && !to_cp932(name, encoded)) return field_problem::not_encodable;
   return field_problem::none;

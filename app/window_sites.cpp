@@ -57,11 +57,16 @@ bool TForm1::follow_sites_file() {
 }
 
 void TForm1::FormDestroy(TObject* /*Sender*/) {
+  // No sites file, none is made: a new one would hide the launcher's from
+  // every later start and from the tool (missing at start, or moved away).
+  const std::optional<sites_problem> problem = open_sites_file(services_).read_problem();
+  if (problem && problem->reason == file_reason::missing) return;
   // The site shown, found by name in the file as it is now: another program
   // may have added or removed sites before it since the list was read.
   const bool none_shown = BashoSelect.item_index() < 0;
   const std::string shown = shown_site();
   update_ini_file(services_.sites_file_name, [none_shown, &shown](ini_editor& editor) {
+    if (!editor.file_exists()) return;  // removed since: none is made
     const std::vector<std::string> names = site_names(editor.file());
     // -1 for none shown in an empty list; the site gone, or none shown
     // while the file now has some: INDEX stays.

@@ -9,6 +9,7 @@
 #include "cli/almanac_stream.h"
 #include "cli/output.h"
 #include "cli/session.h"
+#include "cli/shared_options.h"
 #include "documents/formats.h"
 #include "ephemeris/time_argument.h"
 #include "sites/ini_file.h"
@@ -117,14 +118,7 @@ almanac_plan plan_almanac(const options& o, const sites_lookup& lookup, TDateTim
   // Every site gets the same dates: "today" is the first site's.
   plan.span = span_of(o, almanac::local_date(plan.zones.front().at(now)));
   const almanac::date_span& span = plan.span;
-  if (!o.from && !o.month && !o.year) {
-    if (!tovalin::in_model_range(
-            encode_date_time(span.first.year, span.first.month, span.first.day) +
-            (span.days - 1))) {
-      throw usage_error("--days: the almanac would end after " +
-                        almanac::iso_date(model_last_date) + ", the last date the model holds for");
-    }
-  }
+  if (!o.from && !o.month && !o.year) check_span_end("--days", almanac::last_date(span));
   for (const almanac::time_zone& zone : plan.zones) check_model_range(zone, span);
   plan.columns = columns_of(o);
   return plan;
@@ -153,7 +147,7 @@ documents::document header_preview(const options& o, const almanac_plan& plan, s
     if (changes || changed_before) {
       const documents::document day =
           documents::make_document(plan.sites[i].where, zone, {dates[d], 1}, plan.columns, o.lang);
-      preview.days.push_back(day.days.front());
+      if (!day.days.empty()) preview.days.push_back(day.days.front());  // none for a skipped date
     }
     changed_before = changes;
     offset = next;
@@ -186,9 +180,7 @@ int run_almanac(const options& o, const sites_lookup& lookup, std::ostream& out,
   const almanac_plan plan = plan_almanac(o, lookup, *context.now);
   for (const std::string& note : plan.notes)
     err << "tovalin-cli: " << terminal_safe_lines(note) << '\n';
-  std::vector<std::string> inputs;
-  if (!plan.sites_path.empty()) inputs.push_back(plan.sites_path);
-  output_sink sink(o.output_file, out, inputs);
+  output_sink sink(o.output_file, out, sites_kept_from_output(lookup, plan.sites_path));
   almanac_stream stream(o.format, context, plan.sites.size(),
                         [&sink](std::string_view part) { sink.write(part); });
   if (stream.needs_preview()) {

@@ -63,10 +63,6 @@ std::vector<option_rule> almanac_only_rules(options& o) {
   };
 }
 
-bool in_model_dates(civil_date d) {
-  return tovalin::in_model_range(encode_date_time(d.year, d.month, d.day));
-}
-
 // A calendar holds events: a list of columns for one names only events,
 // unless it is every column (all), of which it takes the events.
 void check_calendar_events(const options& o) {
@@ -82,10 +78,6 @@ void check_calendar_events(const options& o) {
           "solar_term, perigee, apogee and eclipse)");
     }
   }
-}
-
-std::string month_text(civil_date d) {
-  return almanac::iso_date(d).substr(0, 7);
 }
 
 }  // namespace
@@ -123,22 +115,8 @@ void check_almanac_options(const options& o, const given_options& given) {
                       ": cannot be combined with --all-sites");
   }
   check_calendar_events(o);
-  if (o.from) {
-    if (!in_model_dates(*o.from)) {
-      throw usage_error("--from: " + almanac::iso_date(*o.from) + " is outside " +
-                        model_dates_text());
-    }
-    if (!in_model_dates(almanac::add_days(*o.from, o.days - 1))) {
-      throw usage_error("--days: the almanac would end after " +
-                        almanac::iso_date(model_last_date) + ", the last date the model holds for");
-    }
-  }
-  if (o.month) {
-    const almanac::date_span m = almanac::month_span(o.month->year, o.month->month);
-    if (!in_model_dates(m.first) || !in_model_dates(almanac::last_date(m))) {
-      throw usage_error("--month: " + month_text(*o.month) + " is outside " + model_dates_text());
-    }
-  }
+  // --from and --month are checked as they are read (shared_options.h).
+  if (o.from) check_span_end("--days", almanac::add_days(*o.from, o.days - 1));
 }
 
 }  // namespace tovalin::cli

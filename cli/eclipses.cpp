@@ -81,37 +81,31 @@ void choose_span(const eclipses_options& o, TDateTime now, documents::eclipse_re
     r.to = {r.from.year + o.years, r.from.month,
             r.from.day == 29 && r.from.month == 2 ? 28 : r.from.day};
   }
-  const civil_date first = model_first_date;
-  const civil_date end{model_last_date.year, 3, 1};  // the day after the last
-  const auto before = [](civil_date a, civil_date b) {
-    return a.year != b.year     ? a.year < b.year
-           : a.month != b.month ? a.month < b.month
-                                : a.day < b.day;
-  };
-  if (before(r.from, first)) r.from = first;
-  if (before(end, r.to)) r.to = end;
-  if (!before(r.from, r.to))
-    throw usage_error("eclipses: the span lies outside " + model_dates_text());
+  // Refused as every command refuses dates outside the model's, never
+  // clipped: a span that silently starts or ends elsewhere reads as complete.
+  check_model_date("--from", r.from);
+  check_span_end(o.year ? "--year" : "--years", almanac::add_days(r.to, -1));
 }
 
 }  // namespace
 
 eclipses_options parse_eclipses_options(const std::vector<std::string>& words) {
   eclipses_options o;
-  const std::vector<option_rule> rules = {latitude_option(o.latitude),
-                                          longitude_option(o.longitude),
-                                          elevation_option(o.elevation_m),
-                                          ini_option(o.ini),
-                                          site_option(o.site),
-                                          global_option(o),
-                                          from_option(o.from),
-                                          years_option(o.years),
-                                          year_option(o.year, 1900, 2100),
-                                          kind_option(o),
-                                          format_option(o.format),
-                                          lang_option(o.lang),
-                                          tz_option(o.tz),
-                                          output_option(o.output_file)};
+  const std::vector<option_rule> rules = {
+      latitude_option(o.latitude),
+      longitude_option(o.longitude),
+      elevation_option(o.elevation_m),
+      ini_option(o.ini),
+      site_option(o.site),
+      global_option(o),
+      from_option(o.from),
+      years_option(o.years),
+      year_option(o.year, model_first_date.year + 1, model_last_date.year - 1),
+      kind_option(o),
+      format_option(o.format),
+      lang_option(o.lang),
+      tz_option(o.tz),
+      output_option(o.output_file)};
   const std::set<std::string> given = read_options(
       words, rules, [](const std::string& word) { return word + ": not an eclipses option"; });
   check_options(o, given);
@@ -151,7 +145,9 @@ int run_eclipses(const eclipses_options& o, const sites_lookup& lookup, TDateTim
       documents::write_eclipses_text(doc, o.lang, text);
       break;
   }
-  deliver(text.str(), o.output_file, out, sites_file_read(o.ini, !o.global && !o.latitude, lookup));
+  const std::vector<std::string> read = sites_file_read(o.ini, !o.global && !o.latitude, lookup);
+  deliver(text.str(), o.output_file, out,
+          sites_kept_from_output(lookup, read.empty() ? std::string() : read.front()));
   return 0;
 }
 

@@ -31,7 +31,7 @@ koyomi_options parse_koyomi_options(const std::vector<std::string>& words) {
   return o;
 }
 
-int run_koyomi(const koyomi_options& o, std::ostream& out) {
+int run_koyomi(const koyomi_options& o, const sites_lookup& lookup, std::ostream& out) {
   const calendar::koyomi_year year = calendar::make_koyomi(o.year);
   documents::koyomi_context context;
   context.lang = o.lang;
@@ -41,7 +41,7 @@ int run_koyomi(const koyomi_options& o, std::ostream& out) {
   context.moon = almanac::koyomi_moon_of(o.year, site);
   std::ostringstream text;
   documents::koyomi_writer_for(o.format)(year, context, text);
-  deliver(text.str(), o.output_file, out);
+  deliver(text.str(), o.output_file, out, sites_kept_from_output(lookup));
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/sites_source.h"
 #include "documents/formats.h"
 #include "documents/quantities.h"
 
@@ -28,6 +29,7 @@ koyomi_options parse_koyomi_options(const std::vector<std::string>& words);
 
 // Runs the command; returns the exit status. A file that cannot be written
 // throws std::runtime_error (status 1 in run_tool).
-int run_koyomi(const koyomi_options& o, std::ostream& out);
+// -o never replaces a sites file of the lookup, nor any other.
+int run_koyomi(const koyomi_options& o, const sites_lookup& lookup, std::ostream& out);
 
 }  // namespace tovalin::cli

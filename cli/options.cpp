@@ -158,9 +158,11 @@ output, or a write of the sites file that is refused, exits with 1.
 -o FILE replaces FILE whole once the output is complete (through its
 symbolic links, keeping its owner, group and mode), or writes into a FIFO
 or device (/dev/stdout, a terminal) as it is; -o - is standard output (a
-file named - is ./-). It refuses the sites file the command reads, a file
-without write permission, one with other hard links, and another user's
-symbolic link in a shared sticky folder such as /tmp. -- ends the options:
+file named - is ./-). It refuses, with status 2, any sites file: the one
+the command reads, ./Tovalin.ini, the launcher's, or any file that reads as
+one, under any spelling of its path; and a file without write permission,
+one with other hard links, and another user's symbolic link in a shared
+sticky folder such as /tmp. -- ends the options:
 sites remove -- -old removes the site named -old. Each option is given at
 most once; a repeated one is a bad argument.
 )";

@@ -9,6 +9,7 @@
 #include "sites/site_schema.h"
 #include "text/decimal.h"
 #include "text/number_text.h"
+#include "text/terminal_text.h"
 
 namespace tovalin::cli {
 
@@ -75,7 +76,8 @@ tool_site choose_site(const options& o, const sites_lookup& lookup) {
   if (o.site) {
     // As sites select finds it: the same names match.
     const std::optional<int> found = site_position(names, *o.site);
-    if (!found) throw usage_error("--site: " + *o.site + " is not in " + chosen.sites_path);
+    if (!found)
+      throw usage_error("--site: " + shown_input(*o.site) + " is not in " + chosen.sites_path);
     chosen.index = *found;
   }
   chosen.site = read_site(file, names[static_cast<std::size_t>(chosen.index)]);

@@ -2,7 +2,10 @@
 
 #include <charconv>
 
+#include "almanac/calendar.h"
+#include "almanac/zone.h"
 #include "cli/options.h"
+#include "ephemeris/time_argument.h"
 
 namespace tovalin::cli {
 
@@ -145,10 +148,25 @@ option_rule output_option(std::optional<std::string>& into) {
   return named_option("-o", "a file name", into);
 }
 
+void check_model_date(const std::string& option, civil_date date) {
+  if (!in_model_range(encode_date_time(date.year, date.month, date.day))) {
+    throw usage_error(option + ": " + almanac::iso_date(date) + " is outside " +
+                      model_dates_text());
+  }
+}
+
+void check_span_end(const std::string& option, civil_date last) {
+  if (!in_model_range(encode_date_time(last.year, last.month, last.day))) {
+    throw usage_error(option + ": the span would end after " + almanac::iso_date(model_last_date) +
+                      ", the last date the model holds for");
+  }
+}
+
 option_rule from_option(std::optional<civil_date>& into) {
   return {"--from", true, [&into](const std::string& text) {
             into = parse_civil_date(text);
             if (!into) throw usage_error("--from: expected YYYY-MM-DD");
+            check_model_date("--from", *into);
           }};
 }
 
@@ -162,6 +180,11 @@ option_rule month_option(std::optional<civil_date>& into) {
   return {"--month", true, [&into](const std::string& text) {
             into = parse_month(text);
             if (!into) throw usage_error("--month: expected YYYY-MM");
+            const almanac::date_span month = almanac::month_span(into->year, into->month);
+            if (!in_model_range(encode_date_time(into->year, into->month, 1)) ||
+                !in_model_range(encode_date_time(into->year, into->month, month.days))) {
+              throw usage_error("--month: " + text + " is outside " + model_dates_text());
+            }
           }};
 }
 

@@ -36,9 +36,18 @@ option_rule lang_option(documents::language& into);
 option_rule tz_option(std::optional<std::string>& into);
 option_rule output_option(std::optional<std::string>& into);
 
-// The span: --from YYYY-MM-DD (years 1900 to 9999; a command checks its own
-// dates), --days N in [1, 36600], --month YYYY-MM (years from 1900), --year
-// YYYY in [first, last] (the command's years), --years N in [1, 200].
+// The dates every command holds to, the model's: 1900-03-01 to 2100-02-28.
+// A date outside them throws usage_error "OPTION: DATE is outside
+// 1900-03-01 to 2100-02-28, the dates the model holds for"; a span whose
+// last date is after them "OPTION: the span would end after 2100-02-28, the
+// last date the model holds for".
+void check_model_date(const std::string& option, civil_date date);
+void check_span_end(const std::string& option, civil_date last);
+
+// The span: --from YYYY-MM-DD and --month YYYY-MM within the model's dates
+// (the whole month), --days N in [1, 36600], --year YYYY in [first, last]
+// (the command's years, whole years of the model's dates at most), --years N
+// in [1, 200]. A command checks where its span ends.
 option_rule from_option(std::optional<civil_date>& into);
 option_rule days_option(int& into);
 option_rule month_option(std::optional<civil_date>& into);

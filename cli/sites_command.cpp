@@ -111,7 +111,8 @@ int check(const sites_source& source, std::ostream& out) {
 void add(const sites_options& o, ini_editor& editor) {
   const std::vector<std::string> names = site_names(editor.file());
   if (o.before && !site_position(names, *o.before)) {
-    throw usage_error("--before: no site " + *o.before + " in " + editor.file().path());
+    throw usage_error("--before: no site " + shown_input(*o.before) + " in " +
+                      editor.file().path());
   }
   if (const std::optional<std::string> other = lookalike_of(names, o.name)) {
     const std::string as = same_name(*other, o.name) ? "" : " as [" + *other + "]";
@@ -128,7 +129,8 @@ void add(const sites_options& o, ini_editor& editor) {
 
 void remove(const sites_options& o, ini_editor& editor) {
   if (!site_position(site_names(editor.file()), o.name)) {
-    throw usage_error("sites remove: no site " + o.name + " in " + editor.file().path());
+    throw usage_error("sites remove: no site " + shown_input(o.name) + " in " +
+                      editor.file().path());
   }
   const std::string opening = opening_site(editor.file());
   editor.remove_section(o.name);
@@ -137,7 +139,9 @@ void remove(const sites_options& o, ini_editor& editor) {
 
 void select(const sites_options& o, ini_editor& editor) {
   const std::optional<int> at = site_position(site_names(editor.file()), o.name);
-  if (!at) throw usage_error("sites select: no site " + o.name + " in " + editor.file().path());
+  if (!at)
+    throw usage_error("sites select: no site " + shown_input(o.name) + " in " +
+                      editor.file().path());
   editor.set_value(site_schema::system_section, site_schema::index_key, std::to_string(*at));
 }
 
@@ -240,9 +244,10 @@ sites_options parse_sites_options(const std::vector<std::string>& words) {
     } else if (w == "--find" && action.action == sites_action::add) {
       o.find_place = true;
       // QUERY follows --find only after NAME: "add --find 鎌倉" names the site.
-      if (!o.name.empty() && i + 1 < words.size() && !words[i + 1].empty() &&
-          words[i + 1][0] != '-') {
+      if (!o.name.empty() && i + 1 < words.size() &&
+          (words[i + 1].empty() || words[i + 1][0] != '-')) {
         o.query = words[++i];
+        if (stored_site_name(*o.query).empty()) throw usage_error("--find: the QUERY is missing");
       }
     } else if (w == "--summits" && action.action == sites_action::find) {
       o.summits = true;
@@ -251,7 +256,8 @@ sites_options parse_sites_options(const std::vector<std::string>& words) {
     } else if (w == "--lang" &&
                (action.action == sites_action::find || action.action == sites_action::add)) {
       o.lang = language_code(value());
-    } else if (action.takes_name && o.name.empty() && !w.empty() && w[0] != '-') {
+    } else if (action.takes_name && o.name.empty() && (w.empty() || w[0] != '-')) {
+      // An empty word is the NAME, found missing below.
       o.name = w;
     } else {
       throw usage_error("sites " + std::string(action.word) + ": " + w + ": unexpected");

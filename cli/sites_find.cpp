@@ -62,7 +62,7 @@ int run_find(const find_options& o, std::ostream& out, std::ostream& err) {
     }
     out << aligned_columns(rows, {false, false, false, true, true, false});
   }
-  if (found.empty()) err << "tovalin-cli: no place matches \"" << o.query << "\"\n";
+  if (found.empty()) err << "tovalin-cli: no place matches " << quoted_input(o.query) << "\n";
   return found.empty() ? status_failure : status_ok;
 }
 
@@ -72,13 +72,13 @@ std::optional<places::place> place_to_add(const std::string& query, const std::s
   const std::vector<places::place> found = gazetteer.search(query, candidates_listed);
   if (const std::optional<places::place> best = places::unambiguous(found)) return best;
   if (found.empty()) {
-    err << "tovalin-cli: no place matches \"" << query
-        << "\"; give the site's --lat and --lon instead\n";
+    err << "tovalin-cli: no place matches " << quoted_input(query)
+        << "; give the site's --lat and --lon instead\n";
     return std::nullopt;
   }
-  err << "tovalin-cli: \"" << query << "\" matches more than one place:\n";
+  err << "tovalin-cli: " << quoted_input(query) << " matches more than one place:\n";
   for (const places::place& p : found) {
-    if (p.match == found.front().match) err << "  " << place_line(p) << '\n';
+    if (p.match == found.front().match) err << "  " << terminal_safe(place_line(p)) << '\n';
   }
   err << "tovalin-cli: narrow it with the prefecture, state or country after a comma "
          "(\"府中, 広島\", \"Sendai, Miyagi\"), or give --lat and --lon\n";

@@ -10,6 +10,7 @@
 #include "cli/raw.h"
 #include "cli/session.h"
 #include "cli/sites_command.h"
+#include "files/file_error.h"
 #include "text/number_text.h"
 #include "text/quoting.h"
 #include "text/terminal_text.h"
@@ -83,7 +84,7 @@ int run_command(const options& o, const sites_lookup& lookup, std::ostream& out,
     case command::almanac:
       return run_almanac(o, lookup, out, err);
     case command::koyomi:
-      return run_koyomi(o.koyomi, out);
+      return run_koyomi(o.koyomi, lookup, out);
     case command::eclipses:
       return run_eclipses(o.eclipses, lookup, japan_clock_now(), out, err);
     case command::calendar:
@@ -109,6 +110,10 @@ int run_tool(const std::vector<std::string>& args, std::ostream& out, std::ostre
   } catch (const usage_error& e) {
     err << "tovalin-cli: " << terminal_safe_lines(e.what()) << " (see tovalin-cli --help)\n";
     return status_usage;
+  } catch (const file_error& e) {
+    // An output refused for the file it names, as a wrong argument is.
+    err << "tovalin-cli: " << terminal_safe_lines(e.what()) << '\n';
+    return e.reason() == file_reason::input_file ? status_usage : status_failure;
   } catch (const std::exception& e) {
     err << "tovalin-cli: " << terminal_safe_lines(e.what()) << '\n';
     return status_failure;

@@ -110,6 +110,12 @@ std::string html_escape(std::string_view text) {
         out += "&#39;";
         break;
       default:
+        // Controls other than TAB, LF and CR (DEL too) are not HTML text,
+        // not even as references: dropped, as the iCalendar writer drops
+        // them. UTF-8 sequences' bytes are above 0x7f and pass.
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') ||
+            c == 0x7f)
+          break;
         out += c;
     }
   }

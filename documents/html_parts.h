@@ -10,7 +10,8 @@
 
 namespace tovalin::documents {
 
-// Text for HTML content and quoted attributes: & < > " ' as references.
+// Text for HTML content and quoted attributes: & < > " ' as references,
+// C0 controls other than TAB, LF and CR, and DEL, dropped.
 std::string html_escape(std::string_view text);
 
 // "東京 · 北緯 35.6895° 東経 139.6917° · Asia/Tokyo (JST +09:00)": the

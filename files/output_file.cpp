@@ -31,17 +31,37 @@ bool same_file(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Throws when path, after its links, is one of the inputs.
-void refuse_inputs(const std::string& path, std::span<const std::string> inputs) {
+// Throws when path, after its links, is a file the guard keeps. The path
+// is compared as the kernel resolves it, so that any spelling of it (a link,
+// "..", /proc/self/cwd/..., another hard link) is the same file.
+void refuse_kept(const std::string& path, const output_guard& guard) {
   struct stat target;
   if (::stat(path.c_str(), &target) != 0) return;
-  for (const std::string& input : inputs) {
+  const auto is_target = [&target](const std::string& other) {
     struct stat info;
-    if (::stat(input.c_str(), &info) == 0 && same_file(info, target)) {
+    return !other.empty() && ::stat(other.c_str(), &info) == 0 && same_file(info, target);
+  };
+  for (const std::string& input : guard.inputs) {
+    if (is_target(input)) {
       throw file_error(path, file_reason::input_file,
-                       "it is " + input + ", which the command reads; name another file");
+                       "it is " + input + ", which the command reads; " + guard.advice);
     }
   }
+  for (const output_guard::kept_file& kept : guard.kept) {
+    if (is_target(kept.path)) {
+      throw file_error(path, file_reason::input_file,
+                       "it is " + kept.path + ", " + kept.what + "; " + guard.advice);
+    }
+  }
+}
+
+// Throws when the regular file at `end` holds what the guard keeps.
+void refuse_content(const std::string& path, const std::string& end, const output_guard& guard) {
+  if (!guard.refuse_content) return;
+  const file_read existing = read_file_bytes(end, guard.content_limit);
+  if (existing.status != read_status::ok) return;
+  const std::string why = guard.refuse_content(existing.bytes);
+  if (!why.empty()) throw file_error(path, file_reason::input_file, why + "; " + guard.advice);
 }
 
 // Throws for what is neither a stream nor a regular file.
@@ -55,12 +75,20 @@ void refuse_kind(const std::string& path, const struct stat& info) {
   }
 }
 
+output_guard guard_of(std::span<const std::string> inputs) {
+  output_guard guard;
+  guard.inputs.assign(inputs.begin(), inputs.end());
+  return guard;
+}
+
 }  // namespace
 
 output_file::output_file(const std::string& path, std::span<const std::string> inputs)
-    : path_(path) {
+    : output_file(path, guard_of(inputs)) {}
+
+output_file::output_file(const std::string& path, const output_guard& guard) : path_(path) {
   try {
-    refuse_inputs(path, inputs);
+    refuse_kept(path, guard);
     const link_end end = resolve_links(path, path);
     struct stat info;
     const bool exists = !end.in_proc && ::lstat(end.path.c_str(), &info) == 0;
@@ -70,6 +98,7 @@ output_file::output_file(const std::string& path, std::span<const std::string> i
       open_stream(end.path, -1);
     } else {
       if (exists) refuse_kind(path, info);
+      if (exists) refuse_content(path, end.path, guard);
       replace_ = std::make_unique<replace_transaction>(path, output_file_options);
     }
   } catch (const file_error& failure) {
@@ -125,6 +154,12 @@ void output_file::commit() {
 void write_output_file(const std::string& path, std::string_view bytes,
                        std::span<const std::string> inputs) {
   output_file file(path, inputs);
+  file.write(bytes);
+  file.commit();
+}
+
+void write_output_file(const std::string& path, std::string_view bytes, const output_guard& guard) {
+  output_file file(path, guard);
   file.write(bytes);
   file.commit();
 }

@@ -4,10 +4,12 @@
 // `>` would refuse is refused; what it would write into as a stream (a
 // FIFO, a device, /dev/stdout) is written into, never replaced.
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/file_bytes.h"
 #include "files/file_replace.h"
@@ -28,6 +30,27 @@ inline constexpr replace_options output_file_options{.through_links = true,
                                                      .sync_folder = false,
                                                      .calls = &system_file_calls};
 
+// Files an output must never replace, beyond what the writer refuses of its
+// own, each refused with file_reason::input_file before anything is written.
+struct output_guard {
+  // The files the command reads, compared by device and inode after links.
+  std::vector<std::string> inputs;
+  // Other files kept the same way, with what they are for the refusal
+  // ("the working folder's sites file").
+  struct kept_file {
+    std::string path;
+    std::string what;
+  };
+  std::vector<kept_file> kept;
+  // Given the bytes of the regular file already at the path (after links;
+  // at most content_limit of them, none read for a larger file), the reason
+  // to refuse it, or "" to replace it.
+  std::function<std::string(std::string_view bytes)> refuse_content;
+  std::size_t content_limit = 0;
+  // Appended to every refusal of the guard: how to write elsewhere.
+  std::string advice = "name another file";
+};
+
 // One output, written a part at a time and committed once.
 //
 // What `path` names decides how it is written:
@@ -38,7 +61,7 @@ inline constexpr replace_options output_file_options{.through_links = true,
 // - a regular file, or none yet: written to a temporary file beside it
 //   (after its links) and renamed over it at commit, keeping its owner,
 //   group, mode and extended attributes; without commit it stays as it was.
-// Refused before anything is written: one of `inputs` (the files the
+// Refused before anything is written: what the guard keeps (the files the
 // command reads, compared by device and inode after their links), a folder,
 // socket or block device, and what output_file_options refuse.
 //
@@ -48,6 +71,7 @@ inline constexpr replace_options output_file_options{.through_links = true,
 class output_file {
  public:
   explicit output_file(const std::string& path, std::span<const std::string> inputs = {});
+  output_file(const std::string& path, const output_guard& guard);
   ~output_file();
   output_file(const output_file&) = delete;
   output_file& operator=(const output_file&) = delete;
@@ -70,5 +94,6 @@ class output_file {
 // The whole output at once: output_file(path, inputs), write, commit.
 void write_output_file(const std::string& path, std::string_view bytes,
                        std::span<const std::string> inputs = {});
+void write_output_file(const std::string& path, std::string_view bytes, const output_guard& guard);
 
 }  // namespace tovalin

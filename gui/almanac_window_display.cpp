@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QSettings>
 #include <QTableView>
 
 #include "app/almanac_settings.h"
@@ -14,6 +13,7 @@
 #include "gui/almanac_window.h"
 #include "gui/page_painting.h"
 #include "gui/qt_text.h"
+#include "gui/settings_file.h"
 #include "gui/sticky_menu.h"
 #include "gui/year_chart_view.h"
 
@@ -22,8 +22,8 @@ namespace tovalin::gui {
 namespace {
 
 // $XDG_CONFIG_HOME/Tovalin/almanac.conf
-QSettings almanac_settings_file() {
-  return QSettings(QStringLiteral("Tovalin"), QStringLiteral("almanac"));
+settings_file almanac_settings_file() {
+  return settings_file(QStringLiteral("almanac"));
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ void almanac_window::keyPressEvent(QKeyEvent* event) {
 }
 
 void almanac_window::restore_settings() {
-  QSettings file = almanac_settings_file();
+  settings_file file = almanac_settings_file();
   almanac_settings s;
   s.zone = file.value(QStringLiteral("zone")).toString().toStdString();
   s.events = file.value(QStringLiteral("events")).toString().toStdString();
@@ -108,7 +108,7 @@ void almanac_window::restore_settings() {
 
 void almanac_window::store_settings() const {
   const almanac_settings s = settings_of(view_, night_);
-  QSettings file = almanac_settings_file();
+  settings_file file = almanac_settings_file();
   file.setValue(QStringLiteral("zone"), text_of(s.zone));
   file.setValue(QStringLiteral("events"), text_of(s.events));
   file.setValue(QStringLiteral("bearing"), text_of(s.bearing));

@@ -18,6 +18,7 @@
 #include "gui/eclipse_view.h"
 #include "gui/koyomi_pages.h"
 #include "gui/page_painting.h"
+#include "sites/sites_file_guard.h"
 
 namespace tovalin::gui {
 
@@ -97,7 +98,8 @@ bool almanac_window::export_to(export_kind kind, const QString& path) {
         : summary_shown() ? koyomi_pdf(view_.koyomi())
                           : almanac_pdf(printed_almanac_of(view_, span()));
     try {
-      write_output_file(path.toStdString(), std::string_view(pdf.constData(), pdf.size()));
+      write_output_file(path.toStdString(), std::string_view(pdf.constData(), pdf.size()),
+                        window_sites_guard());
     } catch (const std::exception& e) {
       message = std::string("書き出せませんでした: ") + e.what();
     }

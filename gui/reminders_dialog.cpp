@@ -5,7 +5,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
-#include <QSettings>
 #include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
@@ -14,13 +13,14 @@
 
 #include "gui/desktop_notification.h"
 #include "gui/qt_text.h"
+#include "gui/settings_file.h"
 
 namespace tovalin::gui {
 
 namespace {
 
-QSettings settings() {
-  return QSettings(QStringLiteral("Tovalin"), QStringLiteral("Tovalin"));
+settings_file settings() {
+  return settings_file(QStringLiteral("Tovalin"));
 }
 
 // The next moment is looked for within this many days; with nothing due in
@@ -32,7 +32,7 @@ constexpr double ms_per_day_d = 86400000.0;
 }  // namespace
 
 reminder_choice load_reminder_choice() {
-  QSettings s = settings();
+  settings_file s = settings();
   reminder_choice choice;
   choice.events = events_from_keys(s.value("reminders/events").toString().toStdString());
   choice.lead_minutes = std::clamp(s.value("reminders/lead_minutes", choice.lead_minutes).toInt(),
@@ -41,7 +41,7 @@ reminder_choice load_reminder_choice() {
 }
 
 void save_reminder_choice(const reminder_choice& choice) {
-  QSettings s = settings();
+  settings_file s = settings();
   s.setValue("reminders/events", QString::fromStdString(event_keys(choice.events)));
   s.setValue("reminders/lead_minutes", choice.lead_minutes);
 }

@@ -15,9 +15,13 @@ sites_file_watcher::sites_file_watcher(const std::string& path, std::function<vo
   settle_.setSingleShot(true);
   settle_.setInterval(settle_ms);
   connect(&settle_, &QTimer::timeout, this, [this] { settled(); });
-  const auto restart = [this] { settle_.start(); };
-  connect(&watcher_, &QFileSystemWatcher::fileChanged, this, restart);
-  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, restart);
+  // Started by the first change, never restarted: the file is looked at
+  // settle_ms after it, however busy the folder.
+  const auto start = [this] {
+    if (!settle_.isActive()) settle_.start();
+  };
+  connect(&watcher_, &QFileSystemWatcher::fileChanged, this, start);
+  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, start);
   watcher_.addPath(QFileInfo(path_).absolutePath());
   watch_file();
 }

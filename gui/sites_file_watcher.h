@@ -15,8 +15,10 @@ namespace tovalin::gui {
 
 class sites_file_watcher : public QObject {
  public:
-  // Milliseconds a burst of changes (a writer's lock, temporary file and
-  // rename) must be quiet before changed runs once.
+  // Milliseconds from the first change seen in the folder to the look at
+  // the file: a writer's lock, temporary file and rename come within it,
+  // and further changes do not put the look off (a folder where another file
+  // changes every few milliseconds would otherwise put it off for ever).
   static constexpr int settle_ms = 100;
 
   // path: the sites file, relative to the working directory at the time of

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QSettings>
 #include <cmath>
 
 #include "documents/phase_picture.h"
 #include "gui/main_window.h"
 #include "gui/moon_picture.h"
 #include "gui/qt_text.h"
+#include "gui/settings_file.h"
 #include "sky/lunation.h"
 
 namespace tovalin::gui {
@@ -102,9 +102,8 @@ void tray_icon::refresh() {
   const double e = elongation(now);
   // The almanac window stores its night mode as it toggles: the icon follows
   // it from the start and, after a toggle, at the next minute's refresh.
-  const bool night = QSettings(QStringLiteral("Tovalin"), QStringLiteral("almanac"))
-                         .value("night", false)
-                         .toBool();
+  const bool night =
+      settings_file(QStringLiteral("almanac")).value(QStringLiteral("night"), false).toBool();
   const int key = tray_picture_key(e, form_.FLatitude, night);
   if (key != shown_key_) {
     tray_.setIcon(QIcon(tray_picture(e, form_.FLatitude, picture_pixels, night)));

@@ -290,6 +290,7 @@ void update_ini_file(const std::string& path, const std::function<void(ini_edito
   try {
     replace_transaction transaction(path, sites_file_options(lock_wait));
     ini_editor editor(ini_file::from_text(path, transaction.bytes()));
+    editor.exists_ = transaction.exists();
     change(editor);
     if (!editor.changed_) return;
     const std::string bytes = editor.checked_disk_bytes();

@@ -142,6 +142,8 @@ struct ini_entry {
 class ini_editor {
  public:
   const ini_file& file() const { return file_; }
+  // Whether the file was there when read; a missing one is created by an edit.
+  bool file_exists() const { return exists_; }
 
   // Sets key in section to value: replaces the value of the first such key
   // of the first such section, keeping the line's blanks and comment, or adds
@@ -198,6 +200,7 @@ class ini_editor {
   std::string checked_disk_bytes() const;
 
   ini_file file_;
+  bool exists_ = true;
   bool changed_ = false;
 };
 

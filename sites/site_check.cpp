@@ -110,6 +110,10 @@ class line_checker {
                            " holds a control character: a terminal or a text of " +
                            "both directions would act on it instead of showing it");
     }
+    if (first_invisible_character(line.name)) {
+      add(line.number, bracketed(line.name) + " holds an invisible character: the name looks " +
+                           "like another, or blank");
+    }
     const std::string folded = fold_name(line.name);
     if (folded.empty() || is_system(line.name)) return;
     if (folded == fold_name(site_schema::system_section)) {

@@ -17,6 +17,7 @@ site_name_fault site_name_problem(std::string_view typed) {
   if (name.empty()) return site_name_fault::empty;
   if (same_site_name(name, site_schema::system_section)) return site_name_fault::reserved;
   if (first_control_character(name)) return site_name_fault::control_character;
+  if (first_invisible_character(name)) return site_name_fault::invisible_character;
   if (name.find(']') != std::string_view::npos) return site_name_fault::bad_character;
   return site_name_fault::none;
 }
@@ -33,6 +34,9 @@ std::string site_name_fault_text(site_name_fault fault, std::string_view typed) 
     case site_name_fault::control_character:
       return shown + " holds a control character (shown escaped): a terminal or a text" +
              " of both directions would act on it instead of showing it";
+    case site_name_fault::invisible_character:
+      return shown + " holds an invisible character (shown escaped): the name would look like" +
+             " another, or blank";
     case site_name_fault::bad_character:
       return "a site's name cannot hold ']'";
   }

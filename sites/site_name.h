@@ -1,8 +1,8 @@
 #pragma once
 // A site's name as the sites file stores it, and the names a new or renamed
 // site may not take: empty, SYSTEM, holding a character that acts on a
-// terminal or reorders text instead of showing itself, or one a reader would
-// take for another site's.
+// terminal or reorders text instead of showing itself, or one that shows
+// nothing, or one a reader would take for another site's.
 
 #include <optional>
 #include <string>
@@ -13,10 +13,11 @@ namespace tovalin {
 
 enum class site_name_fault {
   none,
-  empty,              // nothing but spaces (U+3000 and U+00A0 among them)
-  reserved,           // SYSTEM, in any width or ASCII case: the remembered site's section
-  control_character,  // see is_control_character (text/names.h)
-  bad_character,      // ']': the header would end early
+  empty,                // nothing but spaces (U+3000 and U+00A0 among them)
+  reserved,             // SYSTEM, in any width or ASCII case: the remembered site's section
+  control_character,    // see is_control_character (text/names.h)
+  invisible_character,  // see is_invisible_character: it would look like another name, or blank
+  bad_character,        // ']': the header would end early
 };
 
 // The name as stored, and so as shown back: Unicode White_Space trimmed at

@@ -100,6 +100,40 @@ std::optional<char32_t> first_control_character(std::string_view utf8) {
   return std::nullopt;
 }
 
+bool is_invisible_character(char32_t c) {
+  return c == 0x00AD || c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 ||
+         (c >= 0x180B && c <= 0x180F) || (c >= 0x200B && c <= 0x200F) ||
+         (c >= 0x2060 && c <= 0x206F) || c == 0x3164 || c == 0xFEFF || c == 0xFFA0 ||
+         (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0x1BCA0 && c <= 0x1BCA3) ||
+         (c >= 0x1D173 && c <= 0x1D17A) || (c >= 0xE0000 && c <= 0xE007F);
+}
+
+std::optional<char32_t> first_invisible_character(std::string_view utf8) {
+  while (!utf8.empty()) {
+    const auto c = first_code_point(utf8);
+    if (c && is_invisible_character(c->first)) return c->first;
+    utf8.remove_prefix(c ? c->second : 1);
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// The text without its invisible characters; text that is not UTF-8 as it is.
+std::string without_invisible(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  while (!utf8.empty()) {
+    const auto c = first_code_point(utf8);
+    const std::size_t size = c ? c->second : 1;
+    if (!c || !is_invisible_character(c->first)) out.append(utf8.substr(0, size));
+    utf8.remove_prefix(size);
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string fold_name(std::string_view utf8) {
   std::string folded(utf8);
   // libunistring would turn every stray byte into U+FFFD, making them equal.
@@ -108,7 +142,7 @@ std::string fold_name(std::string_view utf8) {
   const std::unique_ptr<std::uint8_t, decltype(&std::free)> nfkc(
       is_utf8 ? u8_normalize(UNINORM_NFKC, bytes_of(utf8), utf8.size(), nullptr, &length) : nullptr,
       &std::free);
-  if (nfkc) folded.assign(reinterpret_cast<const char*>(nfkc.get()), length);
+  if (nfkc) folded = without_invisible({reinterpret_cast<const char*>(nfkc.get()), length});
   folded = trim_spaces(folded);
   for (char& c : folded) c = fold_ascii(c);
   return folded;

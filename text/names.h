@@ -40,10 +40,25 @@ bool is_control_character(char32_t c);
 // The first such character of UTF-8 text, or nullopt.
 std::optional<char32_t> first_control_character(std::string_view utf8);
 
+// Characters that show nothing, so that a name holding one looks like
+// another or blank: the default-ignorable format characters (the soft hyphen
+// U+00AD, the combining grapheme joiner U+034F, the Mongolian vowel
+// separator and free variation selectors U+180B to U+180F, the zero-width
+// space, joiners and marks U+200B to U+200F, the word joiner and invisible
+// operators U+2060 to U+206F, U+FEFF, the shorthand and musical format
+// controls, the tag characters U+E0000 to U+E007F, U+FFF0 to U+FFF8), the
+// Hangul fillers (U+115F, U+1160, U+3164, U+FFA0) and the Khmer inherent
+// vowels (U+17B4, U+17B5). The variation selectors U+FE00 to U+FE0F and
+// U+E0100 to U+E01EF, which choose a kanji's or an emoji's form, are not.
+bool is_invisible_character(char32_t c);
+
+// The first such character of UTF-8 text, or nullopt.
+std::optional<char32_t> first_invisible_character(std::string_view utf8);
+
 // The form two names are compared in: NFKC (full-width "ＳＹＳＴＥＭ" reads
-// "SYSTEM", U+3000 reads as a space), Unicode White_Space trimmed at both
-// ends, ASCII letters in lower case. Text that is not UTF-8 is only trimmed
-// and folded.
+// "SYSTEM", U+3000 reads as a space), invisible characters removed, Unicode
+// White_Space trimmed at both ends, ASCII letters in lower case. Text that is
+// not UTF-8 is only trimmed and folded.
 std::string fold_name(std::string_view utf8);
 
 }  // namespace tovalin

@@ -1,6 +1,7 @@
 #include "text/quoting.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace tovalin {
@@ -78,7 +79,9 @@ bool reads_as_formula(const std::string& text) {
 }  // namespace
 
 std::string csv_field(const std::string& text) {
-  const std::string cell = reads_as_formula(text) ? "'" + text : text;
+  std::string cell = reads_as_formula(text) ? "'" + text : text;
+  // NUL ends a string for many readers, which would then lose the rest.
+  std::erase(cell, '\0');
   if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
   std::string quoted = "\"";
   for (const char c : cell) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);

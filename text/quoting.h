@@ -16,7 +16,7 @@ std::string json_string_or_null(const std::string& text);
 // break, quotes doubled. A text a spreadsheet would take for a formula (one
 // starting with '=', '+', '-', '@', TAB or CR) gets a leading "'", as OWASP
 // advises against CSV injection; a text that is a plain decimal number
-// ("-12.5", "+3", "-1e-3") stays as it is, a number.
+// ("-12.5", "+3", "-1e-3") stays as it is, a number. NUL bytes are dropped.
 std::string csv_field(const std::string& text);
 
 }  // namespace tovalin

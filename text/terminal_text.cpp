@@ -65,7 +65,8 @@ std::string safe_text(std::string_view text, bool keep_line_breaks) {
       continue;
     }
     const auto size = static_cast<std::size_t>(length);
-    if (is_control_character(c) && !(keep_line_breaks && c == U'\n')) {
+    if ((is_control_character(c) || is_invisible_character(c)) &&
+        !(keep_line_breaks && c == U'\n')) {
       out += escaped(c);
     } else {
       out.append(text.substr(0, size));
@@ -83,6 +84,32 @@ std::string terminal_safe(std::string_view text) {
 
 std::string terminal_safe_lines(std::string_view text) {
   return safe_text(text, true);
+}
+
+namespace {
+
+// The first max_bytes bytes of input, not cut inside a character (at most
+// three bytes back; further back they are stray bytes, shown escaped).
+std::string_view head_of(std::string_view input, std::size_t max_bytes) {
+  std::size_t cut = max_bytes;
+  for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(input[cut]) & 0xC0) == 0x80;
+       ++back)
+    --cut;
+  return input.substr(0, cut);
+}
+
+}  // namespace
+
+std::string shown_input(std::string_view input, std::size_t max_bytes) {
+  if (input.size() <= max_bytes) return terminal_safe(input);
+  return terminal_safe(head_of(input, max_bytes)) + "\u2026 (" + std::to_string(input.size()) +
+         " bytes)";
+}
+
+std::string quoted_input(std::string_view input, std::size_t max_bytes) {
+  if (input.size() <= max_bytes) return "\"" + terminal_safe(input) + "\"";
+  return "\"" + terminal_safe(head_of(input, max_bytes)) + "\u2026\" (" +
+         std::to_string(input.size()) + " bytes)";
 }
 
 int display_width(const std::string& utf8) {

@@ -33,14 +33,24 @@ date::sys_seconds first_instant_at(const date::time_zone& zone, date::local_seco
 
 namespace {
 
+// A NUL byte as the terminal's escaping shows it (text/terminal_text.h):
+// raw, it would end the message where a C string ends, and
+// "Asia/Tokyo<NUL>../x" would read as the valid "Asia/Tokyo". The other
+// controls are escaped where the message is shown.
+std::string without_nul(std::string_view name) {
+  std::string out;
+  for (const char c : name) out += c == '\0' ? std::string("\\x00") : std::string(1, c);
+  return out;
+}
+
 // The name as a message shows it: whole, or its first 40 bytes (whole
 // characters) when longer than any zone name.
 std::string shown_name(const std::string& name) {
   constexpr std::size_t shown_bytes = 40;
-  if (name.size() <= std::max(longest_zone_name(), shown_bytes)) return name;
+  if (name.size() <= std::max(longest_zone_name(), shown_bytes)) return without_nul(name);
   std::size_t end = shown_bytes;
   while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
-  return name.substr(0, end) + "…";
+  return without_nul(name.substr(0, end)) + "…";
 }
 
 }  // namespace

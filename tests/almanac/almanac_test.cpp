@@ -110,6 +110,20 @@ TEST(Almanac, PolarDayLastsTheWholeDayAndPolarNightNothing) {
   }
 }
 
+// Samoa went from 2011-12-29 to 2011-12-31: the skipped date has no day, so
+// no row that would read as polar night at 14 degrees south.
+TEST(Almanac, ADateTheZoneSkippedHasNoDay) {
+  calculator calc({"Apia", -13.83, -171.76}, time_zone("Pacific/Apia"), day_request::everything());
+  const std::vector<day_record> days = calc.days({{2011, 12, 29}, 3});
+  ASSERT_EQ(days.size(), 2u);
+  EXPECT_EQ(days[0].day.date, (civil_date{2011, 12, 29}));
+  EXPECT_EQ(days[1].day.date, (civil_date{2011, 12, 31}));
+  for (const day_record& r : days) {
+    EXPECT_TRUE(r[day_event::sunrise]);
+    EXPECT_GT(r.day_length_s.value_or(0), 12 * 3600.0);
+  }
+}
+
 TEST(Almanac, ADayOnWhichTheSunSetsAndRisesAgainCountsBothSpans) {
   // Around the start of Tromsø's midnight sun the sun dips below the horizon
   // for a while after local midnight: a set, then a rise, in one day.

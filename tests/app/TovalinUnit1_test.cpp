@@ -92,7 +92,9 @@ TEST_F(WindowModel, FirstRefreshFillsEveryLabelBeforeTheWindowIsShown) {
   EXPECT_FALSE(form->icon().empty());
 }
 
-TEST_F(WindowModel, MissingOrEmptySitesFileGivesDefaultsAndWritesMinusOneAtExit) {
+// An empty file gets INDEX -1 at exit; a missing one is not made, since it
+// would hide the launcher's sites file from every later start.
+TEST_F(WindowModel, MissingOrEmptySitesFileGivesDefaultsAndOnlyAnEmptyOneGetsMinusOne) {
   for (const bool exists : {false, true}) {
     std::filesystem::remove("Tovalin.ini");
     if (exists) temp_working_dir::write("Tovalin.ini", "");
@@ -103,6 +105,11 @@ TEST_F(WindowModel, MissingOrEmptySitesFileGivesDefaultsAndWritesMinusOneAtExit)
     EXPECT_EQ(form->FLongitude, 133.8598);
     EXPECT_EQ(form->JIKOKU_DE.caption().size(), 8u);  // the panel is computed all the same
     destroy_main_form(std::move(form), show_error);
+    if (!exists) {
+      EXPECT_FALSE(std::filesystem::exists("Tovalin.ini"));
+      EXPECT_FALSE(std::filesystem::exists(".Tovalin.ini.lock"));
+      continue;
+    }
     const std::string written = temp_working_dir::read("Tovalin.ini");
     EXPECT_NE(written.find("[SYSTEM]"), std::string::npos);
     EXPECT_NE(written.find("INDEX=-1"), std::string::npos);

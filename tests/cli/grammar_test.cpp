@@ -90,8 +90,9 @@ TEST(Grammar, YearIsRefusedOutsideTheCommandsYearsInOneWording) {
       {{"almanac", "--year", "2100"}, "--year: expected a year from 1901 to 2099"},
       {{"almanac", "--year", "1900"}, "--year: expected a year from 1901 to 2099"},
       {{"koyomi", "--year", "20x6"}, "--year: expected a year from 1901 to 2099"},
-      {{"eclipses", "--year", "1899"}, "--year: expected a year from 1900 to 2100"},
-      {{"eclipses", "--year", "+2026"}, "--year: expected a year from 1900 to 2100"},
+      // 1900 and 2100 reach outside the model's dates, for every command.
+      {{"eclipses", "--year", "1900"}, "--year: expected a year from 1901 to 2099"},
+      {{"eclipses", "--year", "+2026"}, "--year: expected a year from 1901 to 2099"},
   };
   for (const auto& c : cases) expect_refused(c.args, c.message);
 }

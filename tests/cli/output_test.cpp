@@ -25,20 +25,7 @@ using testing::tool_result;
 const std::string sites_file =
     "[SYSTEM]\nINDEX=0\n; the club's sites, kept for years\n[Tokyo]\nIDO=35.6895\nKEIDO=139.6917\n";
 
-// Runs a shell line in which $CLI names the binary; its status is the
-// line's, its output what the line prints.
-tool_result run_line(const std::string& line) {
-  const std::string command =
-      std::string("exec 2>cli-stderr.txt; CLI=") + TOVALIN_CLI + "; export LC_ALL=C.UTF-8; " + line;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out,
-          temp_working_dir::read("cli-stderr.txt")};
-}
+const auto run_line = testing::run_tool_line;
 
 bool no_temporary_file() {
   for (const auto& e : std::filesystem::directory_iterator(".")) {
@@ -70,7 +57,7 @@ TEST(OutputFile, HostileTargetsAreWrittenIntoRefusedOrReplacedAsTheShellWould) {
   const hostile_case cases[] = {
       {"the sites file the command reads", false,
        [] { temp_working_dir::write("Tovalin.ini", sites_file); },
-       "$CLI almanac --days 2 -o Tovalin.ini", 1,
+       "$CLI almanac --days 2 -o Tovalin.ini", 2,
        [](const tool_result& r) {
          EXPECT_EQ(temp_working_dir::read("Tovalin.ini"), sites_file);
          EXPECT_NE(r.err.find("which the command reads"), std::string::npos) << r.err;
@@ -80,7 +67,7 @@ TEST(OutputFile, HostileTargetsAreWrittenIntoRefusedOrReplacedAsTheShellWould) {
          temp_working_dir::write("Tovalin.ini", sites_file);
          std::filesystem::create_symlink("Tovalin.ini", "out.txt");
        },
-       "$CLI eclipses --from 2024-01-01 --years 1 -o out.txt", 1,
+       "$CLI eclipses --from 2024-01-01 --years 1 -o out.txt", 2,
        [](const tool_result&) { EXPECT_EQ(temp_working_dir::read("Tovalin.ini"), sites_file); }},
       {"a FIFO: the reader gets the bytes", false, [] { ::mkfifo("fifo", 0600); },
        almanac_of("fifo") + " & cat fifo; wait $!", 0,

@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "sites/sites_file_guard.h"
 #include "support/cannot_run.h"
 #include "support/sites_fixture.h"
 #include "support/temp_dir.h"
@@ -316,6 +317,44 @@ TEST(OutputFile, AFullDiskLeavesTheFileAndNoTemporary) {
   EXPECT_EQ(temp_working_dir::read("Tovalin.ini"), old_sites);
   EXPECT_EQ(entries_in("."),
             (std::vector<std::string>{".Tovalin.ini.lock", "Tovalin.ini", "year.csv"}));
+}
+
+// The guard of every -o and export: a sites file under any spelling of its
+// path, and any file that reads as one, are refused before a byte is written.
+TEST(OutputFile, TheSitesGuardRefusesEverySitesFileUnderAnySpelling) {
+  const temp_working_dir dir;
+  const std::string sites = "[Osaka]\nIDO=34.6937\nKEIDO=135.5023\n";
+  temp_working_dir::write("Tovalin.ini", sites);
+  temp_working_dir::write("club.ini", "[SYSTEM]\r\nindex = 2\r\n");
+  temp_working_dir::write("notes.ini", "[Osaka]\nNOTE=castle\n");  // no IDO, KEIDO or INDEX
+  std::filesystem::create_directory("sub");
+  std::filesystem::create_symlink("../Tovalin.ini", "sub/link.ini");
+  ASSERT_EQ(::link("Tovalin.ini", "hard.ini"), 0);
+  const output_guard guard = window_sites_guard();
+  const std::string kept = "it is ./Tovalin.ini, the window's sites file; choose another file";
+  const std::pair<std::string, std::string> refused[] = {
+      {"Tovalin.ini", kept},
+      {"sub/../Tovalin.ini", kept},
+      {"/proc/self/cwd/Tovalin.ini", kept},
+      {"sub/link.ini", kept},
+      {"hard.ini", kept},
+      {"club.ini", "it holds sites (it reads as a sites file); choose another file"},
+  };
+  for (const auto& [path, why] : refused) {
+    try {
+      write_output_file(path, "almanac", guard);
+      ADD_FAILURE() << "wrote " << path;
+    } catch (const file_error& e) {
+      EXPECT_EQ(std::string(e.what()), "cannot write " + path + ": " + why);
+      EXPECT_EQ(e.reason(), file_reason::input_file) << path;
+    }
+  }
+  EXPECT_EQ(temp_working_dir::read("Tovalin.ini"), sites);
+  EXPECT_EQ(temp_working_dir::read("club.ini"), "[SYSTEM]\r\nindex = 2\r\n");
+  write_output_file("notes.ini", "almanac", guard);
+  write_output_file("new.txt", "almanac", guard);
+  EXPECT_EQ(temp_working_dir::read("notes.ini"), "almanac");
+  EXPECT_EQ(temp_working_dir::read("new.txt"), "almanac");
 }
 
 }  // namespace

@@ -71,6 +71,10 @@ TEST(SiteCheck, NamesThatActOnATerminalOrPassForAnotherAreReported) {
        "2\n",
        {"1: [ＳＹＳＴＥＭ] reads as SYSTEM: a reader would take it for the section that remembers "
         "the window's site"}},
+      {"[Osaka]\nIDO=1\nKEIDO=2\n[Osa\xe2\x80\x8bka]\nIDO=1\nKEIDO=2\n",  // U+200B
+       {"4: [Osa\xe2\x80\x8bka] holds an invisible character: the name looks like another, or "
+        "blank",
+        "4: [Osa\xe2\x80\x8bka] reads as [Osaka] (line 1): a reader would take one for the other"}},
       {"[Osaka]\nIDO=1\nKEIDO=2\n[OSAKA]\nIDO=1\n",  // the window's own folding: one report
        {"4: [OSAKA] again (first at line 1): this one is never read"}},
   };

@@ -139,6 +139,8 @@ TEST_F(SiteList, RewriteRefusesAListTheFileCannotHold) {
       {"a name a reader takes for another",
        {kept("大阪"), kept("東京"), {std::nullopt, "大阪\xe3\x80\x80", "1", "2", ""}}},
       {"only spaces", {kept("大阪"), {std::nullopt, "\xe3\x80\x80", "1", "2", ""}}},
+      {"a zero-width space", {kept("大阪"), {std::nullopt, "\xe2\x80\x8b東京", "1", "2", ""}}},
+      {"only a Hangul filler", {kept("大阪"), {std::nullopt, "\xe1\x85\xa0", "1", "2", ""}}},
   };
   for (const auto& [name, sites] : cases) {
     put(path(), three_sites);

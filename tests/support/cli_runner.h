@@ -1,12 +1,18 @@
 #pragma once
 // Runs tovalin-cli in-process, or as the real binary, and splits its output.
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/tool.h"
+#ifdef TOVALIN_CLI
+#include "support/temp_dir.h"
+#endif
 
 namespace tovalin::testing {
 
@@ -30,6 +36,24 @@ inline std::vector<std::string> with(std::vector<std::string> first,
   first.insert(first.end(), more.begin(), more.end());
   return first;
 }
+
+#ifdef TOVALIN_CLI
+// Runs a shell line, in the working directory, in which $CLI names the real
+// binary (LC_ALL=C.UTF-8); its status is the line's, its output what the
+// line prints, its error what it printed there (kept in cli-stderr.txt).
+inline tool_result run_tool_line(const std::string& line) {
+  const std::string command =
+      std::string("exec 2>cli-stderr.txt; CLI=") + TOVALIN_CLI + "; export LC_ALL=C.UTF-8; " + line;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  std::string out;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out,
+          temp_working_dir::read("cli-stderr.txt")};
+}
+#endif
 
 // "name<TAB>text" lines as a map.
 inline std::map<std::string, std::string> fields_of(const std::string& out) {

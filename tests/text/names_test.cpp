@@ -53,6 +53,48 @@ TEST(ControlCharacters, AreFoundAndEscapedWhileOrdinaryNamesPassUnchanged) {
   EXPECT_EQ(terminal_safe_lines("one\ntwo\x1b"), "one\ntwo\\e");
 }
 
+// Each row: a name holding a character that shows nothing, that character
+// and how a terminal shows the name. The variation selectors, which choose a
+// kanji's or an emoji's form, are not among them.
+const control_case invisible_cases[] = {
+    {"Osa\xe2\x80\x8bka", 0x200B, "Osa\\u200bka"},  // ZERO WIDTH SPACE
+    {"a\xe2\x80\x8d"
+     "b",
+     0x200D, "a\\u200db"},                                // ZERO WIDTH JOINER
+    {"\xef\xbb\xbfOsaka", 0xFEFF, "\\ufeffOsaka"},        // ZERO WIDTH NO-BREAK SPACE
+    {"Osa\xe1\xa0\x8eka", 0x180E, "Osa\\u180eka"},        // MONGOLIAN VOWEL SEPARATOR
+    {"Osa\xcd\x8fka", 0x034F, "Osa\\u034fka"},            // COMBINING GRAPHEME JOINER
+    {"Osaka\xf3\xa0\x81\x81", 0xE0041, "Osaka\\ue0041"},  // TAG LATIN CAPITAL LETTER A
+    {"\xe1\x85\xa0", 0x1160, "\\u1160"},                  // HANGUL JUNGSEONG FILLER
+    {"\xe3\x85\xa4", 0x3164, "\\u3164"},                  // HANGUL FILLER
+    {"\xef\xbe\xa0", 0xFFA0, "\\uffa0"},                  // HALFWIDTH HANGUL FILLER
+    {"soft\xc2\xad", 0xAD, "soft\\u00ad"},                // SOFT HYPHEN
+    {"\xe8\x91\x9b\xf3\xa0\x84\x80", 0, "\xe8\x91\x9b\xf3\xa0\x84\x80"},  // 葛 + VS17
+    {"\xe2\x9d\xa4\xef\xb8\x8f", 0, "\xe2\x9d\xa4\xef\xb8\x8f"},          // ❤ + VS16
+};
+
+TEST(InvisibleCharacters, AreFoundEscapedAndIgnoredWhenNamesAreCompared) {
+  for (const control_case& c : invisible_cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(first_invisible_character(c.name).value_or(0), c.first_control);
+    EXPECT_FALSE(first_control_character(c.name).has_value());
+    EXPECT_EQ(terminal_safe(c.name), c.shown);
+  }
+  EXPECT_EQ(fold_name("Osa\xe2\x80\x8bka"), fold_name("osaka"));
+  EXPECT_EQ(fold_name("\xef\xbb\xbf Osaka\xe2\x81\xa0"), "osaka");
+  EXPECT_EQ(fold_name("\xe1\x85\xa0"), "");              // looks blank, is blank
+  EXPECT_EQ(fold_name("\xef\xbe\xa0\xe3\x85\xa4"), "");  // half-width and compatibility fillers
+}
+
+TEST(QuotedInput, EscapesAndBoundsWhatAMessageQuotes) {
+  EXPECT_EQ(quoted_input("zz\x1b]0;PWN\x07\r\xff"), "\"zz\\e]0;PWN\\x07\\r\\xff\"");
+  const std::string long_query = "\xe6\x9d\xb1" + std::string(200, 'q');  // 東 then 200 q
+  EXPECT_EQ(quoted_input(long_query, 10), "\"\xe6\x9d\xb1qqqqqqq\xe2\x80\xa6\" (203 bytes)");
+  // Never inside a character: 東京 cut after 4 bytes keeps only 東.
+  EXPECT_EQ(quoted_input("\xe6\x9d\xb1\xe4\xba\xac\xe9\x83\xbd", 4),
+            "\"\xe6\x9d\xb1\xe2\x80\xa6\" (9 bytes)");
+}
+
 TEST(FoldName, MakesLookalikesEqualAndKeepsDistinctNamesApart) {
   // Pairs a reader would take for one name.
   const std::pair<const char*, const char*> same[] = {
@@ -94,6 +136,7 @@ TEST(CsvField, NeutralisesFormulaTextButKeepsNumbers) {
       {"a=b", "a=b"},
   };
   for (const auto& [text, cell] : cells) EXPECT_EQ(csv_field(text), cell) << text;
+  EXPECT_EQ(csv_field(std::string("A\0B", 3)), "AB");  // NUL ends a string for many readers
 }
 
 }  // namespace

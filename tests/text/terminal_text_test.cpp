@@ -47,17 +47,33 @@ constexpr std::pair<char32_t, char32_t> acting_ranges[] = {
     {0x200E, 0x200F}, {0x2028, 0x2029}, {0x202A, 0x202E}, {0x2066, 0x2069},
 };
 
-// Their neighbours, and spaces, which show as they are.
-constexpr char32_t showing[] = {0x20,   0x5C,   0x7E,   0xA0,   0x061B, 0x061D, 0x200D,
-                                0x2010, 0x2027, 0x202F, 0x2065, 0x206A, 0x3000, 0xFEFF};
+// And every character that shows nothing (is_invisible_character), which
+// would make one name look like another.
+constexpr std::pair<char32_t, char32_t> invisible_ranges[] = {
+    {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x115F, 0x1160},   {0x180B, 0x180F},
+    {0x200B, 0x200D}, {0x2060, 0x2065}, {0x206A, 0x206F},   {0x3164, 0x3164},
+    {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xE0000, 0xE007F},
+};
 
-TEST(TerminalSafe, EveryActingCharacterIsEscapedAndOnlyLfKeptInLines) {
+// Their neighbours, spaces and the variation selectors, which show as they
+// are (or choose how the character before them shows).
+constexpr char32_t showing[] = {0x20,   0x5C,   0x7E,   0xA0,   0x061B, 0x061D, 0x180A, 0x2010,
+                                0x2027, 0x202F, 0x205F, 0x2070, 0x3000, 0xFE0F, 0xFEFE, 0xE0100};
+
+TEST(TerminalSafe, EveryActingOrInvisibleCharacterIsEscapedAndOnlyLfKeptInLines) {
   for (const auto& [first, last] : acting_ranges) {
     for (char32_t c = first; c <= last; ++c) {
       const std::string text = "a" + utf8_of(c) + "b";
       const std::string escaped = "a" + escape_of(c) + "b";
       EXPECT_EQ(terminal_safe(text), escaped) << std::hex << static_cast<unsigned>(c);
       EXPECT_EQ(terminal_safe_lines(text), c == U'\n' ? text : escaped)
+          << std::hex << static_cast<unsigned>(c);
+    }
+  }
+  for (const auto& [first, last] : invisible_ranges) {
+    for (char32_t c = first; c <= last; ++c) {
+      const std::string text = "a" + utf8_of(c) + "b";
+      EXPECT_EQ(terminal_safe_lines(text), "a" + escape_of(c) + "b")
           << std::hex << static_cast<unsigned>(c);
     }
   }
