@@ -29,6 +29,7 @@ void add_calendar(std::span<almanac_row> rows, calendar::calendar_days& days) {
     row.day_note = day_note_text(c);
     row.lunisolar = lunisolar_text(c.lunisolar);
     row.rokuyo = calendar::rokuyo_name(c.six_day).ja;
+    row.stem_branch = calendar::stem_branch_name(c.stem_branch);
   }
 }
 

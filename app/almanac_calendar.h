@@ -20,7 +20,7 @@ std::string lunisolar_text(const calendar::lunisolar_date& date);
 std::string day_note_text(const calendar::calendar_day& day);
 
 // Fills the calendar texts of each row (holiday, day_note, lunisolar,
-// rokuyo) from `days`, which keeps the years it computed. Every row's date
+// rokuyo, stem_branch) from `days`, which keeps the years it computed. Every row's date
 // must lie within 1900-03-01 .. 2100-02-28, as the window's months do.
 void add_calendar(std::span<almanac_row> rows, calendar::calendar_days& days);
 

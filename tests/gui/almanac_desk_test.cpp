@@ -19,6 +19,8 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 
 #include "gui/almanac_pages.h"
 #include "gui/almanac_table.h"
@@ -185,13 +187,23 @@ TEST_F(almanac_desk_test, EveryRowsTextReadsOnItsShadeInLightDarkAndNightPalette
         EXPECT_GE(contrast_ratio(back, text), 4.5) << p.name << " row " << r << " column " << c;
       }
     }
-    // The shades still tell the days apart.
-    EXPECT_NE(model->index(0, 0).data(Qt::BackgroundRole),
-              model->index(6, 0).data(Qt::BackgroundRole))
-        << p.name;
-    EXPECT_NE(model->index(9, 0).data(Qt::BackgroundRole),
-              model->index(0, 0).data(Qt::BackgroundRole))
-        << p.name;
+    // The shades still tell the days apart: a weekday (the 2nd), a Saturday
+    // (the 7th) and a Sunday (the 1st) each a step of 24 or more in a
+    // primary from the others, a holiday (the 20th) as a Sunday, and today.
+    const auto shade_of = [&](int row) {
+      const QVariant shade = model->index(row, 0).data(Qt::BackgroundRole);
+      return shade.isValid() ? shade.value<QColor>() : base;
+    };
+    const QColor weekday = shade_of(1), saturday = shade_of(6), sunday = shade_of(0);
+    const auto step = [](const QColor& a, const QColor& b) {
+      return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                       std::abs(a.blue() - b.blue())});
+    };
+    EXPECT_GE(step(weekday, saturday), 24) << p.name;
+    EXPECT_GE(step(saturday, sunday), 24) << p.name;
+    EXPECT_GE(step(weekday, sunday), 24) << p.name;
+    EXPECT_EQ(shade_of(19), sunday) << p.name;
+    EXPECT_NE(shade_of(9), weekday) << p.name;
   }
   // Night is red on black, nothing else.
   const QPalette night = table()->palette();
