@@ -24,4 +24,9 @@ std::string day_note_text(const calendar::calendar_day& day);
 // must lie within 1900-03-01 .. 2100-02-28, as the window's months do.
 void add_calendar(std::span<almanac_row> rows, calendar::calendar_days& days);
 
+// Fills each row's microseason: the 七十二候 whose JST date is the row's,
+// searched on the precise ephemeris for the rows' years (a few tens of
+// milliseconds a year), so only for a table that shows them.
+void add_microseasons(std::span<almanac_row> rows);
+
 }  // namespace tovalin

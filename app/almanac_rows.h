@@ -87,6 +87,7 @@ struct almanac_row {
   std::string lunisolar;
   std::string rokuyo;
   std::string stem_branch;  // the day's 干支, "甲子"
+  std::string microseason;  // the 七十二候 that begins on the date, "桜始開"
   // The kinds of the eclipses of the date ("皆既月食"), joined by "・";
   // empty on other days (mark_eclipse_days in app/almanac_eclipses.h).
   std::string eclipse;
@@ -110,12 +111,13 @@ enum class almanac_cell {
   holiday,
   day_note,
   stem_branch,
+  microseason,
 };
 
 // The calendar's columns the window can show, in their order after the
 // weekday: 旧暦, 六曜, the holiday's name, the day's solar term or
-// seasonal days, and the day's 干支.
-enum class calendar_column { lunisolar, rokuyo, holiday, day_note, stem_branch };
+// seasonal days, the day's 干支, and the 七十二候 that begins on the day.
+enum class calendar_column { lunisolar, rokuyo, holiday, day_note, stem_branch, microseason };
 
 struct calendar_column_choice {
   calendar_column column;
@@ -125,7 +127,7 @@ struct calendar_column_choice {
 };
 
 std::span<const calendar_column_choice> calendar_column_choices();
-// The calendar columns shown until the user chooses: all but 干支.
+// The calendar columns shown until the user chooses: all but 干支 and 七十二候.
 std::vector<calendar_column> default_calendar_columns();
 
 struct almanac_column {

@@ -20,6 +20,7 @@ Qt::Alignment cell_alignment(almanac_cell cell) {
     case almanac_cell::moon:
     case almanac_cell::holiday:
     case almanac_cell::day_note:
+    case almanac_cell::microseason:
       return Qt::AlignLeft | Qt::AlignVCenter;
     case almanac_cell::date:
     case almanac_cell::moon_age:
@@ -67,6 +68,7 @@ int column_width(const almanac_column& column, const QFontMetrics& metrics, int 
       break;
     case almanac_cell::holiday:
     case almanac_cell::day_note:
+    case almanac_cell::microseason:
       widest = "春分の日";
       break;
   }
@@ -163,7 +165,8 @@ QVariant almanac_table_model::data(const QModelIndex& index, int role) const {
       return font;
     }
     case Qt::ToolTipRole:
-      if (column.cell == almanac_cell::holiday || column.cell == almanac_cell::day_note) {
+      if (column.cell == almanac_cell::holiday || column.cell == almanac_cell::day_note ||
+          column.cell == almanac_cell::microseason) {
         return cell_text(row, column).empty() ? QVariant() : text_of(cell_text(row, column));
       }
       if (column.cell != almanac_cell::date) return {};
