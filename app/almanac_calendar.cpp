@@ -48,7 +48,8 @@ void add_microseasons(std::span<almanac_row> rows) {
                         day{static_cast<unsigned>(row.date.day)}};
     row.microseason.clear();
     for (const calendar::microseason& m : pentads) {
-      if (calendar::jst_date(m.at) == date) row.microseason = calendar::microseason_at(m.longitude).name;
+      if (calendar::jst_date(m.at) == date)
+        row.microseason = calendar::microseason_at(m.longitude).name;
     }
   }
 }

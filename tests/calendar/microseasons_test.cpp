@@ -41,9 +41,9 @@ TEST(Microseasons, YearsHoldThemInOrderWithTheTermsAmongThem) {
     ASSERT_LE(year_of.size(), 73u);
     for (std::size_t i = 1; i < year_of.size(); ++i) {
       EXPECT_EQ(year_of[i].longitude, (year_of[i - 1].longitude + 5) % 360);
-      const double days =
-          std::chrono::duration<double, std::chrono::days::period>(year_of[i].at - year_of[i - 1].at)
-              .count();
+      const double days = std::chrono::duration<double, std::chrono::days::period>(
+                              year_of[i].at - year_of[i - 1].at)
+                              .count();
       EXPECT_GT(days, 4.5);
       EXPECT_LT(days, 5.6);
     }
@@ -59,7 +59,9 @@ TEST(Microseasons, YearsHoldThemInOrderWithTheTermsAmongThem) {
     }
   }
   for (const microseason& m : microseasons_of_year(2025)) {
-    if (m.longitude == 5) EXPECT_EQ(jst_date(m.at), date(2025, 3, 25));
+    if (m.longitude == 5) {
+      EXPECT_EQ(jst_date(m.at), date(2025, 3, 25));
+    }
   }
 }
 

@@ -110,7 +110,8 @@ TEST_F(almanac_desk_test, WithEveryCalendarColumnTooTheMonthFits1024By768ToTheMi
 TEST(AlmanacTable, ToMinutesDropsTheSecondsOfEveryClockReading) {
   EXPECT_EQ(to_minutes(QStringLiteral("05:12:59")), QStringLiteral("05:12"));
   EXPECT_EQ(to_minutes(QStringLiteral("--:--:--")), QStringLiteral("--:--"));
-  EXPECT_EQ(to_minutes(QString::fromUtf8("望 20:38:00 皆既月食")), QString::fromUtf8("望 20:38 皆既月食"));
+  EXPECT_EQ(to_minutes(QString::fromUtf8("望 20:38:00 皆既月食")),
+            QString::fromUtf8("望 20:38 皆既月食"));
   EXPECT_EQ(to_minutes(QStringLiteral("12.345")), QStringLiteral("12.345"));
   EXPECT_EQ(to_minutes(QStringLiteral("05:12")), QStringLiteral("05:12"));
 }
