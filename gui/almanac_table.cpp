@@ -46,10 +46,10 @@ int column_width(const almanac_column& column, const QFontMetrics& metrics, int 
       widest = to_minutes ? "00:00" : "00:00:00";
       break;
     case almanac_cell::bearing:
-      widest = "000.0° 東南東";
+      widest = to_minutes ? "東南東" : "000.0° 東南東";
       break;
     case almanac_cell::moon_age:
-      widest = "00.000";
+      widest = to_minutes ? "00.0" : "00.000";
       break;
     case almanac_cell::moon:
       widest = "0.00";
@@ -57,7 +57,7 @@ int column_width(const almanac_column& column, const QFontMetrics& metrics, int 
       break;
     case almanac_cell::phase:
       // An eclipse day's phase (app/almanac_eclipses.h).
-      widest = to_minutes ? "上弦 00:00 食" : "上弦 00:00:00 食";
+      widest = to_minutes ? "上弦 00:00" : "上弦 00:00:00 食";
       break;
     case almanac_cell::lunisolar:
       widest = "閏12/30";
@@ -105,6 +105,20 @@ QString to_minutes(const QString& text) {
   return out;
 }
 
+QString compact_text(const almanac_row& row, const almanac_column& column) {
+  const QString text = text_of(cell_text(row, column, bearing_form::compact));
+  switch (column.cell) {
+    case almanac_cell::bearing:
+      return text.section(QLatin1Char(' '), -1);  // "118.1° 東南東": the point
+    case almanac_cell::moon_age: {
+      const qsizetype point = text.indexOf(QLatin1Char('.'));
+      return point < 0 ? text : text.left(point + 2);  // one decimal, truncated
+    }
+    default:
+      return to_minutes(text);
+  }
+}
+
 bool takes_weekday_ink(almanac_cell cell) {
   return cell == almanac_cell::date || cell == almanac_cell::weekday ||
          cell == almanac_cell::holiday;
@@ -144,8 +158,7 @@ QVariant almanac_table_model::data(const QModelIndex& index, int role) const {
   const almanac_column& column = column_at(index.column());
   switch (role) {
     case Qt::DisplayRole:
-      return to_minutes_ ? to_minutes(text_of(cell_text(row, column, form_)))
-                         : text_of(cell_text(row, column, form_));
+      return to_minutes_ ? compact_text(row, column) : text_of(cell_text(row, column, form_));
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(cell_alignment(column.cell));
     case Qt::BackgroundRole: {
@@ -166,7 +179,9 @@ QVariant almanac_table_model::data(const QModelIndex& index, int role) const {
     }
     case Qt::ToolTipRole:
       if (column.cell == almanac_cell::holiday || column.cell == almanac_cell::day_note ||
-          column.cell == almanac_cell::microseason) {
+          column.cell == almanac_cell::microseason ||
+          (to_minutes_ &&
+           (column.cell == almanac_cell::bearing || column.cell == almanac_cell::phase))) {
         return cell_text(row, column).empty() ? QVariant() : text_of(cell_text(row, column));
       }
       if (column.cell != almanac_cell::date) return {};

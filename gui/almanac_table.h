@@ -61,6 +61,10 @@ int column_width(const almanac_column& column, const QFontMetrics& metrics, int 
 // "hh:mm:ss" of a text (a time, a day's length, a phase's time; the missing
 // "--:--:--" too) written "hh:mm", the seconds dropped as a clock drops them.
 QString to_minutes(const QString& text);
+// A cell in that compact form: its times to_minutes, a bearing by its
+// compass point alone ("東南東", the whole in the tooltip), the moon's age
+// to a tenth of a day (truncated).
+QString compact_text(const almanac_row& row, const almanac_column& column);
 
 // Whether a column's text takes weekday_ink: the date, the weekday and the
 // holiday's name.

@@ -66,8 +66,10 @@ class almanac_desk_test : public ::testing::Test {
 };
 
 // Opened on a 1024×768 screen, the window shows every column of the month,
-// each as wide as its texts want: nothing elided, nothing to scroll to.
-void expect_every_column_in_view(almanac_window& window, int expected_columns) {
+// each as wide as its texts want: nothing elided but the long names of the
+// columns given (whole in their tooltips), nothing to scroll to.
+void expect_every_column_in_view(almanac_window& window, int expected_columns,
+                                 const QStringList& eliding = {}) {
   const QSize room = almanac_window::screen_room({1024, 768});
   EXPECT_LE(window.sizeHint().width(), room.width());
   window.resize(window.sizeHint().boundedTo(room));
@@ -77,7 +79,9 @@ void expect_every_column_in_view(almanac_window& window, int expected_columns) {
   const int columns = t->model()->columnCount();
   ASSERT_EQ(columns, expected_columns);
   for (int c = 0; c < columns; ++c) {
-    EXPECT_GE(t->columnWidth(c), static_cast<QAbstractItemView*>(t)->sizeHintForColumn(c)) << c;
+    if (!eliding.contains(t->model()->headerData(c, Qt::Horizontal).toString())) {
+      EXPECT_GE(t->columnWidth(c), static_cast<QAbstractItemView*>(t)->sizeHintForColumn(c)) << c;
+    }
     const int right = t->columnViewportPosition(c) + t->columnWidth(c);
     EXPECT_LE(right, t->viewport()->width())
         << t->model()->headerData(c, Qt::Horizontal).toString().toStdString();
@@ -96,13 +100,16 @@ TEST_F(almanac_desk_test, WithEveryCalendarColumnTooTheMonthFits1024By768ToTheMi
       .setValue(QStringLiteral("calendar"),
                 QStringLiteral("lunisolar,rokuyo,holiday,day_note,stem_branch,microseason"));
   window = make_window();
-  expect_every_column_in_view(*window, 22);
-  // The times go to the minute; the phase's too.
+  expect_every_column_in_view(*window, 22,
+                              {QString::fromUtf8("祝日"), QString::fromUtf8("節気・雑節"),
+                               QString::fromUtf8("七十二候"), QString::fromUtf8("月相")});
+  // The times go to the minute, the bearings to their compass point.
   QAbstractItemModel* model = table()->model();
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$"))
                   .match(model->index(0, 8).data().toString())
                   .hasMatch())
       << model->index(0, 8).data().toString().toStdString();
+  EXPECT_EQ(model->index(0, 10).data().toString(), QString::fromUtf8("東"));  // 日の出方位
   EXPECT_EQ(model->headerData(6, Qt::Horizontal).toString(), QString::fromUtf8("干支"));
   EXPECT_EQ(model->index(0, 6).data().toString(), QString::fromUtf8("甲戌"));  // 2026-03-01
 }
