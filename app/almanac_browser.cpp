@@ -218,6 +218,8 @@ void almanac_browser::set_shown(calendar_column column, bool shown) {
     if (c.column == column ? shown : shows(c.column)) columns.push_back(c.column);
   }
   calendar_columns_ = std::move(columns);
+  // The pentads are searched only for a table that shows them.
+  if (column == calendar_column::microseason) rows_.reset();
 }
 
 void almanac_browser::forget_figures() {
@@ -256,6 +258,7 @@ const std::vector<almanac_row>& almanac_browser::rows() {
   if (!rows_) {
     rows_ = almanac_rows(month_document(), events_, std::nullopt);
     add_calendar(*rows_, calendar_);
+    if (shows(calendar_column::microseason)) add_microseasons(*rows_);
     mark_eclipse_days(*rows_, eclipses());
   }
   const civil_date now = today();
@@ -293,6 +296,7 @@ std::vector<almanac_page> almanac_browser::pages(almanac_span span) {
   const documents::document doc = documents::make_document(site(), zone_, dates, columns(), ja);
   std::vector<almanac_row> all = almanac_rows(doc, events_, today());
   add_calendar(all, calendar_);
+  if (shows(calendar_column::microseason)) add_microseasons(all);
   mark_eclipse_days(all, eclipses());
   const std::string site_line =
       documents::rounded_coordinates_text(site().latitude, site().longitude, ja) + " · " +

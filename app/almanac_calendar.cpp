@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "calendar/microseasons.h"
+
 namespace tovalin {
 
 std::string lunisolar_text(const calendar::lunisolar_date& date) {
@@ -30,6 +32,26 @@ void add_calendar(std::span<almanac_row> rows, calendar::calendar_days& days) {
     row.day_note = day_note_text(c);
     row.lunisolar = lunisolar_text(c.lunisolar);
     row.rokuyo = calendar::rokuyo_name(c.six_day).ja;
+    row.stem_branch = calendar::stem_branch_name(c.stem_branch);
+  }
+}
+
+void add_microseasons(std::span<almanac_row> rows) {
+  using namespace std::chrono;
+  int searched = 0;  // the year of `pentads`
+  std::vector<calendar::microseason> pentads;
+  for (almanac_row& row : rows) {
+    if (row.date.year != searched) {
+      searched = row.date.year;
+      pentads = calendar::microseasons_of_year(searched);
+    }
+    const sys_days date{year{row.date.year} / month{static_cast<unsigned>(row.date.month)} /
+                        day{static_cast<unsigned>(row.date.day)}};
+    row.microseason.clear();
+    for (const calendar::microseason& m : pentads) {
+      if (calendar::jst_date(m.at) == date)
+        row.microseason = calendar::microseason_at(m.longitude).name;
+    }
   }
 }
 

@@ -20,8 +20,13 @@ std::string lunisolar_text(const calendar::lunisolar_date& date);
 std::string day_note_text(const calendar::calendar_day& day);
 
 // Fills the calendar texts of each row (holiday, day_note, lunisolar,
-// rokuyo) from `days`, which keeps the years it computed. Every row's date
+// rokuyo, stem_branch) from `days`, which keeps the years it computed. Every row's date
 // must lie within 1900-03-01 .. 2100-02-28, as the window's months do.
 void add_calendar(std::span<almanac_row> rows, calendar::calendar_days& days);
+
+// Fills each row's microseason: the 七十二候 whose JST date is the row's,
+// searched on the precise ephemeris for the rows' years (a few tens of
+// milliseconds a year), so only for a table that shows them.
+void add_microseasons(std::span<almanac_row> rows);
 
 }  // namespace tovalin

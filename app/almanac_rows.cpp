@@ -50,11 +50,13 @@ constexpr std::array<day_column, 4> day_columns = {{
     {quantity::phase, almanac_cell::phase},
 }};
 
-constexpr std::array<calendar_column_choice, 4> calendar_choices = {{
+constexpr std::array<calendar_column_choice, 6> calendar_choices = {{
     {calendar_column::lunisolar, almanac_cell::lunisolar, "旧暦", "lunisolar"},
     {calendar_column::rokuyo, almanac_cell::rokuyo, "六曜", "rokuyo"},
     {calendar_column::holiday, almanac_cell::holiday, "祝日", "holiday"},
     {calendar_column::day_note, almanac_cell::day_note, "節気・雑節", "day_note"},
+    {calendar_column::stem_branch, almanac_cell::stem_branch, "干支", "stem_branch"},
+    {calendar_column::microseason, almanac_cell::microseason, "七十二候", "microseason"},
 }};
 
 std::string heading_of(quantity q) {
@@ -110,7 +112,11 @@ std::span<const calendar_column_choice> calendar_column_choices() {
 
 std::vector<calendar_column> default_calendar_columns() {
   std::vector<calendar_column> columns;
-  for (const calendar_column_choice& c : calendar_choices) columns.push_back(c.column);
+  for (const calendar_column_choice& c : calendar_choices) {
+    if (c.column != calendar_column::stem_branch && c.column != calendar_column::microseason) {
+      columns.push_back(c.column);
+    }
+  }
   return columns;
 }
 
@@ -187,6 +193,10 @@ const std::string& cell_text(const almanac_row& row, const almanac_column& colum
       return row.holiday;
     case almanac_cell::day_note:
       return row.day_note;
+    case almanac_cell::stem_branch:
+      return row.stem_branch;
+    case almanac_cell::microseason:
+      return row.microseason;
     case almanac_cell::phase:
       break;
   }

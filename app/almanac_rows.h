@@ -86,6 +86,8 @@ struct almanac_row {
   std::string day_note;
   std::string lunisolar;
   std::string rokuyo;
+  std::string stem_branch;  // the day's 干支, "甲子"
+  std::string microseason;  // the 七十二候 that begins on the date, "桜始開"
   // The kinds of the eclipses of the date ("皆既月食"), joined by "・";
   // empty on other days (mark_eclipse_days in app/almanac_eclipses.h).
   std::string eclipse;
@@ -108,22 +110,24 @@ enum class almanac_cell {
   rokuyo,
   holiday,
   day_note,
+  stem_branch,
+  microseason,
 };
 
 // The calendar's columns the window can show, in their order after the
-// weekday: 旧暦, 六曜, the holiday's name and the day's solar term or
-// seasonal days.
-enum class calendar_column { lunisolar, rokuyo, holiday, day_note };
+// weekday: 旧暦, 六曜, the holiday's name, the day's solar term or
+// seasonal days, the day's 干支, and the 七十二候 that begins on the day.
+enum class calendar_column { lunisolar, rokuyo, holiday, day_note, stem_branch, microseason };
 
 struct calendar_column_choice {
   calendar_column column;
   almanac_cell cell;
-  const char* heading;  // "旧暦", "六曜", "祝日", "節気・雑節"
+  const char* heading;  // "旧暦", "六曜", "祝日", "節気・雑節", "干支"
   const char* key;      // "lunisolar", ...: for object names
 };
 
 std::span<const calendar_column_choice> calendar_column_choices();
-// Every calendar column: shown until the user hides some.
+// The calendar columns shown until the user chooses: all but 干支 and 七十二候.
 std::vector<calendar_column> default_calendar_columns();
 
 struct almanac_column {

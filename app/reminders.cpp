@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdio>
+#include <cmath>
+#include <cstdint>
 
 #include "app/sky_events_ahead.h"
 #include "calendar/lunar_phases.h"
 #include "calendar/solar_terms.h"
 #include "documents/eclipse_document.h"
+#include "text/date_text.h"
 #include "time/instant.h"
 
 namespace tovalin {
@@ -117,17 +119,23 @@ void add_eclipses(TDateTime now, TDateTime until, double latitude, double longit
   }
 }
 
-std::string lead_text(int minutes, const std::string& site) {
-  std::string lead = "まもなく";
-  char text[64];
-  if (minutes >= 60 && minutes % 60 == 0) {
-    std::snprintf(text, sizeof text, "%d 時間後", minutes / 60);
-    lead = text;
-  } else if (minutes > 0) {
-    std::snprintf(text, sizeof text, "%d 分後", minutes);
-    lead = text;
+// The events of one kind after `now` up to `until`, in no order.
+void add_events(reminder_event event, TDateTime now, TDateTime until, double latitude,
+                double longitude, std::vector<found_event>& found) {
+  if (event <= reminder_event::moonset) {
+    add_rises_and_sets(event, now, until, latitude, longitude, found);
+  } else if (event <= reminder_event::last_quarter) {
+    add_phases(event, now, until, found);
+  } else if (event == reminder_event::solar_term) {
+    add_solar_terms(now, until, found);
+  } else {
+    add_eclipses(now, until, latitude, longitude, found);
   }
-  return site.empty() ? lead : lead + " ・ " + site;
+}
+
+// Whole minutes since 1899-12-30 as a clock shows them (truncated).
+std::int64_t clock_minutes(TDateTime t) {
+  return static_cast<std::int64_t>(std::floor(t * 1440.0 + 1e-7));
 }
 
 }  // namespace
@@ -160,35 +168,98 @@ std::vector<reminder_event> events_from_keys(std::string_view keys) {
   return events;
 }
 
+int minutes_per(lead_unit unit) {
+  switch (unit) {
+    case lead_unit::hours:
+      return 60;
+    case lead_unit::days:
+      return 24 * 60;
+    default:
+      return 1;
+  }
+}
+
+int max_lead_count(lead_unit unit) {
+  return max_lead_minutes / minutes_per(unit);
+}
+
+lead_time lead_time_of(int minutes) {
+  const int m = std::clamp(minutes, 0, max_lead_minutes);
+  if (m > 0 && m % minutes_per(lead_unit::days) == 0) return {m / (24 * 60), lead_unit::days};
+  if (m > 0 && m % minutes_per(lead_unit::hours) == 0) return {m / 60, lead_unit::hours};
+  return {m, lead_unit::minutes};
+}
+
+int lead_minutes_of(lead_time lead) {
+  const int count = std::clamp(lead.count, 0, max_lead_count(lead.unit));
+  return count * minutes_per(lead.unit);
+}
+
 std::vector<reminder> upcoming_reminders(const reminder_choice& choice, TDateTime now,
-                                         double latitude, double longitude, const std::string& site,
-                                         int horizon_days) {
+                                         double latitude, double longitude, int horizon_days) {
   const int lead = std::clamp(choice.lead_minutes, 0, max_lead_minutes);
-  const TDateTime until = now + std::clamp(horizon_days, 1, 60);
+  const TDateTime until = now + std::clamp(horizon_days, 1, 60) + lead / 1440.0;
   std::vector<found_event> found;
   for (const reminder_event event : choice.events) {
-    if (event <= reminder_event::moonset) {
-      add_rises_and_sets(event, now, until, latitude, longitude, found);
-    } else if (event <= reminder_event::last_quarter) {
-      add_phases(event, now, until, found);
-    } else if (event == reminder_event::solar_term) {
-      add_solar_terms(now, until, found);
-    } else {
-      add_eclipses(now, until, latitude, longitude, found);
-    }
+    add_events(event, now, until, latitude, longitude, found);
   }
   std::vector<reminder> reminders;
   for (const found_event& f : found) {
     const TDateTime remind_at = f.time - lead / 1440.0;
-    if (remind_at <= now) continue;
-    const std::string when = f.event <= reminder_event::moonset
-                                 ? event_time_text(f.time, f.time)
-                                 : event_time_text(f.time, f.time - 2);
-    reminders.push_back({f.event, f.time, remind_at, f.name + " " + when, lead_text(lead, site)});
+    if (remind_at <= now || remind_at > now + std::clamp(horizon_days, 1, 60)) continue;
+    reminders.push_back({f.event, f.time, remind_at, f.name});
   }
   std::sort(reminders.begin(), reminders.end(),
             [](const reminder& a, const reminder& b) { return a.remind_at < b.remind_at; });
   return reminders;
+}
+
+std::optional<reminder> next_event(reminder_event event, TDateTime now, double latitude,
+                                   double longitude, int horizon_days) {
+  std::vector<found_event> found;
+  add_events(event, now, now + std::clamp(horizon_days, 1, 800), latitude, longitude, found);
+  const auto first =
+      std::min_element(found.begin(), found.end(),
+                       [](const found_event& a, const found_event& b) { return a.time < b.time; });
+  if (first == found.end()) return std::nullopt;
+  return reminder{first->event, first->time, first->time, first->name};
+}
+
+int next_event_horizon_days(reminder_event event) {
+  if (event <= reminder_event::moonset) return 10;
+  if (event == reminder_event::eclipse) return 2 * 366;
+  return 40;  // a lunation and a term's half month, with room to spare
+}
+
+std::string when_text(TDateTime event, TDateTime now) {
+  const civil_date_time t = decode_date_time(event);
+  const int days_ahead = day_number(event) - day_number(now);
+  const std::string clock = hh_mm(t.hour, t.minute);
+  if (days_ahead <= 0) return "今日 " + clock;
+  if (days_ahead == 1) return "明日 " + clock;
+  std::string date = std::to_string(t.month) + "/" + std::to_string(t.day);
+  // A date more than half a year ahead (an eclipse) says its year.
+  if (days_ahead > 180) date = std::to_string(t.year) + "/" + date;
+  return date + " " + clock;
+}
+
+std::string time_until_text(TDateTime event, TDateTime now) {
+  const std::int64_t minutes = clock_minutes(event) - clock_minutes(now);
+  if (minutes <= 0) return "まもなく";
+  const std::int64_t days = minutes / 1440;
+  const std::int64_t hours = minutes % 1440 / 60;
+  const std::int64_t rest = minutes % 60;
+  std::string text;
+  if (days > 0) text += std::to_string(days) + "日";
+  if (hours > 0) text += std::to_string(hours) + "時間";
+  if (rest > 0) text += std::to_string(rest) + "分";
+  return text + "後";
+}
+
+std::string reminder_text(const reminder& r, TDateTime now, const std::string& site) {
+  std::string text = r.name + " " + when_text(r.event_time, now) + "（" +
+                     time_until_text(r.event_time, now) + "）";
+  return site.empty() ? text : text + "— " + site;
 }
 
 }  // namespace tovalin

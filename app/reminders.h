@@ -2,6 +2,7 @@
 // Reminders of the sky's events: which events a user wants to hear of, how
 // long before, and the moments the running program reminds them, for a site.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,7 +39,21 @@ struct reminder_choice {
   int lead_minutes = 10;               // [0, max_lead_minutes]
 };
 
-inline constexpr int max_lead_minutes = 24 * 60;
+inline constexpr int max_lead_minutes = 7 * 24 * 60;  // a week
+
+// A lead time as the dialog shows it: a count of minutes, hours or days.
+enum class lead_unit { minutes, hours, days };
+struct lead_time {
+  int count = 0;
+  lead_unit unit = lead_unit::minutes;
+};
+// Minutes in one of the unit, and the most of it within a week.
+int minutes_per(lead_unit unit);
+int max_lead_count(lead_unit unit);
+// In the largest unit that writes it whole (120 → 2 hours, 90 → 90
+// minutes, 0 → 0 minutes); and back, clamped to [0, max_lead_minutes].
+lead_time lead_time_of(int minutes);
+int lead_minutes_of(lead_time lead);
 
 // The events as the settings store them, keys joined by ','; and back, in
 // the table's order, unknown or repeated keys dropped (a settings file from
@@ -50,16 +65,38 @@ struct reminder {
   reminder_event event;
   TDateTime event_time;  // Japan time
   TDateTime remind_at;   // event_time minus the lead time
-  std::string title;     // "月の出 21:03" or "冬至 12/21 17:03"
-  std::string body;      // "10 分後 ・ 東京"
+  std::string name;  // "月の出", or the term's or the eclipse's own: "冬至", "皆既月食"
 };
 
-// The reminders whose moment is strictly after `now` and whose event lies
+// The reminders whose moment is strictly after `now` and whose moment lies
 // within `horizon_days` (1 to 60) of now, for a site (degrees north and
-// east, its name for the text), sorted by moment. A moment passed while the
-// program was not running is not made up for. Empty when nothing is chosen.
+// east), sorted by moment. A moment passed while the program was not running
+// is not made up for. Empty when nothing is chosen.
 std::vector<reminder> upcoming_reminders(const reminder_choice& choice, TDateTime now,
-                                         double latitude, double longitude, const std::string& site,
-                                         int horizon_days = 3);
+                                         double latitude, double longitude, int horizon_days = 3);
+
+// The first event of a kind strictly after `now` at a site, looked for
+// within `horizon_days` (1 to 800); nullopt when there is none in them (the
+// sun or the moon staying up or down near the poles, no eclipse seen).
+// Its remind_at is its event_time.
+std::optional<reminder> next_event(reminder_event event, TDateTime now, double latitude,
+                                   double longitude, int horizon_days);
+
+// How far ahead the dialog looks for each kind's next event, days: rises
+// and sets a few days (none near the poles), eclipses two years.
+int next_event_horizon_days(reminder_event event);
+
+// When an event comes, as a reminder says it at `now` (Japan time, minutes
+// truncated as a clock shows them): "今日 21:03", "明日 05:02", "12/17 05:02".
+std::string when_text(TDateTime event, TDateTime now);
+
+// The time from `now` to an event, between the two minutes as a clock shows
+// them: "12時間57分後", "2日後", "1日3時間後", "5分後"; "まもなく" within the
+// same minute or after it.
+std::string time_until_text(TDateTime event, TDateTime now);
+
+// The notification's line: "月の出 明日 11:58（12時間57分後）— 鎌倉市"; no
+// dash and name when the site has none.
+std::string reminder_text(const reminder& r, TDateTime now, const std::string& site);
 
 }  // namespace tovalin

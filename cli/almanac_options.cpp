@@ -15,8 +15,6 @@ const char* const almanac_option_names[] = {"--from", "--days",   "--month",    
                                             "--tz",   "--events", "--lang",      "--format",
                                             "--bom",  "-o",       "--all-sites", "--alarm"};
 
-constexpr int max_alarm_minutes = 7 * 24 * 60;  // a week
-
 // The years the model holds whole: 1901 to 2099.
 constexpr int first_whole_year = model_first_date.year + 1;
 constexpr int last_whole_year = model_last_date.year - 1;
@@ -51,14 +49,7 @@ std::vector<option_rule> almanac_only_rules(options& o) {
   return {
       {"--events", true, [&o](const std::string& list) { o.events = events_of(list); }},
       {"--bom", false, [&o](const std::string&) { o.bom = true; }},
-      {"--alarm", true,
-       [&o](const std::string& text) {
-         int minutes = 0;
-         if (!parse_whole_number(text, minutes) || minutes > max_alarm_minutes) {
-           throw usage_error("--alarm: expected minutes from 0 to 10080");
-         }
-         o.alarm_minutes = minutes;
-       }},
+      alarm_option(o.alarm_minutes),
       {"--all-sites", false, [&o](const std::string&) { o.all_sites = true; }},
   };
 }

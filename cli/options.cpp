@@ -18,7 +18,7 @@ const std::string usage_text = std::string(R"(Usage:
   tovalin-cli raw     [--at "YYYY-MM-DD hh:nn:ss"] [SITE]
   tovalin-cli almanac [--from YYYY-MM-DD] [--days N | --month YYYY-MM | --year YYYY]
                       [--tz ZONE] [--events LIST] [--lang ja|en]
-                      [--format text|csv|json|ics|html] [--bom] [--alarm MINUTES]
+                      [--format text|csv|json|ics|html] [--bom] [--alarm LEAD]
                       [-o FILE]
                       [--all-sites | SITE]
   tovalin-cli koyomi  --year YYYY [--format text|csv|json|ics|html] [--lang ja|en]
@@ -74,8 +74,9 @@ almanac  prints the sun's and the moon's events and the moon's phases, one
          A missing event is written --:--:--. --format ics writes a
          calendar in UTC with one event per kind and day (default: the
          principal phases; --events picks times, phase, perigee, apogee and
-         eclipse, an eclipse from its local start to its end; --alarm MINUTES
-         gives each timed event a reminder that many minutes before it);
+         eclipse, an eclipse from its local start to its end; --alarm LEAD
+         gives each timed event a reminder that long before it: minutes,
+         or hours or days with h or d after the number, a week at most);
          --format html
          writes a page that prints on A4, one month to a page, and for a
          --year the chart of the sun and the moon's phases. --all-sites

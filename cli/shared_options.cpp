@@ -1,6 +1,7 @@
 #include "cli/shared_options.h"
 
 #include <charconv>
+#include <cstring>
 
 #include "almanac/calendar.h"
 #include "almanac/zone.h"
@@ -24,6 +25,15 @@ constexpr decimal_range elevation_range{"--elevation", -500, 9000};
 
 constexpr int most_days = 36600;
 constexpr int most_years = 200;
+constexpr int most_alarm_minutes = 7 * 24 * 60;  // a week, as the window's reminders
+
+// The units --alarm takes after its number, and minutes in one of each.
+struct alarm_unit {
+  const char* suffix;
+  int minutes;
+};
+constexpr alarm_unit alarm_units[] = {{"m", 1},     {"分", 1},   {"h", 60},
+                                      {"時間", 60}, {"d", 1440}, {"日", 1440}};
 
 double decimal_in(const decimal_range& range, const std::string& text) {
   const std::optional<double> value = parse_number(text);
@@ -196,6 +206,27 @@ option_rule year_option(std::optional<int>& into, int first, int last) {
                                 std::to_string(last));
             }
             into = year;
+          }};
+}
+
+option_rule alarm_option(std::optional<int>& minutes) {
+  return {"--alarm", true, [&minutes](const std::string& text) {
+            std::string number = text;
+            int unit = 1;
+            for (const alarm_unit& u : alarm_units) {
+              if (text.size() > std::strlen(u.suffix) && text.ends_with(u.suffix)) {
+                number = text.substr(0, text.size() - std::strlen(u.suffix));
+                unit = u.minutes;
+                break;
+              }
+            }
+            int count = 0;
+            if (!parse_whole_number(number, count) || count > most_alarm_minutes / unit) {
+              throw usage_error(
+                  "--alarm: expected a lead time from 0 to a week: minutes (10080 at most), "
+                  "or hours or days with h or d after the number (168h, 7d)");
+            }
+            minutes = count * unit;
           }};
 }
 

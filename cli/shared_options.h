@@ -54,6 +54,11 @@ option_rule month_option(std::optional<civil_date>& into);
 option_rule year_option(std::optional<int>& into, int first, int last);
 option_rule years_option(int& into);
 
+// --alarm: a lead time from 0 to a week, into minutes: a bare number or one
+// ending in m or 分 is minutes, h or 時間 hours, d or 日 days ("90",
+// "12h", "2d", "30分"), as the window's reminders take it.
+option_rule alarm_option(std::optional<int>& minutes);
+
 // A whole decimal number without sign, as the options write counts.
 bool parse_whole_number(const std::string& text, int& out);
 

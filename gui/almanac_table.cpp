@@ -13,115 +13,6 @@
 
 namespace tovalin::gui {
 
-namespace {
-
-// The hues blended in: how far a row's shade goes from the Base towards
-// its hue (0 to 1), and the inks' pure colours.
-constexpr double today_blend = 0.3;
-constexpr double sunday_blend = 0.14;
-constexpr double saturday_blend = 0.14;
-constexpr double night_saturday_blend = 0.07;
-const QColor red_hue(0xe0, 0x20, 0x20);
-const QColor blue_hue(0x20, 0x50, 0xe0);
-const QColor eclipse_hue(0xe0, 0x90, 0x10);  // an eclipse day's date cell
-constexpr double eclipse_blend = 0.35;
-constexpr double minimum_contrast = 4.5;
-
-QColor blend(const QColor& from, const QColor& to, double t) {
-  return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * t),
-                          static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * t),
-                          static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * t));
-}
-
-// The base blended towards the hue, less where the text would not read on it.
-QColor shade(const QColor& base, const QColor& hue, double t, const QColor& text) {
-  for (; t > 0; t -= 0.02) {
-    const QColor c = blend(base, hue, t);
-    if (contrast_ratio(c, text) >= minimum_contrast) return c;
-  }
-  return base;
-}
-
-// The text blended towards the hue as far as it reads on every background.
-QColor ink_on(const QColor& text, const QColor& hue, std::initializer_list<QColor> backgrounds) {
-  for (double t = 0.8; t > 0; t -= 0.05) {
-    const QColor c = blend(text, hue, t);
-    bool reads = true;
-    for (const QColor& b : backgrounds) reads = reads && contrast_ratio(c, b) >= minimum_contrast;
-    if (reads) return c;
-  }
-  return text;
-}
-
-double relative_luminance(const QColor& c) {
-  const auto linear = [](double v) {
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-}  // namespace
-
-double contrast_ratio(const QColor& a, const QColor& b) {
-  const double la = relative_luminance(a);
-  const double lb = relative_luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-table_colours table_colours_of(const QPalette& palette, bool night) {
-  const QColor base = palette.color(QPalette::Base);
-  table_colours c;
-  c.text = palette.color(QPalette::Text);
-  c.today = shade(base, palette.color(QPalette::Highlight), today_blend, c.text);
-  c.sunday = shade(base, red_hue, sunday_blend, c.text);
-  c.saturday = night ? shade(base, red_hue, night_saturday_blend, c.text)
-                     : shade(base, blue_hue, saturday_blend, c.text);
-  c.sunday_ink = ink_on(c.text, red_hue, {base, c.today, c.sunday});
-  c.saturday_ink = night ? c.text : ink_on(c.text, blue_hue, {base, c.today, c.saturday});
-  c.eclipse =
-      shade(base, night ? red_hue : eclipse_hue, night ? today_blend : eclipse_blend, c.text);
-  return c;
-}
-
-const table_colours& paper_colours() {
-  static const table_colours colours = [] {
-    QPalette paper(QColor(0xf0, 0xf0, 0xf0));
-    paper.setColor(QPalette::Base, Qt::white);
-    paper.setColor(QPalette::Text, QColor(0x11, 0x11, 0x11));
-    paper.setColor(QPalette::Highlight, QColor(0xf0, 0xc0, 0x20));  // today's amber
-    return table_colours_of(paper);
-  }();
-  return colours;
-}
-
-QPalette night_palette() {
-  // Red light spares eyes adapted to the dark; the text's red still reads
-  // at 4.5:1 on black.
-  const QColor black(0, 0, 0);
-  const QColor red(0xeb, 0x28, 0x28);
-  const QColor dim(0x3a, 0x06, 0x06);
-  QPalette p(red, black);
-  for (const auto role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase,
-                          QPalette::Button, QPalette::ToolTipBase}) {
-    p.setColor(role, black);
-  }
-  for (const auto role :
-       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText,
-        QPalette::ToolTipText, QPalette::HighlightedText, QPalette::PlaceholderText}) {
-    p.setColor(role, red);
-  }
-  p.setColor(QPalette::Highlight, dim);
-  p.setColor(QPalette::Light, dim);
-  p.setColor(QPalette::Midlight, dim);
-  p.setColor(QPalette::Mid, QColor(0x24, 0x04, 0x04));
-  p.setColor(QPalette::Dark, QColor(0x18, 0x02, 0x02));
-  p.setColor(QPalette::Shadow, black);
-  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x18, 0x18));
-  p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x18, 0x18));
-  p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x18, 0x18));
-  return p;
-}
-
 Qt::Alignment cell_alignment(almanac_cell cell) {
   switch (cell) {
     case almanac_cell::bearing:
@@ -129,6 +20,7 @@ Qt::Alignment cell_alignment(almanac_cell cell) {
     case almanac_cell::moon:
     case almanac_cell::holiday:
     case almanac_cell::day_note:
+    case almanac_cell::microseason:
       return Qt::AlignLeft | Qt::AlignVCenter;
     case almanac_cell::date:
     case almanac_cell::moon_age:
@@ -138,21 +30,8 @@ Qt::Alignment cell_alignment(almanac_cell cell) {
   }
 }
 
-QColor row_shade(const almanac_row& row, const table_colours& colours) {
-  if (row.today) return colours.today;
-  if (red_day(row)) return colours.sunday;
-  if (row.weekday == 6) return colours.saturday;
-  return {};
-}
-
-QColor weekday_ink(const almanac_row& row, const table_colours& colours) {
-  if (red_day(row)) return colours.sunday_ink;
-  if (row.weekday == 6) return colours.saturday_ink;
-  return {};
-}
-
 int column_width(const almanac_column& column, const QFontMetrics& metrics, int row_height,
-                 int padding) {
+                 int padding, bool to_minutes) {
   const char* widest = "";
   int picture = 0;
   switch (column.cell) {
@@ -164,29 +43,32 @@ int column_width(const almanac_column& column, const QFontMetrics& metrics, int 
       break;
     case almanac_cell::event_time:
     case almanac_cell::day_length:
-      widest = "00:00:00";
+      widest = to_minutes ? "00:00" : "00:00:00";
       break;
     case almanac_cell::bearing:
-      widest = "000.0° 東南東";
+      widest = to_minutes ? "東南東" : "000.0° 東南東";
       break;
     case almanac_cell::moon_age:
-      widest = "00.000";
+      widest = to_minutes ? "00.0" : "00.000";
       break;
     case almanac_cell::moon:
       widest = "0.00";
       picture = row_height + 2;
       break;
     case almanac_cell::phase:
-      widest = "上弦 00:00:00 食";  // an eclipse day's phase (app/almanac_eclipses.h)
+      // An eclipse day's phase (app/almanac_eclipses.h).
+      widest = to_minutes ? "上弦 00:00" : "上弦 00:00:00 食";
       break;
     case almanac_cell::lunisolar:
       widest = "閏12/30";
       break;
     case almanac_cell::rokuyo:
+    case almanac_cell::stem_branch:
       widest = "先勝";
       break;
     case almanac_cell::holiday:
     case almanac_cell::day_note:
+    case almanac_cell::microseason:
       widest = "春分の日";
       break;
   }
@@ -195,17 +77,61 @@ int column_width(const almanac_column& column, const QFontMetrics& metrics, int 
          padding;
 }
 
+namespace {
+
+// "hh:mm:ss" or "--:--:--" at `at`.
+bool clock_reading_at(const QString& text, qsizetype at) {
+  if (at + 8 > text.size()) return false;
+  for (qsizetype i = 0; i < 8; ++i) {
+    const QChar c = text[at + i];
+    if (i == 2 || i == 5 ? c != u':' : !(c.isDigit() || c == u'-')) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QString to_minutes(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size();) {
+    if (clock_reading_at(text, i)) {
+      out += text.mid(i, 5);
+      i += 8;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
+QString compact_text(const almanac_row& row, const almanac_column& column) {
+  const QString text = text_of(cell_text(row, column, bearing_form::compact));
+  switch (column.cell) {
+    case almanac_cell::bearing:
+      return text.section(QLatin1Char(' '), -1);  // "118.1° 東南東": the point
+    case almanac_cell::moon_age: {
+      const qsizetype point = text.indexOf(QLatin1Char('.'));
+      return point < 0 ? text : text.left(point + 2);  // one decimal, truncated
+    }
+    default:
+      return to_minutes(text);
+  }
+}
+
 bool takes_weekday_ink(almanac_cell cell) {
   return cell == almanac_cell::date || cell == almanac_cell::weekday ||
          cell == almanac_cell::holiday;
 }
 
 void almanac_table_model::set_month(std::vector<almanac_column> columns,
-                                    std::vector<almanac_row> rows, bearing_form form) {
+                                    std::vector<almanac_row> rows, bearing_form form,
+                                    bool to_minutes) {
   beginResetModel();
   columns_ = std::move(columns);
   rows_ = std::move(rows);
   form_ = form;
+  to_minutes_ = to_minutes;
   endResetModel();
 }
 
@@ -232,7 +158,7 @@ QVariant almanac_table_model::data(const QModelIndex& index, int role) const {
   const almanac_column& column = column_at(index.column());
   switch (role) {
     case Qt::DisplayRole:
-      return text_of(cell_text(row, column, form_));
+      return to_minutes_ ? compact_text(row, column) : text_of(cell_text(row, column, form_));
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(cell_alignment(column.cell));
     case Qt::BackgroundRole: {
@@ -252,7 +178,10 @@ QVariant almanac_table_model::data(const QModelIndex& index, int role) const {
       return font;
     }
     case Qt::ToolTipRole:
-      if (column.cell == almanac_cell::holiday || column.cell == almanac_cell::day_note) {
+      if (column.cell == almanac_cell::holiday || column.cell == almanac_cell::day_note ||
+          column.cell == almanac_cell::microseason ||
+          (to_minutes_ &&
+           (column.cell == almanac_cell::bearing || column.cell == almanac_cell::phase))) {
         return cell_text(row, column).empty() ? QVariant() : text_of(cell_text(row, column));
       }
       if (column.cell != almanac_cell::date) return {};

@@ -53,8 +53,18 @@ QColor weekday_ink(const almanac_row& row, const table_colours& colours = paper_
 // same whichever month is shown. Longer holidays and seasonal days are
 // elided, whole in their tooltips.
 // padding: the style's margins around a cell's text, both sides together.
+// to_minutes: the times are written to the minute (to_minutes below).
 int column_width(const almanac_column& column, const QFontMetrics& metrics, int row_height,
-                 int padding);
+                 int padding, bool to_minutes = false);
+
+// The month's compact form, when the calendar's columns take the room: each
+// "hh:mm:ss" of a text (a time, a day's length, a phase's time; the missing
+// "--:--:--" too) written "hh:mm", the seconds dropped as a clock drops them.
+QString to_minutes(const QString& text);
+// A cell in that compact form: its times to_minutes, a bearing by its
+// compass point alone ("東南東", the whole in the tooltip), the moon's age
+// to a tenth of a day (truncated).
+QString compact_text(const almanac_row& row, const almanac_column& column);
 
 // Whether a column's text takes weekday_ink: the date, the weekday and the
 // holiday's name.
@@ -71,8 +81,9 @@ class almanac_table_model : public QAbstractTableModel {
 
   // Shows another month (or the same one with other columns), its bearings
   // in the form given.
+  // to_minutes: the times in the compact form (to_minutes).
   void set_month(std::vector<almanac_column> columns, std::vector<almanac_row> rows,
-                 bearing_form form = bearing_form::window);
+                 bearing_form form = bearing_form::window, bool to_minutes = false);
   // The colours the rows and weekday texts take, and the font of the cells.
   void set_colours(const table_colours& colours);
   void set_font(const QFont& font);
@@ -92,6 +103,7 @@ class almanac_table_model : public QAbstractTableModel {
   std::vector<almanac_column> columns_;
   std::vector<almanac_row> rows_;
   bearing_form form_ = bearing_form::window;
+  bool to_minutes_ = false;
   table_colours colours_ = paper_colours();
   QFont font_;
 };

@@ -16,10 +16,12 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "documents/figure_text.h"
 #include "gui/almanac_table.h"
 #include "gui/eclipse_view.h"
+#include "gui/help_box.h"
 #include "gui/koyomi_view.h"
 #include "gui/page_painting.h"
 #include "gui/qt_text.h"
@@ -45,6 +47,7 @@ almanac_window::almanac_window(almanac_browser view, error_display show_error, Q
   layout->addWidget(build_tabs(), 1);
   layout->addWidget(build_actions());
   add_shortcuts();
+  add_help_key(*this, "暦の窓");
   // Figures in a Gothic face whose digits share one width: columns of
   // times line up, and an 8 never reads as a 3.
   // Half a point below the desktop's size: at 9 pt the month's default
@@ -123,7 +126,15 @@ void almanac_window::refresh() {
   previous_month_->setEnabled(view_.month() > view_.first_month());
   next_month_->setEnabled(view_.month() < view_.last_month());
   next_year_->setEnabled(view_.month() < view_.last_month());
-  rows_->set_month(view_.table_columns(), view_.rows(), view_.bearing());
+  // With the calendar's columns the times go to the minute: the month's
+  // every column then still fits a 1024-pixel screen.
+  const std::vector<almanac_column> columns = view_.table_columns();
+  const bool to_minutes = std::any_of(columns.begin(), columns.end(), [](const almanac_column& c) {
+    return std::any_of(
+        calendar_column_choices().begin(), calendar_column_choices().end(),
+        [&c](const calendar_column_choice& choice) { return choice.cell == c.cell; });
+  });
+  rows_->set_month(columns, view_.rows(), view_.bearing(), to_minutes);
   // The style's text margins (as its item delegate sets them), the grid and
   // a pixel of rounding.
   const int padding =
@@ -132,9 +143,9 @@ void almanac_window::refresh() {
   bold.setBold(true);
   const QFontMetrics metrics(bold);
   for (int c = 0; c < rows_->columnCount(); ++c) {
-    table_->setColumnWidth(c,
-                           column_width(rows_->column_at(c), metrics,
-                                        table_->verticalHeader()->defaultSectionSize(), padding));
+    table_->setColumnWidth(
+        c, column_width(rows_->column_at(c), metrics,
+                        table_->verticalHeader()->defaultSectionSize(), padding, to_minutes));
   }
   show_chart_if_shown();
   store_settings();

@@ -14,13 +14,13 @@ bool send_desktop_notification(const QString& title, const QString& body) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return false;
   // Notify(app name, replaces id, icon, summary, body, actions, hints,
-  // timeout in ms: -1 for the server's default).
+  // expiry in ms: 0 for never).
   QDBusMessage call = QDBusMessage::createMethodCall(
       QStringLiteral("org.freedesktop.Notifications"),
       QStringLiteral("/org/freedesktop/Notifications"),
       QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
   call << QStringLiteral("Tovalin") << 0u << QStringLiteral("tovalin") << title << body
-       << QStringList() << QVariantMap() << -1;
+       << QStringList() << QVariantMap() << 0;
   return bus.send(call);
 #else
   (void)title;

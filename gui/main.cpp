@@ -22,6 +22,7 @@
 #include "gui/application.h"
 #include "gui/main_window.h"
 #include "gui/reminders_dialog.h"
+#include "gui/site_watch.h"
 #include "gui/sites_editor_dialog.h"
 #include "gui/termination_signals.h"
 #include "gui/translations.h"
@@ -140,8 +141,15 @@ int main(int argc, char* argv[]) {
       tovalin::gui::reminder_notifier reminders(
           *form, clock, tovalin::gui::desktop_reminder_display(tray ? &tray->icon() : nullptr));
       reminders.set_choice(tovalin::gui::load_reminder_choice());
-      const auto choose_reminders = [&reminders, &window] {
-        tovalin::gui::reminders_dialog dialog(tovalin::gui::load_reminder_choice(), &window);
+      // After the tray and the reminders, before them gone: it hooks the form.
+      tovalin::gui::site_watch site_changes(*form);
+      if (tray) site_changes.add_listener([&tray] { tray->refresh(); });
+      site_changes.add_listener([&reminders] { reminders.follow_site(); });
+      const auto choose_reminders = [&reminders, &window, &form, clock] {
+        const tovalin::gui::reminder_site site{form->BashoSelect.text(), form->FLatitude,
+                                               form->FLongitude};
+        tovalin::gui::reminders_dialog dialog(tovalin::gui::load_reminder_choice(), site, clock(),
+                                              &window);
         if (dialog.exec() != QDialog::Accepted) return;
         tovalin::gui::save_reminder_choice(dialog.choice());
         reminders.set_choice(dialog.choice());

@@ -12,6 +12,7 @@
 
 #include "app/about.h"
 #include "app/display_text.h"
+#include "gui/help_box.h"
 #include "gui/main_window.h"
 #include "gui/qt_text.h"
 
@@ -147,6 +148,7 @@ void main_window::show_about() {
                   text_of(about_text()), QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("AboutBox"));
   box.setTextFormat(Qt::PlainText);
+  add_help_key(box, nullptr);
   box.exec();
 }
 

@@ -1,9 +1,11 @@
 #include "gui/reminders_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <QSystemTrayIcon>
@@ -12,6 +14,7 @@
 #include <cmath>
 
 #include "gui/desktop_notification.h"
+#include "gui/help_box.h"
 #include "gui/qt_text.h"
 #include "gui/settings_file.h"
 
@@ -46,36 +49,77 @@ void save_reminder_choice(const reminder_choice& choice) {
   s.setValue("reminders/lead_minutes", choice.lead_minutes);
 }
 
-reminders_dialog::reminders_dialog(const reminder_choice& choice, QWidget* parent)
+std::string next_event_line(reminder_event event, const reminder_site& site, TDateTime now) {
+  const int days = next_event_horizon_days(event);
+  const std::optional<reminder> next = next_event(event, now, site.latitude, site.longitude, days);
+  if (!next) return std::to_string(days) + "日以内になし";
+  const std::string when = when_text(next->event_time, now);
+  // A term or an eclipse says which: the row's name is only the kind.
+  const bool named = event == reminder_event::solar_term || event == reminder_event::eclipse;
+  return named ? next->name + " " + when : when;
+}
+
+reminders_dialog::reminders_dialog(const reminder_choice& choice, const reminder_site& site,
+                                   TDateTime now, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("RemindersDialog"));
   setWindowTitle(QString::fromUtf8("通知"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QString::fromUtf8("観測地点の次の現象を知らせます:"), this));
+  auto* heading =
+      new QLabel(text_of("観測地点 " + (site.name.empty() ? std::string("（なし）") : site.name) +
+                         " の次の現象を知らせます:"),
+                 this);
+  heading->setObjectName(QStringLiteral("ReminderSite"));
+  layout->addWidget(heading);
   auto* grid = new QGridLayout;
+  grid->setColumnMinimumWidth(2, 16);
   int i = 0;
   for (const reminder_event_row& row : reminder_event_table()) {
     auto* box = new QCheckBox(QString::fromUtf8(row.name), this);
     box->setObjectName(QString::fromUtf8(row.key));
     box->setChecked(std::find(choice.events.begin(), choice.events.end(), row.event) !=
                     choice.events.end());
-    grid->addWidget(box, i / 4, i % 4);
+    auto* next = new QLabel(text_of(next_event_line(row.event, site, now)), this);
+    next->setObjectName(QStringLiteral("next_") + QString::fromUtf8(row.key));
+    next->setBuddy(box);
+    // Two events a row: box and time, a gap, box and time.
+    const int column = (i % 2) * 3;
+    grid->addWidget(box, i / 2, column);
+    grid->addWidget(next, i / 2, column + 1);
     boxes_.emplace_back(row.event, box);
     ++i;
   }
   layout->addLayout(grid);
-  auto* form = new QFormLayout;
+  auto* lead_row = new QHBoxLayout;
   lead_ = new QSpinBox(this);
-  lead_->setObjectName(QStringLiteral("LeadMinutes"));
-  lead_->setRange(0, max_lead_minutes);
-  lead_->setSuffix(QString::fromUtf8(" 分前"));
-  lead_->setValue(choice.lead_minutes);
-  form->addRow(QString::fromUtf8("知らせる時刻:"), lead_);
-  layout->addLayout(form);
+  lead_->setObjectName(QStringLiteral("LeadCount"));
+  unit_ = new QComboBox(this);
+  unit_->setObjectName(QStringLiteral("LeadUnit"));
+  unit_->addItem(QString::fromUtf8("分前"), static_cast<int>(lead_unit::minutes));
+  unit_->addItem(QString::fromUtf8("時間前"), static_cast<int>(lead_unit::hours));
+  unit_->addItem(QString::fromUtf8("日前"), static_cast<int>(lead_unit::days));
+  const lead_time lead = lead_time_of(choice.lead_minutes);
+  unit_->setCurrentIndex(unit_->findData(static_cast<int>(lead.unit)));
+  lead_->setRange(0, max_lead_count(lead.unit));
+  lead_->setValue(lead.count);
+  connect(unit_, &QComboBox::currentIndexChanged, this, [this] { unit_changed(); });
+  auto* lead_label = new QLabel(QString::fromUtf8("知らせる時刻(&L):"), this);
+  lead_label->setBuddy(lead_);
+  lead_row->addWidget(lead_label);
+  lead_row->addWidget(lead_);
+  lead_row->addWidget(unit_);
+  lead_row->addStretch();
+  layout->addLayout(lead_row);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+  add_help_key(*this, "通知");
+}
+
+void reminders_dialog::unit_changed() {
+  // The count stays as typed, within the new unit's week.
+  lead_->setRange(0, max_lead_count(static_cast<lead_unit>(unit_->currentData().toInt())));
 }
 
 reminder_choice reminders_dialog::choice() const {
@@ -83,17 +127,20 @@ reminder_choice reminders_dialog::choice() const {
   for (const auto& [event, box] : boxes_) {
     if (box->isChecked()) choice.events.push_back(event);
   }
-  choice.lead_minutes = lead_->value();
+  choice.lead_minutes =
+      lead_minutes_of({lead_->value(), static_cast<lead_unit>(unit_->currentData().toInt())});
   return choice;
 }
 
 reminder_display desktop_reminder_display(QSystemTrayIcon* tray) {
   if (tray != nullptr) {
-    return [tray](const reminder& r) {
-      tray->showMessage(text_of(r.title), text_of(r.body), QSystemTrayIcon::Information);
+    // 0 ms: the balloon stays until clicked; a desktop's own notification
+    // service, where Qt hands it the message, takes 0 as "never expire".
+    return [tray](const std::string& line) {
+      tray->showMessage(text_of(line), QString(), QSystemTrayIcon::Information, 0);
     };
   }
-  return [](const reminder& r) { send_desktop_notification(text_of(r.title), text_of(r.body)); };
+  return [](const std::string& line) { send_desktop_notification(text_of(line), QString()); };
 }
 
 reminder_notifier::reminder_notifier(TForm1& form, std::function<TDateTime()> clock,
@@ -101,12 +148,12 @@ reminder_notifier::reminder_notifier(TForm1& form, std::function<TDateTime()> cl
     : QObject(parent), form_(form), clock_(std::move(clock)), display_(std::move(display)) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] { wake(); });
-  site_check_.setInterval(60 * 1000);
-  connect(&site_check_, &QTimer::timeout, this, [this] {
-    if (form_.FLatitude == latitude_ && form_.FLongitude == longitude_) return;
-    ahead_.clear();  // the old site's moments are not shown
-    wake();
-  });
+}
+
+void reminder_notifier::follow_site() {
+  if (form_.FLatitude == latitude_ && form_.FLongitude == longitude_) return;
+  ahead_.clear();  // the old site's moments are not shown
+  wake();
 }
 
 void reminder_notifier::set_choice(reminder_choice choice) {
@@ -120,18 +167,15 @@ void reminder_notifier::wake() {
   // A timer may fire a little early: a second's slack counts as due.
   const TDateTime due_by = now + 1.0 / 86400;
   for (const reminder& r : ahead_) {
-    if (r.remind_at <= due_by) display_(r);
+    if (r.remind_at <= due_by && r.event_time > now) {
+      display_(reminder_text(r, now, form_.BashoSelect.text()));
+    }
   }
   latitude_ = form_.FLatitude;
   longitude_ = form_.FLongitude;
-  ahead_ = upcoming_reminders(choice_, std::max(now, due_by), latitude_, longitude_,
-                              form_.BashoSelect.text(), horizon_days);
+  ahead_ = upcoming_reminders(choice_, std::max(now, due_by), latitude_, longitude_, horizon_days);
   timer_.stop();
-  if (choice_.events.empty()) {
-    site_check_.stop();
-    return;
-  }
-  if (!site_check_.isActive()) site_check_.start();
+  if (choice_.events.empty()) return;
   const double wait_days =
       ahead_.empty() ? recheck_days : std::min(recheck_days, ahead_.front().remind_at - now);
   timer_.start(static_cast<int>(std::ceil(std::max(0.0, wait_days) * ms_per_day_d)));

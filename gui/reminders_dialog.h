@@ -12,6 +12,8 @@
 #include "app/reminders.h"
 
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QSpinBox;
 class QSystemTrayIcon;
 
@@ -22,19 +24,38 @@ namespace tovalin::gui {
 reminder_choice load_reminder_choice();
 void save_reminder_choice(const reminder_choice& choice);
 
+// The site reminders are for: the window's, by name and degrees north and east.
+struct reminder_site {
+  std::string name;
+  double latitude = 0;
+  double longitude = 0;
+};
+
+// Each event's line shows its next time at the site from `now` (Japan
+// time): "月の出 [明日 11:58]"; the lead time is a count and a unit
+// (分前, 時間前, 日前), up to a week.
 class reminders_dialog : public QDialog {
  public:
-  explicit reminders_dialog(const reminder_choice& choice, QWidget* parent = nullptr);
+  reminders_dialog(const reminder_choice& choice, const reminder_site& site, TDateTime now,
+                   QWidget* parent = nullptr);
   reminder_choice choice() const;
 
  private:
+  void unit_changed();
+
   std::vector<std::pair<reminder_event, QCheckBox*>> boxes_;
   QSpinBox* lead_ = nullptr;
+  QComboBox* unit_ = nullptr;
 };
 
-// Shows a reminder: the tray's balloon when there is a tray, else the
-// desktop's notification service over D-Bus, else nothing.
-using reminder_display = std::function<void(const reminder&)>;
+// What the dialog shows beside an event: "明日 11:58", "冬至 12/22 00:03",
+// "皆既月食 2026/3/3 18:50", or "10日以内になし".
+std::string next_event_line(reminder_event event, const reminder_site& site, TDateTime now);
+
+// Shows a reminder's line: the tray's balloon when there is a tray, else the
+// desktop's notification service over D-Bus, else nothing; each stays until
+// dismissed where the desktop allows it.
+using reminder_display = std::function<void(const std::string& line)>;
 reminder_display desktop_reminder_display(QSystemTrayIcon* tray);
 
 class reminder_notifier : public QObject {
@@ -44,10 +65,13 @@ class reminder_notifier : public QObject {
                     QObject* parent = nullptr);
 
   // Takes new choices (and saves nothing): the next moments are computed
-  // afresh for the window's site, and again within a minute of a change of
-  // the window's site.
+  // afresh for the window's site.
   void set_choice(reminder_choice choice);
-  // Shows what is due and sets the timer for the next moment.
+  // After a change of the window's site (site_watch): the moments are
+  // computed afresh for the new site; nothing when it did not move.
+  void follow_site();
+  // Shows what is due and sets the timer for the next moment. A reminder
+  // whose event has passed (the computer slept through it) is not shown.
   void wake();
   // The reminders ahead as last computed, soonest first.
   const std::vector<reminder>& ahead() const { return ahead_; }
@@ -59,8 +83,6 @@ class reminder_notifier : public QObject {
   reminder_choice choice_;
   std::vector<reminder> ahead_;
   QTimer timer_;
-  // Once a minute: a change of the window's site recomputes the moments.
-  QTimer site_check_;
   double latitude_ = 0;  // the site of the moments ahead, degrees
   double longitude_ = 0;
 };

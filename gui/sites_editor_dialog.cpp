@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "gui/help_box.h"
 #include "gui/place_search_box.h"
 #include "gui/qt_text.h"
 #include "gui/sites_table.h"
@@ -101,6 +102,7 @@ sites_editor_dialog::sites_editor_dialog(const std::string& path, const std::str
   layout->addLayout(buttons);
 
   add_shortcuts();
+  add_help_key(*this, "観測地点ファイル");
   // Read while the person looks at the list: the first letters typed into
   // the search then need not wait for it.
   gazetteer.start_loading();

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QPainter>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "documents/phase_picture.h"
 #include "gui/main_window.h"
@@ -74,6 +77,8 @@ tray_icon::tray_icon(main_window& window, TForm1& form, std::function<TDateTime(
   // the almanac then must not end the program, closing the window still does.
   QApplication::setQuitOnLastWindowClosed(false);
   window_.installEventFilter(this);
+  const char* report = std::getenv("TOVALIN_REPORT_TRAY");
+  report_ = report != nullptr && std::string(report) == "1";
   timer_.setInterval(refresh_ms);
   connect(&timer_, &QTimer::timeout, this, [this] { refresh(); });
   timer_.start();
@@ -109,8 +114,15 @@ void tray_icon::refresh() {
     tray_.setIcon(QIcon(tray_picture(e, form_.FLatitude, picture_pixels, night)));
     shown_key_ = key;
   }
-  tray_.setToolTip(
-      text_of(text_.tooltip(now, form_.FLatitude, form_.FLongitude, form_.BashoSelect.text())));
+  const QString tooltip =
+      text_of(text_.tooltip(now, form_.FLatitude, form_.FLongitude, form_.BashoSelect.text()));
+  tray_.setToolTip(tooltip);
+  const QString site = tooltip.section(QLatin1Char('\n'), -1);
+  if (report_ && site != reported_site_) {
+    reported_site_ = site;
+    std::printf("tray_site=%s\n", site.toUtf8().constData());
+    std::fflush(stdout);
+  }
 }
 
 void tray_icon::fill_menu() {

@@ -59,6 +59,10 @@ class tray_icon : public QObject {
   QSystemTrayIcon tray_;
   QTimer timer_;
   int shown_key_ = -1;
+  // TOVALIN_REPORT_TRAY=1: each new tooltip's site goes to standard output
+  // ("tray_site=<name>"), for the real-window tests to wait on.
+  bool report_ = false;
+  QString reported_site_;
 };
 
 }  // namespace tovalin::gui

@@ -160,6 +160,30 @@ TEST(AlmanacCalendar, CalendarColumnsCanBeHiddenAndShownInTheirPlaces) {
   }
 }
 
+TEST(AlmanacCalendar, StemBranchAndMicroseasonColumnsAreOfferedLast) {
+  // 2026-01-27 is 丑 (see above): 辛丑 (index 37). The pentads of January 2026 begin
+  // at 小寒 (芹乃栄, the 5th), 5 and 10 degrees on, then at 大寒 (款冬華, the
+  // 20th).
+  almanac_browser view = make_view();
+  EXPECT_FALSE(view.shows(calendar_column::stem_branch));
+  EXPECT_FALSE(view.shows(calendar_column::microseason));
+  view.set_shown(calendar_column::stem_branch, true);
+  view.set_shown(calendar_column::microseason, true);
+  const std::vector<almanac_column> columns = view.table_columns();
+  EXPECT_EQ(columns[6].heading, "干支");
+  EXPECT_EQ(columns[7].heading, "七十二候");
+  view.show_month({2026, 1});
+  const std::vector<almanac_row>& rows = view.rows();
+  EXPECT_EQ(cell_text(rows[26], columns[6]), "辛丑");
+  EXPECT_EQ(rows[4].microseason, "芹乃栄");
+  EXPECT_EQ(rows[19].microseason, "款冬華");
+  EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                          [](const almanac_row& r) { return !r.microseason.empty(); }),
+            6);
+  view.set_shown(calendar_column::microseason, false);
+  EXPECT_EQ(view.rows()[4].microseason, "");  // not searched when not shown
+}
+
 TEST(AlmanacCalendar, YearChartMarksTheSolarTermsAtTheZonesHour) {
   for (const auto& [index, hours] : {std::pair{0, 17 + 22.9 / 60}, std::pair{1, 8 + 22.9 / 60}}) {
     almanac_browser view = make_view(index);

@@ -143,6 +143,18 @@ TEST_F(Almanac, AnAlarmGoesInEveryTimedEventOfACalendar) {
   EXPECT_GE(events, 5u);
   EXPECT_EQ(alarms, events);
   EXPECT_EQ(plain.find("VALARM"), std::string::npos);
+  // Hours and days as the window's reminders take them, up to a week.
+  const struct {
+    const char* lead;
+    const char* trigger;
+  } leads[] = {{"2h", "TRIGGER:-PT120M\r\n"},
+               {"7d", "TRIGGER:-PT10080M\r\n"},
+               {"90m", "TRIGGER:-PT90M\r\n"},
+               {"3時間", "TRIGGER:-PT180M\r\n"}};
+  for (const auto& l : leads) {
+    EXPECT_NE(run_tool(with(ics, {"--alarm", l.lead})).out.find(l.trigger), std::string::npos)
+        << l.lead;
+  }
 }
 
 TEST_F(Almanac, MonthsAndYearsCoverTheirDays) {
@@ -175,6 +187,10 @@ TEST_F(Almanac, BadZonesEventsAndSpansGiveOneLineAndStatusTwo) {
       {{"almanac", "--alarm", "10"}, {"--alarm", "ics"}},
       {{"almanac", "--format", "ics", "--alarm", "10081"}, {"--alarm"}},
       {{"almanac", "--format", "ics", "--alarm", "-5"}, {"--alarm"}},
+      {{"almanac", "--format", "ics", "--alarm", "8d"}, {"--alarm", "a week"}},
+      {{"almanac", "--format", "ics", "--alarm", "169h"}, {"--alarm"}},
+      {{"almanac", "--format", "ics", "--alarm", "h"}, {"--alarm"}},
+      {{"almanac", "--format", "ics", "--alarm", "2w"}, {"--alarm"}},
       {{"almanac", "-o"}, {"-o"}},
       {{"panel", "--tz", "UTC"}, {"--tz"}},
       {{"almanac", "--all-sites"}, {"--lat/--lon", "--all-sites"}},

@@ -19,6 +19,8 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 
 #include "gui/almanac_pages.h"
 #include "gui/almanac_table.h"
@@ -63,23 +65,62 @@ class almanac_desk_test : public ::testing::Test {
   std::unique_ptr<almanac_window> window;
 };
 
-TEST_F(almanac_desk_test, EveryDefaultColumnIsInViewOnA1024By768Screen) {
-  // What the window takes of a 1024×768 screen when it opens.
+// Opened on a 1024×768 screen, the window shows every column of the month,
+// each as wide as its texts want: nothing elided but the long names of the
+// columns given (whole in their tooltips), nothing to scroll to.
+void expect_every_column_in_view(almanac_window& window, int expected_columns,
+                                 const QStringList& eliding = {}) {
   const QSize room = almanac_window::screen_room({1024, 768});
-  EXPECT_LE(window->sizeHint().width(), room.width());
-  window->resize(window->sizeHint().boundedTo(room));
-  show();
-  month_table_view* t = table();
+  EXPECT_LE(window.sizeHint().width(), room.width());
+  window.resize(window.sizeHint().boundedTo(room));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* t = window.findChild<month_table_view*>(QStringLiteral("AlmanacTable"));
   const int columns = t->model()->columnCount();
-  ASSERT_EQ(columns, 16);  // date, weekday, 10 of the six events, 4 of the day
+  ASSERT_EQ(columns, expected_columns);
   for (int c = 0; c < columns; ++c) {
-    // Each column as wide as its texts want: nothing elided.
-    EXPECT_GE(t->columnWidth(c), static_cast<QAbstractItemView*>(t)->sizeHintForColumn(c)) << c;
+    if (!eliding.contains(t->model()->headerData(c, Qt::Horizontal).toString())) {
+      EXPECT_GE(t->columnWidth(c), static_cast<QAbstractItemView*>(t)->sizeHintForColumn(c)) << c;
+    }
     const int right = t->columnViewportPosition(c) + t->columnWidth(c);
     EXPECT_LE(right, t->viewport()->width())
         << t->model()->headerData(c, Qt::Horizontal).toString().toStdString();
   }
   EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(almanac_desk_test, EveryDefaultColumnIsInViewOnA1024By768Screen) {
+  // date, weekday, 10 of the six events, 4 of the day
+  expect_every_column_in_view(*window, 16);
+}
+
+TEST_F(almanac_desk_test, WithEveryCalendarColumnTooTheMonthFits1024By768ToTheMinute) {
+  window.reset();
+  QSettings(QStringLiteral("Tovalin"), QStringLiteral("almanac"))
+      .setValue(QStringLiteral("calendar"),
+                QStringLiteral("lunisolar,rokuyo,holiday,day_note,stem_branch,microseason"));
+  window = make_window();
+  expect_every_column_in_view(*window, 22,
+                              {QString::fromUtf8("祝日"), QString::fromUtf8("節気・雑節"),
+                               QString::fromUtf8("七十二候"), QString::fromUtf8("月相")});
+  // The times go to the minute, the bearings to their compass point.
+  QAbstractItemModel* model = table()->model();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$"))
+                  .match(model->index(0, 8).data().toString())
+                  .hasMatch())
+      << model->index(0, 8).data().toString().toStdString();
+  EXPECT_EQ(model->index(0, 10).data().toString(), QString::fromUtf8("東"));  // 日の出方位
+  EXPECT_EQ(model->headerData(6, Qt::Horizontal).toString(), QString::fromUtf8("干支"));
+  EXPECT_EQ(model->index(0, 6).data().toString(), QString::fromUtf8("甲戌"));  // 2026-03-01
+}
+
+TEST(AlmanacTable, ToMinutesDropsTheSecondsOfEveryClockReading) {
+  EXPECT_EQ(to_minutes(QStringLiteral("05:12:59")), QStringLiteral("05:12"));
+  EXPECT_EQ(to_minutes(QStringLiteral("--:--:--")), QStringLiteral("--:--"));
+  EXPECT_EQ(to_minutes(QString::fromUtf8("望 20:38:00 皆既月食")),
+            QString::fromUtf8("望 20:38 皆既月食"));
+  EXPECT_EQ(to_minutes(QStringLiteral("12.345")), QStringLiteral("12.345"));
+  EXPECT_EQ(to_minutes(QStringLiteral("05:12")), QStringLiteral("05:12"));
 }
 
 TEST_F(almanac_desk_test, DateAndWeekdayStayInPlaceWhenTheTableScrolls) {
@@ -185,13 +226,23 @@ TEST_F(almanac_desk_test, EveryRowsTextReadsOnItsShadeInLightDarkAndNightPalette
         EXPECT_GE(contrast_ratio(back, text), 4.5) << p.name << " row " << r << " column " << c;
       }
     }
-    // The shades still tell the days apart.
-    EXPECT_NE(model->index(0, 0).data(Qt::BackgroundRole),
-              model->index(6, 0).data(Qt::BackgroundRole))
-        << p.name;
-    EXPECT_NE(model->index(9, 0).data(Qt::BackgroundRole),
-              model->index(0, 0).data(Qt::BackgroundRole))
-        << p.name;
+    // The shades still tell the days apart: a weekday (the 2nd), a Saturday
+    // (the 7th) and a Sunday (the 1st) each a step of 24 or more in a
+    // primary from the others, a holiday (the 20th) as a Sunday, and today.
+    const auto shade_of = [&](int row) {
+      const QVariant shade = model->index(row, 0).data(Qt::BackgroundRole);
+      return shade.isValid() ? shade.value<QColor>() : base;
+    };
+    const QColor weekday = shade_of(1), saturday = shade_of(6), sunday = shade_of(0);
+    const auto step = [](const QColor& a, const QColor& b) {
+      return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                       std::abs(a.blue() - b.blue())});
+    };
+    EXPECT_GE(step(weekday, saturday), 24) << p.name;
+    EXPECT_GE(step(saturday, sunday), 24) << p.name;
+    EXPECT_GE(step(weekday, sunday), 24) << p.name;
+    EXPECT_EQ(shade_of(19), sunday) << p.name;
+    EXPECT_NE(shade_of(9), weekday) << p.name;
   }
   // Night is red on black, nothing else.
   const QPalette night = table()->palette();

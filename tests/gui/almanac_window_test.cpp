@@ -92,8 +92,8 @@ TEST_F(almanac_window_test, TableShowsTheModelsRowsWithTodayAndWeekendsMarked) {
   for (int c = 0; c < model->columnCount(); ++c) {
     EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString().toStdString(), columns[c].heading);
     for (int r = 0; r < model->rowCount(); ++r) {
-      EXPECT_EQ(model->index(r, c).data().toString().toStdString(),
-                cell_text(expected[r], columns[c], window->view().bearing()))
+      // With the calendar's columns shown the month is compact.
+      EXPECT_EQ(model->index(r, c).data().toString(), compact_text(expected[r], columns[c]))
           << r << " " << c;
     }
   }

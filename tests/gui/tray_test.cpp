@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -18,6 +19,7 @@
 
 #include "app/window_help.h"
 #include "gui/reminders_dialog.h"
+#include "gui/site_watch.h"
 #include "gui/translations.h"
 #include "gui/tray.h"
 #include "tests/gui/window_fixture.h"
@@ -115,35 +117,81 @@ TEST_F(tray_test, MenuIsTheWindowsWithShowHideBeforeQuit) {
   QApplication::setQuitOnLastWindowClosed(true);
 }
 
-TEST_F(tray_test, NotifierShowsAReminderAtItsMomentOnce) {
+TEST_F(tray_test, NotifierShowsAReminderAtItsMomentOnceAndNoneMissed) {
   open();
   // 満月 2025-01-14 07:27 JST: with 10 minutes' lead, due at 07:17.
   TDateTime clock = encode_date_time(2025, 1, 14, 7, 0);
   std::vector<std::string> shown;
   reminder_notifier notifier(
-      *form, [&clock] { return clock; }, [&shown](const reminder& r) { shown.push_back(r.title); });
+      *form, [&clock] { return clock; },
+      [&shown](const std::string& line) { shown.push_back(line); });
   notifier.set_choice({{reminder_event::full_moon}, 10});
   ASSERT_FALSE(notifier.ahead().empty());
   EXPECT_TRUE(shown.empty());
   clock = encode_date_time(2025, 1, 14, 7, 17, 30);
   notifier.wake();
-  EXPECT_EQ(shown, std::vector<std::string>{"満月 1/14 07:27"});
+  EXPECT_EQ(shown, std::vector<std::string>{"満月 今日 07:27（10分後）— 大阪"});
+  notifier.wake();
+  EXPECT_EQ(shown.size(), 1u);
+  // Asleep past a reminder's event (the full moon of 2025-02-12 08:53):
+  // waking after it shows nothing.
+  notifier.set_choice({{reminder_event::full_moon}, 60});
+  clock = encode_date_time(2025, 2, 12, 9, 0);
   notifier.wake();
   EXPECT_EQ(shown.size(), 1u);
 }
 
-TEST(RemindersDialog, ShowsAndReturnsTheChoice) {
-  reminders_dialog dialog({{reminder_event::moonrise, reminder_event::solar_term}, 25});
+TEST_F(tray_test, TooltipAndRemindersFollowASiteChangeAtOnce) {
+  open();
+  window->show();
+  tray_icon tray(*window, *form, [this] { return now; });
+  reminder_notifier notifier(
+      *form, [this] { return now; }, [](const std::string&) {});
+  notifier.set_choice({{reminder_event::sunrise}, 0});
+  site_watch watch(*form);
+  watch.add_listener([&tray] { tray.refresh(); });
+  watch.add_listener([&notifier] { notifier.follow_site(); });
+  ASSERT_TRUE(tray.icon().toolTip().endsWith(QString::fromUtf8("\n大阪")));
+  const TDateTime osaka_sunrise = notifier.ahead().front().event_time;
+  form->BashoSelect.user_select(1);  // 東京, 4 degrees east: its sun rises 16 minutes sooner
+  // The next turn of the event loop, not the tray's minute.
+  QTRY_VERIFY(tray.icon().toolTip().endsWith(QString::fromUtf8("\n東京")));
+  QTRY_VERIFY(notifier.ahead().front().event_time < osaka_sunrise - 10.0 / 1440);
+  // The window's refresh each second changes nothing more.
+  form->UpdateDisplay();
+  EXPECT_TRUE(tray.icon().toolTip().endsWith(QString::fromUtf8("\n東京")));
+  QApplication::setQuitOnLastWindowClosed(true);
+}
+
+TEST(RemindersDialog, ShowsEachEventsNextTimeAtTheSiteAndALeadInUnits) {
+  // Tokyo, 2025-01-13 12:00: 満月 2025-01-14 07:27, 大寒 2025-01-20 05:00.
+  const reminder_site tokyo{"東京", 35.6895, 139.6917};
+  reminders_dialog dialog({{reminder_event::moonrise, reminder_event::solar_term}, 120}, tokyo,
+                          encode_date_time(2025, 1, 13, 12, 0));
+  EXPECT_TRUE(
+      dialog.findChild<QLabel*>("ReminderSite")->text().contains(QString::fromUtf8("東京")));
+  EXPECT_EQ(dialog.findChild<QLabel*>("next_full_moon")->text(), QString::fromUtf8("明日 07:27"));
+  EXPECT_EQ(dialog.findChild<QLabel*>("next_solar_term")->text(),
+            QString::fromUtf8("大寒 1/20 05:00"));
+  EXPECT_TRUE(
+      dialog.findChild<QLabel*>("next_moonrise")->text().startsWith(QString::fromUtf8("今日 ")));
   EXPECT_TRUE(dialog.findChild<QCheckBox*>("moonrise")->isChecked());
   EXPECT_FALSE(dialog.findChild<QCheckBox*>("sunrise")->isChecked());
-  EXPECT_EQ(dialog.findChild<QSpinBox*>("LeadMinutes")->value(), 25);
+  auto* count = dialog.findChild<QSpinBox*>("LeadCount");
+  auto* unit = dialog.findChild<QComboBox*>("LeadUnit");
+  EXPECT_EQ(count->value(), 2);
+  EXPECT_EQ(unit->currentText(), QString::fromUtf8("時間前"));
   dialog.findChild<QCheckBox*>("moonrise")->setChecked(false);
   dialog.findChild<QCheckBox*>("full_moon")->setChecked(true);
-  dialog.findChild<QSpinBox*>("LeadMinutes")->setValue(5);
-  const reminder_choice c = dialog.choice();
+  unit->setCurrentIndex(2);  // 日前: a week at most
+  count->setValue(9);
+  reminder_choice c = dialog.choice();
   EXPECT_EQ(c.events,
             (std::vector<reminder_event>{reminder_event::full_moon, reminder_event::solar_term}));
-  EXPECT_EQ(c.lead_minutes, 5);
+  EXPECT_EQ(c.lead_minutes, 7 * 1440);
+  unit->setCurrentIndex(0);  // 分前: the count stays
+  count->setValue(1000);
+  EXPECT_EQ(dialog.choice().lead_minutes, 1000);
 }
 
 TEST(QtTranslation, JapaneseStandardButtons) {

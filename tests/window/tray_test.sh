@@ -9,7 +9,11 @@
 # 2. With trayer as the system tray, the program's icon is docked in it; a
 #    right click on the icon opens its menu and the keyboard (Down, Return)
 #    takes its first item, 暦…, which opens the almanac. A screenshot of the
-#    open menu goes to ARTIFACT_DIR/tovalin-tray-menu.png. Without trayer
+#    open menu goes to ARTIFACT_DIR/tovalin-tray-menu.png. Before that, the
+#    icon's tooltip names the window's site (札幌, INDEX=0) and, once Tab
+#    Down in the window chooses 仙台, names 仙台: it follows the change at
+#    once, not at its refresh a minute after the start (the program reports
+#    each new tooltip's site with TOVALIN_REPORT_TRAY=1). Without trayer
 #    this part is reported as skipped and the test fails, as a promised check
 #    that cannot run.
 
@@ -64,8 +68,21 @@ trayer --edge top --align right --widthtype request --height 24 --SetDockType tr
   >"$work/trayer.log" 2>&1 &
 tray_pid=$!
 wait_until "$patience" python3 "$here/tray_ready.py" || fail "trayer did not become the system tray"
+run+=(TOVALIN_REPORT_TRAY=1)
 start_with
 window=$(wait_window '^Tovalin :') || fail "no window within $patience s"
+
+# The tooltip follows a change of site. The tray's own refresh comes a
+# minute after the start, beyond the wait: only the change can bring it.
+tooltip_names() {  # site
+  grep -qx "tray_site=$1" "$work/app.log"
+}
+wait_until "$patience" tooltip_names 札幌 || fail "the tray's tooltip does not name 札幌"
+focus "$window"
+press Tab Down  # from the tab strip to the site selector, then its second site
+wait_until "$patience" tooltip_names 仙台 ||
+  fail "the tray's tooltip did not follow the change of site to 仙台"
+echo "ok: the tray's tooltip follows a change of site"
 
 # The icon's window, reparented into the tray: a child of trayer's windows
 # that belongs to the program, the only small one.
