@@ -4,7 +4,9 @@
 # (the fourteen events, their bearings, the transit's altitude, the day's
 # length, the moon's age and the phases) as JSON, and the default text
 # table, for sites from pole to pole in their own zones (days of 23 and 25
-# hours, a skipped date, midnight sun and polar night), over whole years.
+# hours, a skipped date, midnight sun and polar night), over whole years;
+# and the window's raw figures (the new moons, the day's events, 17 digits)
+# at 400 instants from 1900 to 2100.
 #
 #   bash scripts/sweep_almanac_figures.sh BEFORE_CLI AFTER_CLI [YEAR ...]
 #
@@ -13,7 +15,7 @@
 # command: it takes minutes (two processes per site and year).
 set -euo pipefail
 
-[ $# -ge 2 ] || { sed -n '2,12p' "$0" >&2; exit 2; }
+[ $# -ge 2 ] || { sed -n '2,15p' "$0" >&2; exit 2; }
 before=$1
 after=$2
 shift 2
@@ -75,6 +77,15 @@ for year in "${years[@]}"; do
       --tz "$zone" --events "$events" --format json
   done
   compare "$year Tokyo text" almanac --year "$year" --lat 35.6581 --lon 139.7414
+done
+for ((i = 0; i < 400; i++)); do
+  year=$((1901 + i / 2))
+  month=$((1 + (i * 7) % 12))
+  day=$((1 + (i * 13) % 28))
+  at=$(printf '%04d-%02d-%02d %02d:%02d:%02d' "$year" "$month" "$day" $(((i * 5) % 24)) \
+    $(((i * 17) % 60)) $(((i * 31) % 60)))
+  lat=$(((i * 37) % 170 - 85))
+  compare "raw $at $lat" raw --at "$at" --lat "$lat" --lon $(((i * 53) % 360 - 180))
 done
 echo "$runs runs, $differ differ"
 [ "$differ" -eq 0 ]
