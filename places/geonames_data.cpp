@@ -1,12 +1,14 @@
 #include "places/geonames_data.h"
 
+#include "places/geonames_cache.h"
+
 #include <dlfcn.h>
 #include <geonames.h>
 
 #include <stdexcept>
 
-#ifndef TOVALIN_GEONAMES_LIBRARY
-#error "TOVALIN_GEONAMES_LIBRARY must name libgeonames' shared object (its soname)"
+#if !defined(TOVALIN_GEONAMES_LIBRARY) || !defined(TOVALIN_GEONAMES_FILE)
+#error "TOVALIN_GEONAMES_LIBRARY must name libgeonames' soname, TOVALIN_GEONAMES_FILE its file"
 #endif
 
 namespace tovalin::places {
@@ -71,6 +73,15 @@ struct city_ref {
 }  // namespace
 
 std::vector<geonames_city> read_geonames_cities() {
+  const std::string cache = geonames_cache_path();
+  const std::string stamp = geonames_library_stamp(TOVALIN_GEONAMES_FILE);
+  if (auto cached = read_cached_cities(cache, stamp)) return std::move(*cached);
+  std::vector<geonames_city> cities = read_library_cities();
+  write_cached_cities(cache, stamp, cities);
+  return cities;
+}
+
+std::vector<geonames_city> read_library_cities() {
   const geonames_library& l = library();
   const gint count = l.n_cities();
   // A GVariantType is its type string; G_VARIANT_TYPE would link GLib.
