@@ -3,7 +3,9 @@
 // once and shared by every search of the day for that body. The searches'
 // results are the very doubles separate searches give (find_crossing over
 // the same day): each difference is computed from the same evaluation, in
-// the same order, as crossing_difference computes it.
+// the same order, as crossing_difference computes it. A sample or a
+// midpoint whose sign bounds on the difference's rate and curvature already
+// give is not computed at all: the halving takes the same steps.
 
 #include <array>
 #include <cstdint>
@@ -63,13 +65,32 @@ class body_samples {
     std::array<double, target_count> difference{};
   };
 
+  // A difference computed near a crossing being refined.
+  struct node {
+    TDateTime t = 0;
+    double d = 0;
+    double altitude = 0;  // the body's, degrees
+    bool known = false;
+  };
+
   evaluation& evaluated(evaluation& e, TDateTime t);
   double difference(evaluation& e, crossing_target target);
   TDateTime refined(int index, bool rising, crossing_target target);
+  // Whether the difference at sample i has the sign of d_known, the
+  // difference at sample `known` (before i), and is not 0: so when it cannot
+  // change that much in the time between them.
+  bool keeps_sign(int known, double d_known, int i, crossing_target target) const;
+  // The sample's difference as a node, unknown when the sample was skipped.
+  node node_at_sample(int i, crossing_target target);
+  // The sign of the difference at t, between the nodes, when the bounds on
+  // its rate and curvature give it: -1 or 1 (never 0 there), else 0.
+  int known_sign(const node& before, const node& after, TDateTime t, crossing_target target) const;
 
   std::unique_ptr<astro> body_;
   double latitude_;
   double longitude_;
+  double altitude_rate_;       // degrees per day: a bound on an altitude's rate here
+  double altitude_curvature_;  // degrees per day squared: on its second derivative
   day_scan day_{0, 0};
   std::vector<evaluation> samples_;
   evaluation last_;  // the last instant evaluated off the samples

@@ -25,16 +25,22 @@ constexpr std::array<name_pair, 4> names = {{
 constexpr double mean_new_moon_k0 = 2451550.09766;
 constexpr double synodic_month = 29.530588861;  // days
 
+// How far from its guess moon_reaches looks for a phase, days.
+constexpr double moon_reaches_days = 3;
+
 // The phases of lunations [k_first, ...) up to `to`, those in [from, to).
 std::vector<lunar_phase> phases_between(instant from, instant to, bool new_moons_only) {
   std::vector<lunar_phase> out;
-  const double k_first =
-      std::floor((time::moment{from}.jd_tt() - mean_new_moon_k0) / synodic_month) - 1;
+  const double jd_from = time::moment{from}.jd_tt();
+  const double k_first = std::floor((jd_from - mean_new_moon_k0) / synodic_month) - 1;
   const double jd_end = time::moment{to}.jd_tt() + 2;
   for (double k = k_first;; ++k) {
     for (int quarter = 0; quarter < 4; quarter += new_moons_only ? 4 : 1) {
       const double mean_jd = mean_new_moon_k0 + (k + quarter / 4.0) * synodic_month;
       if (mean_jd > jd_end) return out;
+      // moon_reaches finds the phase within its 3 days of the guess: one
+      // whose guess lies more than that before `from` is not searched.
+      if (mean_jd + moon_reaches_days + 0.01 < jd_from) continue;
       const instant at = moon_reaches(90.0 * quarter, time::moment::from_jd_tt(mean_jd).utc());
       if (at >= from && at < to) out.push_back({quarter, at});
     }
@@ -54,7 +60,7 @@ instant moon_reaches(double elongation, instant guess) {
       [](double jd_tt) {
         return precise::moon_elongation(jd_tt, precise::nutation_model::iau2000b);
       },
-      {elongation, time::moment{guess}.jd_tt(), 12.19, 3});
+      {elongation, time::moment{guess}.jd_tt(), 12.19, moon_reaches_days});
   if (std::isnan(jd)) {
     throw std::runtime_error("no elongation " + dot_decimals(elongation, 6) + " near the date");
   }

@@ -200,7 +200,9 @@ int run_align(const align_options& o, const sites_lookup& lookup, TDateTime now,
     for (const std::string& notice : documents::alignment_notices(span, o.lang))
       err << "tovalin-cli: " << terminal_safe_lines(notice) << '\n';
   }
-  deliver(text.str(), o.output_file, out, sites_file_read(o.ini, !o.latitude, lookup));
+  const std::vector<std::string> read = sites_file_read(o.ini, !o.latitude, lookup);
+  deliver(text.str(), o.output_file, out,
+          sites_kept_from_output(lookup, read.empty() ? std::string() : read.front()));
   return 0;
 }
 

@@ -129,7 +129,9 @@ int run_calendar(const calendar_options& o, const sites_lookup& lookup, std::ost
     documents::write_calendar_html(pages, std::string("tovalin-cli ") + TOVALIN_VERSION, html);
     bytes = html.str();
   }
-  deliver(bytes, o.output_file, out);
+  const std::vector<std::string> read = sites_file_read(o.ini, !o.latitude, lookup);
+  deliver(bytes, o.output_file, out,
+          sites_kept_from_output(lookup, read.empty() ? std::string() : read.front()));
   return 0;
 }
 

@@ -24,8 +24,13 @@ struct geonames_city {
 
 // Every city of the library, in its order. Throws std::runtime_error when
 // the library holds its cities in a layout this code does not know (a
-// newer library: the tests say so at once).
+// newer library: the tests say so at once). Read from the user's cache
+// when it holds this library's (places/geonames_cache.h), else from the
+// library, then kept there.
 std::vector<geonames_city> read_geonames_cities();
+
+// The same, always from the library.
+std::vector<geonames_city> read_library_cities();
 
 // Where the library's translations lie: <dir>/<language>/LC_MESSAGES/geonames.mo
 // (Debian's libgeonames-common).

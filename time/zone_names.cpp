@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <sstream>
+#include <iterator>
+#include <string_view>
 
 #include "text/names.h"
 #include "time/zone.h"
@@ -39,18 +40,37 @@ std::string folded(std::string_view name) {
   return out;
 }
 
+// The first three words of a line, split as operator>> splits them.
+std::array<std::string_view, 3> first_words(std::string_view line) {
+  constexpr std::string_view blanks = " \t\r\v\f";
+  std::array<std::string_view, 3> words{};
+  for (std::string_view& word : words) {
+    const std::size_t start = line.find_first_not_of(blanks);
+    if (start == std::string_view::npos) break;
+    line.remove_prefix(start);
+    const std::size_t end = std::min(line.find_first_of(blanks), line.size());
+    word = line.substr(0, end);
+    line.remove_prefix(end);
+  }
+  return words;
+}
+
 // The names tzdata.zi lists; with no such file, the names the date library
 // found in the zoneinfo folder that start with a capital (the others,
 // localtime and posixrules, are the system's, not the database's).
 zone_catalogue load_catalogue() {
   zone_catalogue c;
-  std::ifstream list(database_list);
-  for (std::string line; std::getline(list, line);) {
-    std::istringstream words(line);
-    std::string kind, first, second;
-    words >> kind >> first >> second;
-    if (kind == "Z" && first != placeholder_zone) c.zones.push_back(first);
-    if (kind == "L" && !second.empty()) c.names.push_back(second);
+  // Read whole and scanned in place: the list has some 4,600 lines, and a
+  // stream per line cost a command needing one zone several milliseconds.
+  std::ifstream file(database_list, std::ios::binary);
+  const std::string list{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  for (std::size_t at = 0; at < list.size();) {
+    const std::size_t end = std::min(list.find('\n', at), list.size());
+    const std::string_view line = std::string_view(list).substr(at, end - at);
+    at = end + 1;
+    const auto [kind, first, second] = first_words(line);
+    if (kind == "Z" && first != placeholder_zone) c.zones.emplace_back(first);
+    if (kind == "L" && !second.empty()) c.names.emplace_back(second);
   }
   if (c.zones.empty()) {
     try {

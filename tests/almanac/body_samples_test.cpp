@@ -29,6 +29,14 @@ const zone_case zone_cases[] = {
     {"Asia/Kolkata", 28.6139, 77.209, {2026, 6, 18}},
     {"Europe/Oslo", 78.2232, 15.6267, {2026, 10, 22}},
     {"Asia/Tokyo", 35.6895, 139.6917, {2026, 12, 13}},
+    // Where the bounds that skip samples and midpoints are tightest or
+    // loosest: the equator, the polar circles (the sun grazing the
+    // horizon), the poles, the southern summer.
+    {"Etc/UTC", 0, 0, {2026, 3, 17}},
+    {"Europe/Helsinki", 66.5608, 25.7, {2026, 6, 18}},
+    {"Antarctica/DumontDUrville", -66.6628, 140.0014, {2026, 12, 18}},
+    {"Antarctica/McMurdo", -77.8463, 166.6681, {2026, 2, 18}},
+    {"Etc/UTC", 89.9, 0, {2026, 3, 17}},
 };
 
 TEST(BodySamples, SharedSearchesGiveTheDoublesOfSeparateSearchesInEveryKindOfDay) {
@@ -63,11 +71,12 @@ TEST(BodySamples, EachSampleIsEvaluatedOnceWhateverTheNumberOfSearches) {
     if (row.body == body_kind::sun) sun.first_crossing(row.rising, row.target);
   }
   sun.seconds_above(crossing_target::horizon);
-  // 49 samples and at most 11 midpoints for each of the eleven events of
+  // At most 49 samples and 11 midpoints for each of the eleven events of
   // the sun; the day length reuses the sunrise's and the sunset's. Separate
-  // searches would take up to 60 evaluations each.
-  EXPECT_LE(sun.evaluations(), 49 + 11 * 11);
-  EXPECT_GE(sun.evaluations(), 49);  // the day length looks at every sample
+  // searches would take up to 60 evaluations each. Samples that cannot hold
+  // a crossing and midpoints whose side is certain are not computed: 57
+  // evaluations on this day.
+  EXPECT_LE(sun.evaluations(), 60);
 }
 
 TEST(BodySamples, AnEmptyDayHoldsNothing) {
