@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/calendar_command.h"
 #include "cli/align.h"
+#include "cli/calendar_command.h"
 #include "cli/eclipses.h"
 #include "cli/koyomi.h"
 #include "cli/sites_command.h"

@@ -15,11 +15,13 @@
 #include <vector>
 
 #include "support/cli_runner.h"
+#include "support/raw_control.h"
 #include "support/temp_dir.h"
 
 namespace tovalin {
 namespace {
 
+using testing::has_raw_control;
 using testing::run_tool_line;
 using testing::temp_working_dir;
 using testing::tool_result;
@@ -32,14 +34,6 @@ const std::string launcher_sites = "[Sapporo]\nIDO=43.06\nKEIDO=141.35\n";
 template <std::size_t n>
 std::string all_bytes(const char (&text)[n]) {
   return {text, n - 1};
-}
-
-// Anything a terminal acts on, or a NUL: C0 other than LF, and DEL.
-bool has_raw_control(const std::string& text) {
-  for (const char c : text) {
-    if ((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7F) return true;
-  }
-  return false;
 }
 
 struct edge_case {
