@@ -92,6 +92,9 @@ std::string json_local(const local_eclipse& l, bool solar) {
                   ", \"contacts\": " + json_moments(l.moments) +
                   ", \"magnitude\": " + dot_decimals_signed(l.magnitude, 4);
   if (solar) s += ", \"obscuration\": " + dot_decimals_signed(l.obscuration.value_or(0), 4);
+  if (l.diameter_fraction)
+    s += ", \"diameter_fraction\": " + dot_decimals_signed(*l.diameter_fraction, 4);
+  if (l.duration_s) s += ", \"duration_s\": " + dot_decimals(*l.duration_s, 0);
   return s + ", \"altitudes\": " + json_angles(l.moments, true) +
          ", \"azimuths\": " + json_angles(l.moments, false) + "}";
 }
@@ -107,6 +110,10 @@ std::string eclipse_json(const eclipse_entry& e, bool has_site) {
     s += ", \"gamma\": " + dot_decimals_signed(e.gamma, 4) +
          ", \"latitude\": " + dot_decimals_signed(e.latitude, 3) +
          ", \"longitude\": " + dot_decimals_signed(e.longitude, 3);
+    if (e.diameter_fraction)
+      s += ", \"diameter_fraction\": " + dot_decimals_signed(*e.diameter_fraction, 4);
+    if (e.central_duration_s)
+      s += ", \"central_duration_s\": " + dot_decimals(*e.central_duration_s, 0);
   } else {
     s += ", \"penumbral_magnitude\": " + dot_decimals_signed(e.penumbral_magnitude.value_or(0), 4) +
          ", \"gamma\": " + dot_decimals_signed(e.gamma, 4) +
@@ -148,6 +155,13 @@ std::vector<std::string> csv_row(const eclipse_entry& e, bool has_site) {
   const bool solar_local = e.solar && e.local;
   row.push_back(solar_local ? dot_decimals_signed(e.local->magnitude, 4) : "");
   row.push_back(solar_local ? dot_decimals_signed(e.local->obscuration.value_or(0), 4) : "");
+  const auto field = [&row](const std::optional<double>& v, int decimals) {
+    row.push_back(v ? dot_decimals_signed(*v, decimals) : "");
+  };
+  field(e.diameter_fraction, 4);
+  field(e.central_duration_s, 0);
+  field(solar_local ? e.local->diameter_fraction : std::nullopt, 4);
+  field(solar_local ? e.local->duration_s : std::nullopt, 0);
   return row;
 }
 
@@ -156,7 +170,8 @@ std::vector<std::string> csv_row(const eclipse_entry& e, bool has_site) {
 void write_eclipses_csv(const eclipse_document& doc, std::ostream& out) {
   out << "kind,type,greatest,magnitude,penumbral_magnitude,gamma,latitude,longitude,P1,U1,U2,U3,"
          "U4,P4,local_visible,local_C1,local_C2,local_max,local_C3,local_C4,local_magnitude,"
-         "local_obscuration\r\n";
+         "local_obscuration,diameter_fraction,central_duration_s,local_diameter_fraction,"
+         "local_duration_s\r\n";
   for (const eclipse_entry& e : doc.eclipses) {
     const std::vector<std::string> row = csv_row(e, doc.request.site.has_value());
     for (std::size_t i = 0; i < row.size(); ++i) out << (i ? "," : "") << csv_field(row[i]);
