@@ -111,6 +111,66 @@ TEST(EclipsesCommand, SiteNameIsEscapedInThePageAndTheCalendar) {
   EXPECT_EQ(count_of(ics.out, "LOCATION:<b>A&B\\; C\\,D</b>\r\n"), 2) << ics.out;
 }
 
+// From 鎌倉 on 2026-12-18 the next eclipses seen are the faint penumbral
+// lunar ones of 2027-02-21 and 2027-07-19, then the partial lunar eclipse
+// of 2028-07-07 (Japan time); without the penumbral ones, that and the
+// total lunar eclipse of 2029-01-01. --next without a number is one.
+TEST(EclipsesCommand, NextListsTheEclipsesSeenFromTheSite) {
+  const std::vector<std::string> kamakura = {"eclipses",   "--lat",    "35.3192",
+                                             "--lon",      "139.5467", "--from",
+                                             "2026-12-18", "--format", "json"};
+  std::vector<std::string> args = kamakura;
+  args.insert(args.end(), {"--next", "3"});
+  const testing::tool_result three = run_tool(args);
+  ASSERT_EQ(three.status, 0) << three.err;
+  EXPECT_EQ(count_of(three.out, "\"kind\": "), 3) << three.out;
+  EXPECT_NE(three.out.find(R"("type": "penumbral", "greatest": "2027-02-21T)"), std::string::npos);
+  EXPECT_NE(three.out.find(R"("type": "penumbral", "greatest": "2027-07-19T)"), std::string::npos);
+  EXPECT_NE(three.out.find(R"("type": "partial", "greatest": "2028-07-07T)"), std::string::npos);
+  EXPECT_EQ(count_of(three.out, "\"visible\": true"), 3);
+  args = kamakura;
+  args.insert(args.end(), {"--no-penumbral", "--next", "2"});
+  const testing::tool_result bright = run_tool(args);
+  ASSERT_EQ(bright.status, 0) << bright.err;
+  EXPECT_EQ(count_of(bright.out, "\"kind\": "), 2) << bright.out;
+  EXPECT_NE(bright.out.find(R"("greatest": "2028-07-07T)"), std::string::npos);
+  EXPECT_NE(bright.out.find(R"("type": "total", "greatest": "2029-01-01T)"), std::string::npos);
+  args = kamakura;
+  args.insert(args.end(), {"--next"});
+  EXPECT_EQ(count_of(run_tool(args).out, "\"kind\": "), 1);
+}
+
+// --global --next: the next anywhere (2027-02-06 annular, greatest on the
+// 7th in Japan time, then the penumbral lunar of 2027-02-21); --visible
+// filters a year's list to what the site sees (2012 at Tokyo: the annular
+// and the two lunar eclipses, not the total solar of November).
+TEST(EclipsesCommand, GlobalNextAndVisibleFilter) {
+  const testing::tool_result global =
+      run_tool({"eclipses", "--global", "--next", "2", "--from", "2026-12-18", "--format", "csv"});
+  ASSERT_EQ(global.status, 0) << global.err;
+  EXPECT_EQ(count_of(global.out, "\r\n"), 1 + 2) << global.out;
+  EXPECT_NE(global.out.find("\r\nsolar,annular,2027-02-07T"), std::string::npos) << global.out;
+  EXPECT_NE(global.out.find("\r\nlunar,penumbral,2027-02-21T"), std::string::npos) << global.out;
+  const testing::tool_result seen =
+      run_tool({"eclipses", "--year", "2012", "--lat", "35.6581", "--lon", "139.7414", "--visible",
+                "--format", "json"});
+  ASSERT_EQ(seen.status, 0) << seen.err;
+  EXPECT_EQ(count_of(seen.out, "\"kind\": "), 3) << seen.out;
+  EXPECT_EQ(seen.out.find("2012-11-14T"), std::string::npos) << seen.out;
+}
+
+// Near the model's end fewer are found than asked: what there is, and a
+// note on standard error.
+TEST(EclipsesCommand, NextStopsAtTheModelsEndWithANote) {
+  const testing::tool_result r = run_tool(
+      {"eclipses", "--global", "--next", "30", "--from", "2098-06-01", "--format", "json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const int n = count_of(r.out, "\"kind\": ");
+  EXPECT_GT(n, 5);
+  EXPECT_LT(n, 30);
+  EXPECT_NE(r.err.find("of the 30 asked for found before 2100-03-01"), std::string::npos) << r.err;
+}
+
 TEST(EclipsesCommand, BadArgumentsExitWithTwo) {
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"eclipses", "--kind", "both"},
@@ -121,7 +181,11 @@ TEST(EclipsesCommand, BadArgumentsExitWithTwo) {
                                              {"eclipses", "--global", "--lat", "1", "--lon", "2"},
                                              {"eclipses", "--global", "--tz", "Mars/Olympus"},
                                              {"eclipses", "--year", "1899", "--global"},
-                                             {"eclipses", "--bogus"}}) {
+                                             {"eclipses", "--bogus"},
+                                             {"eclipses", "--next", "0", "--global"},
+                                             {"eclipses", "--next", "2", "--year", "2030"},
+                                             {"eclipses", "--next", "--years", "3"},
+                                             {"eclipses", "--global", "--visible"}}) {
     const testing::tool_result r = run_tool(args);
     EXPECT_EQ(r.status, 2) << args.back() << r.out;
     EXPECT_NE(r.err.find("tovalin-cli: "), std::string::npos);
