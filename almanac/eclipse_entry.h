@@ -57,6 +57,10 @@ struct eclipse_entry {
   // At the site; none without a site or, for a solar eclipse, when the
   // site sees none of it.
   std::optional<local_eclipse> local;
+  // Where asked (the koyomi): the regions of Japan that see some of it,
+  // 北海道, 本州, 四国, 九州, 沖縄 in that order, empty when none does
+  // (japan_regions.h).
+  std::optional<std::vector<std::string>> seen_in_japan;
 };
 
 // The eclipses whose greatest eclipse lies in [from, to) (TT Julian

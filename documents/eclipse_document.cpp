@@ -22,4 +22,26 @@ std::string eclipse_title(const eclipse_entry& e, language lang) {
   return e.type;
 }
 
+std::string moment_name(const eclipse_entry& e, const eclipse_moment& m, language lang) {
+  if (lang != language::ja) return m.name;
+  // Total at the site where the moon looks larger than the sun there.
+  const bool total = e.local && e.local->magnitude >= 1;
+  const char* inner_start = total ? "皆既食の始め" : "金環食の始め";
+  const char* inner_end = total ? "皆既食の終わり" : "金環食の終わり";
+  static const struct {
+    bool solar;
+    const char* name;
+    const char* ja;
+  } names[] = {{true, "C1", "食の始め"},        {true, "max", "食の最大"},
+               {true, "C4", "食の終わり"},      {false, "P1", "半影食の始め"},
+               {false, "U1", "部分食の始め"},   {false, "U2", "皆既食の始め"},
+               {false, "greatest", "食の最大"}, {false, "U3", "皆既食の終わり"},
+               {false, "U4", "部分食の終わり"}, {false, "P4", "半影食の終わり"}};
+  if (e.solar && m.name == "C2") return inner_start;
+  if (e.solar && m.name == "C3") return inner_end;
+  for (const auto& n : names)
+    if (n.solar == e.solar && m.name == n.name) return n.ja;
+  return m.name;
+}
+
 }  // namespace tovalin::documents

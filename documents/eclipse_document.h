@@ -26,6 +26,11 @@ using eclipse_document = almanac::eclipse_span;
 // The name of an eclipse type: "皆既日食" / "Total solar eclipse"...
 std::string eclipse_title(const eclipse_entry& e, language lang);
 
+// A moment's name: in English the astronomers' "C1", "max", "U2"...; in
+// Japanese 食の始め, 皆既食の始め or 金環食の始め, 食の最大... (a lunar
+// eclipse's P1 半影食の始め, U1 部分食の始め, U2 皆既食の始め...).
+std::string moment_name(const eclipse_entry& e, const eclipse_moment& m, language lang);
+
 // The text in the document's language: `ja` for Japanese, else `en`.
 inline const char* pick(language lang, const char* ja, const char* en) {
   return lang == language::ja ? ja : en;

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "support/cli_runner.h"
 #include "support/temp_dir.h"
 #include "support/text_count.h"
+#include "text/terminal_text.h"
 
 namespace tovalin {
 namespace {
@@ -157,6 +160,48 @@ TEST(EclipsesCommand, GlobalNextAndVisibleFilter) {
   ASSERT_EQ(seen.status, 0) << seen.err;
   EXPECT_EQ(count_of(seen.out, "\"kind\": "), 3) << seen.out;
   EXPECT_EQ(seen.out.find("2012-11-14T"), std::string::npos) << seen.out;
+}
+
+// Japanese text: Japanese names, 食分 as the national observatory counts
+// it (Tokyo 2012-05-21 annular: 0.969; the ratio of the diameters 0.939
+// beside it), times on the zone's clock without an offset, the duration,
+// and every column in line. English keeps the astronomers' terms.
+TEST(EclipsesCommand, JapaneseTextUsesJapaneseWordsAndTheObservatorysMagnitude) {
+  const std::vector<std::string> tokyo = {"eclipses", "--from", "2012-05-01", "--years",
+                                          "1",        "--kind", "solar",      "--lat",
+                                          "35.6581",  "--lon",  "139.7414"};
+  const testing::tool_result ja = run_tool(tokyo);
+  ASSERT_EQ(ja.status, 0) << ja.err;
+  for (const char* word :
+       {"食の始め", "金環食の始め", "食の最大", "金環食の終わり", "食の終わり", "ガンマ",
+        "食分 0.969", "直径比 0.939", "面積比 ", "金環食の継続時間 5分", "中心線の継続時間 5分46秒",
+        "2012年5月21日 08:52:"})
+    EXPECT_NE(ja.out.find(word), std::string::npos) << word << "\n" << ja.out;
+  for (const char* absent : {"gamma", "C1", "max", "+09:00", "T06:"})
+    EXPECT_EQ(ja.out.find(absent), std::string::npos) << absent << "\n" << ja.out;
+  EXPECT_NE(ja.out.find("06:19:0"), std::string::npos) << ja.out;
+  // The contacts' lines: 高度 and 方位 start in the same terminal column
+  // on each, and so do the figures' ends.
+  const auto column = [](const std::string& line, const char* word) {
+    return display_width(line.substr(0, line.find(word)));
+  };
+  std::vector<std::string> lines;
+  std::istringstream in(ja.out);
+  for (std::string line; std::getline(in, line);)
+    if (line.find("高度") != std::string::npos) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 5u) << ja.out;
+  for (const std::string& line : lines) {
+    EXPECT_EQ(column(line, "高度"), column(lines[0], "高度")) << line;
+    EXPECT_EQ(column(line, "方位"), column(lines[0], "方位")) << line;
+    EXPECT_EQ(display_width(line), display_width(lines[0])) << line;
+  }
+  std::vector<std::string> args = tokyo;
+  args.insert(args.end(), {"--lang", "en"});
+  const testing::tool_result en = run_tool(args);
+  ASSERT_EQ(en.status, 0) << en.err;
+  for (const char* word : {"    C1   2012-05-21T06:19:0", "  magnitude 0.939  obscuration ",
+                           "  annularity 5m0", "  gamma 0.4823"})
+    EXPECT_NE(en.out.find(word), std::string::npos) << word << "\n" << en.out;
 }
 
 // Near the model's end fewer are found than asked: what there is, and a
