@@ -1,5 +1,7 @@
 #include "documents/eclipse_document.h"
 
+#include "text/date_text.h"
+
 namespace tovalin::documents {
 
 std::string eclipse_title(const eclipse_entry& e, language lang) {
@@ -42,6 +44,22 @@ std::string moment_name(const eclipse_entry& e, const eclipse_moment& m, languag
   for (const auto& n : names)
     if (n.solar == e.solar && m.name == n.name) return n.ja;
   return m.name;
+}
+
+std::string eclipse_when(const almanac::zoned_instant& at, language lang) {
+  if (lang != language::ja) return almanac::iso_8601(at);
+  const civil_date_time t = decode_date_time(at.local);
+  return year_month_day_ja(t.year, t.month, t.day) + " " + hh_mm_ss(t.hour, t.minute, t.second);
+}
+
+std::string moment_time(const almanac::zoned_instant& at, const almanac::zoned_instant& greatest,
+                        language lang) {
+  if (lang != language::ja) return almanac::iso_8601(at);
+  const civil_date_time t = decode_date_time(at.local);
+  const civil_date_time g = decode_date_time(greatest.local);
+  const std::string clock = hh_mm_ss(t.hour, t.minute, t.second);
+  if (t.year == g.year && t.month == g.month && t.day == g.day) return clock;
+  return month_day_ja(t.month, t.day) + " " + clock;
 }
 
 }  // namespace tovalin::documents

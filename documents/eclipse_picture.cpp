@@ -126,8 +126,8 @@ void add_ground(eclipse_picture& p, const drawing_plane& plane, const vec3& zeni
   // height over the horizon, scaled by the direction's length.
   const auto height = [&](const std::array<double, 2>& q) {
     const double length = std::sqrt(1 + (q[0] * q[0] + q[1] * q[1]) / (k * k));
-    return eclipses::dot(plane.centre, zenith) - dip * length + q[0] / k * eclipses::dot(right, zenith) -
-           q[1] / k * eclipses::dot(plane.up, zenith);
+    return eclipses::dot(plane.centre, zenith) - dip * length +
+           q[0] / k * eclipses::dot(right, zenith) - q[1] / k * eclipses::dot(plane.up, zenith);
   };
   const double e = p.extent;
   const std::array<double, 2> corners[] = {{-e, -e}, {e, -e}, {e, e}, {-e, e}};
@@ -346,6 +346,9 @@ std::string eclipse_svg(const eclipse_picture& p, int size) {
                     "\" role=\"img\"><title>" + html_escape(p.title) + "</title>";
   out += "<rect x=\"-" + e + "\" y=\"-" + e + "\" width=\"" + side + "\" height=\"" + side +
          "\" fill=\"" + sky_colour(p.sky) + "\"/>";
+  // The ground under the horizon, before the bodies that stand on it.
+  if (!p.ground.empty())
+    out += "<polygon points=\"" + svg_points(p.ground) + "\" fill=\"" + ground_colour + "\"/>";
   if (p.solar) {
     if (p.corona)
       out +=
@@ -363,10 +366,6 @@ std::string eclipse_svg(const eclipse_picture& p, int size) {
     for (const picture_circle& c : p.path)
       out += svg_circle(c, {shadowed_moon_colour(c.darkness), "#b07d12"});
   }
-  // Under the horizon the bodies show through, dimmed.
-  if (!p.ground.empty())
-    out += "<polygon points=\"" + svg_points(p.ground) + "\" fill=\"" + ground_colour +
-           "\" fill-opacity=\"0.8\"/>";
   if (p.horizon.size() == 2)
     out += "<polyline points=\"" + svg_points(p.horizon) +
            "\" fill=\"none\" stroke=\"#c9b27a\" stroke-width=\"0.02\"/>";

@@ -91,7 +91,8 @@ TEST(EclipsesCommand, CalendarAndPageCarryTheLocalTimes) {
   const testing::tool_result html = run_tool(args);
   ASSERT_EQ(html.status, 0) << html.err;
   EXPECT_EQ(count_of(html.out, "<section>"), 2);
-  EXPECT_NE(html.out.find("<td>C1</td><td>2012-05-21T06:19:"), std::string::npos) << html.out;
+  EXPECT_NE(html.out.find("<td>食の始め</td><td>06:19:"), std::string::npos) << html.out;
+  EXPECT_NE(html.out.find("食分 0.969　直径比 0.939"), std::string::npos) << html.out;
   EXPECT_NE(html.out.find("この地点では起こらない"), std::string::npos);
 }
 
