@@ -19,6 +19,8 @@ local_eclipse solar_local(const eclipses::local_solar& l, const time_zone& zone)
   out.visible = l.visible;
   out.magnitude = l.magnitude;
   out.obscuration = l.obscuration;
+  out.diameter_fraction = l.diameter_fraction;
+  if (!std::isnan(l.duration_s)) out.duration_s = l.duration_s;
   const struct {
     const char* name;
     const eclipses::local_contact& c;
@@ -37,6 +39,9 @@ eclipse_entry solar_entry(const eclipses::solar_eclipse& e, const time_zone& zon
   out.gamma = e.gamma;
   out.latitude = e.latitude;
   out.longitude = e.longitude;
+  out.diameter_fraction = e.diameter_fraction;
+  const double central = eclipses::central_duration_s(e);
+  if (!std::isnan(central)) out.central_duration_s = central;
   if (where) {
     const eclipses::local_solar l = eclipses::local_circumstances(e, *where);
     if (l.eclipsed) out.local = solar_local(l, zone);
@@ -64,7 +69,11 @@ eclipse_entry lunar_entry(const eclipses::lunar_eclipse& e, const time_zone& zon
       {"U2", e.u2, l ? &l->u2 : nullptr}, {"greatest", e.greatest, l ? &l->greatest : nullptr},
       {"U3", e.u3, l ? &l->u3 : nullptr}, {"U4", e.u4, l ? &l->u4 : nullptr},
       {"P4", e.p4, l ? &l->p4 : nullptr}};
-  if (l) out.local = local_eclipse{l->visible, {}, e.umbral_magnitude, std::nullopt};
+  if (l) {
+    out.local.emplace();
+    out.local->visible = l->visible;
+    out.local->magnitude = e.umbral_magnitude;
+  }
   for (const auto& row : rows) {
     if (std::isnan(row.jd)) continue;
     out.contacts.push_back({row.name, zone.at(time::moment::from_jd_tt(row.jd))});
@@ -95,6 +104,11 @@ std::vector<eclipse_entry> eclipse_entries(double from, double to, bool solar, b
     return unix_ms_of(a.greatest) < unix_ms_of(b.greatest);
   });
   return out;
+}
+
+eclipse_entry entry_of(const eclipses::any_eclipse& e, const time_zone& zone,
+                       const std::optional<eclipses::site>& where) {
+  return e.solar ? solar_entry(e.sun, zone, where) : lunar_entry(e.moon, zone, where);
 }
 
 eclipse_outline outline_of(const eclipse_entry& e) {

@@ -9,6 +9,7 @@
 
 #include "almanac/zone.h"
 #include "eclipses/local.h"
+#include "eclipses/seen.h"
 
 namespace tovalin::almanac {
 
@@ -27,6 +28,12 @@ struct local_eclipse {
   std::vector<eclipse_moment> moments;  // in time order, the ones that occur
   double magnitude = 0;
   std::optional<double> obscuration;  // solar only
+  // Solar only: the covered part of the sun's diameter along the line of
+  // centres at maximum, also in totality or annularity (eclipses/local.h);
+  // and the seconds of totality or annularity where the eclipse is central
+  // at the site.
+  std::optional<double> diameter_fraction;
+  std::optional<double> duration_s;
 };
 
 struct eclipse_entry {
@@ -40,11 +47,20 @@ struct eclipse_entry {
   // Solar: the place of greatest eclipse, degrees north and east.
   double latitude = 0;
   double longitude = 0;
+  // Solar: at greatest eclipse, the covered part of the sun's diameter
+  // along the line of centres (eclipses/solar.h), and for an eclipse total
+  // or annular there the seconds it lasts on the central line.
+  std::optional<double> diameter_fraction;
+  std::optional<double> central_duration_s;
   // Lunar: the geocentric contacts, P1 to P4 as they occur.
   std::vector<eclipse_moment> contacts;
   // At the site; none without a site or, for a solar eclipse, when the
   // site sees none of it.
   std::optional<local_eclipse> local;
+  // Where asked (the koyomi): the regions of Japan that see some of it,
+  // 北海道, 本州, 四国, 九州, 沖縄 in that order, empty when none does
+  // (japan_regions.h).
+  std::optional<std::vector<std::string>> seen_in_japan;
 };
 
 // The eclipses whose greatest eclipse lies in [from, to) (TT Julian
@@ -53,6 +69,10 @@ struct eclipse_entry {
 std::vector<eclipse_entry> eclipse_entries(double from_jd_tt, double to_jd_tt, bool solar,
                                            bool lunar, const time_zone& zone,
                                            const std::optional<eclipses::site>& where);
+
+// One eclipse as an entry, at the site when one is given.
+eclipse_entry entry_of(const eclipses::any_eclipse& e, const time_zone& zone,
+                       const std::optional<eclipses::site>& where);
 
 // What a reader asks first of an eclipse at a site: when it begins, is
 // greatest and ends there, and how much is eclipsed. Solar: C1, maximum,

@@ -29,6 +29,12 @@ struct eclipse_request {
   civil_date to{};
   bool solar = true;
   bool lunar = true;
+  // Instead of the dates [from, to): the first `next` eclipses from `from`
+  // on, searched as far as the model's last date; `to` becomes the day
+  // after the last one found.
+  std::optional<int> next;
+  bool seen_only = false;  // only the eclipses the site sees (needs a site)
+  bool penumbral = true;   // penumbral lunar eclipses listed
 };
 
 struct eclipse_span {
@@ -36,8 +42,13 @@ struct eclipse_span {
   std::vector<eclipse_entry> eclipses;  // in time order
 };
 
+// Whether an entry answers the request's filters: seen from the site when
+// it asks for those only, penumbral when it lists them.
+bool wanted(const eclipse_request& request, const eclipse_entry& e);
+
 // The eclipses whose greatest eclipse falls in the request's local dates,
-// with the site's local circumstances when it names one.
+// or the next ones it asks for, with the site's local circumstances when it
+// names one.
 eclipse_span eclipses_in(const eclipse_request& request);
 
 // The site's place for eclipses/: its coordinates and height.

@@ -1,5 +1,6 @@
 #include "almanac/koyomi_moon.h"
 
+#include "almanac/japan_regions.h"
 #include "eclipses/moon_distance.h"
 
 namespace tovalin::almanac {
@@ -28,7 +29,11 @@ koyomi_moon koyomi_moon_of(int year, const std::optional<eclipse_site>& site) {
   std::optional<eclipses::site> where;
   if (site) where = eclipse_place(*site);
   koyomi_moon m;
-  m.eclipses = eclipse_entries(from, to, true, true, japan(), where);
+  const auto every = [](const eclipses::any_eclipse&) { return true; };
+  for (const eclipses::any_eclipse& e : eclipses::next_eclipses(from, to, 100, true, true, every)) {
+    m.eclipses.push_back(entry_of(e, japan(), where));
+    m.eclipses.back().seen_in_japan = japan_regions_seeing(e);
+  }
   m.site = site;
   const eclipses::full_moon_extremes x = eclipses::full_moon_distances(from, to);
   m.nearest_full_moon = on_japan_clock(x.nearest);

@@ -13,7 +13,9 @@
 namespace tovalin::almanac {
 
 struct koyomi_moon {
-  std::vector<eclipse_entry> eclipses;  // greatest eclipse in the JST year, in order
+  // Greatest eclipse in the JST year, in order, each with the regions of
+  // Japan that see it (seen_in_japan).
+  std::vector<eclipse_entry> eclipses;
   std::optional<eclipse_site> site;
   // The full moons of the JST year at the least and the greatest
   // geocentric distance (km).

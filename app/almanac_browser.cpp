@@ -268,15 +268,16 @@ const std::vector<almanac_row>& almanac_browser::rows() {
 
 const almanac_chart& almanac_browser::chart() {
   if (chart_) return *chart_;
+  // The printed year's chart, over the year's days the model holds.
   const almanac::date_span dates = dates_of(almanac_span::year);
-  almanac::calculator calc(site(), zone_, documents::chart_request());
-  const std::vector<almanac::day_record> days = calc.days(dates);
+  documents::document doc = documents::make_document(
+      site(), zone_, dates, {}, ja, {.year_chart = true, .chart_any_dates = true});
   almanac_chart c;
   c.year = month_.year;
   c.title = documents::site_title(site(), ja) + " — " + std::to_string(month_.year) + "年";
-  c.chart = documents::make_year_chart(days, ja);
+  c.chart = std::move(*doc.chart);
   c.regions = documents::chart_regions(c.chart);
-  for (const almanac::day_record& r : days) {
+  for (const almanac::day_record& r : doc.days) {
     c.day_length_hours.push_back(r.day_length_s.value_or(0) / 3600);
   }
   c.latitude = site().latitude;

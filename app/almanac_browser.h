@@ -89,8 +89,7 @@ struct almanac_koyomi {
   std::string title;  // "2026年（丙午）暦要項", or why there is none
   std::vector<documents::koyomi_section> sections;
   std::vector<std::string> notes;
-  std::optional<calendar::koyomi_year> summary;  // what the sections show
-  documents::koyomi_context context;             // the year's moon, for the files
+  std::optional<almanac::koyomi_record> summary;  // what the sections show
 };
 
 class almanac_browser {

@@ -92,6 +92,65 @@ almanac_eclipses year_eclipses(const almanac::site& where, const almanac::time_z
   return out;
 }
 
+namespace {
+
+documents::eclipse_request seen_request(const almanac::site& where,
+                                        const almanac::time_zone& zone) {
+  documents::eclipse_request r;
+  r.site = documents::eclipse_site{where.name, where.latitude, where.longitude, 0};
+  r.zone = zone;
+  r.seen_only = true;
+  r.penumbral = false;
+  return r;
+}
+
+bool earlier_date(civil_date a, civil_date b) {
+  return days_from_civil(a.year, a.month, a.day) < days_from_civil(b.year, b.month, b.day);
+}
+
+}  // namespace
+
+std::optional<documents::eclipse_entry> next_seen_eclipse(const almanac::site& where,
+                                                          const almanac::time_zone& zone,
+                                                          civil_date from) {
+  documents::eclipse_request r = seen_request(where, zone);
+  r.from = earlier_date(from, model_first_date) ? model_first_date : from;
+  r.to = next_day(model_last_date);
+  if (!earlier_date(r.from, r.to)) return std::nullopt;
+  r.next = 1;
+  std::vector<documents::eclipse_entry> found = almanac::eclipses_in(r).eclipses;
+  if (found.empty()) return std::nullopt;
+  return std::move(found.front());
+}
+
+std::optional<documents::eclipse_entry> previous_seen_eclipse(const almanac::site& where,
+                                                              const almanac::time_zone& zone,
+                                                              civil_date until) {
+  documents::eclipse_request r = seen_request(where, zone);
+  // A year at a time backwards: a site sees an eclipse every year or two.
+  for (civil_date end = until; earlier_date(model_first_date, end);) {
+    const civil_date start{end.year - 1, end.month, std::min(end.day, 28)};
+    r.from = earlier_date(start, model_first_date) ? model_first_date : start;
+    r.to = end;
+    std::vector<documents::eclipse_entry> found = almanac::eclipses_in(r).eclipses;
+    if (!found.empty()) return std::move(found.back());
+    end = r.from;
+  }
+  return std::nullopt;
+}
+
+std::string eclipse_soon_text(const almanac::site& where, const almanac::time_zone& zone,
+                              civil_date today) {
+  const std::optional<documents::eclipse_entry> e = next_seen_eclipse(where, zone, today);
+  if (!e) return "";
+  const civil_date day = almanac::local_date(e->greatest);
+  if (days_from_civil(day.year, day.month, day.day) -
+          days_from_civil(today.year, today.month, today.day) >
+      31)
+    return "";
+  return "日食・月食 " + date_text_of(day) + documents::eclipse_title(*e, documents::language::ja);
+}
+
 const almanac_eclipses& eclipse_year_cache::get(const almanac::site& where,
                                                 const almanac::time_zone& zone, int year) {
   const bool same = filled_ && where.name == where_.name && where.latitude == where_.latitude &&

@@ -3,6 +3,7 @@
 // list its eclipse tab shows, each eclipse's picture, and the days of the
 // month table that hold one.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -56,6 +57,23 @@ class eclipse_year_cache {
   almanac_eclipses eclipses_;
   bool filled_ = false;
 };
+
+// The next eclipse the site sees (some of it above the horizon) that is
+// not penumbral, its greatest eclipse on or after the local date `from`,
+// searched as far as the model's last date; and the last one whose
+// greatest eclipse falls before `before`. nullopt when there is none.
+std::optional<documents::eclipse_entry> next_seen_eclipse(const almanac::site& where,
+                                                          const almanac::time_zone& zone,
+                                                          civil_date from);
+std::optional<documents::eclipse_entry> previous_seen_eclipse(const almanac::site& where,
+                                                              const almanac::time_zone& zone,
+                                                              civil_date before);
+
+// "日食・月食 3月3日（火）皆既月食" when the next eclipse the site sees (not
+// penumbral) has its greatest eclipse within 31 days of `today` (the
+// zone's date), else empty: the tray's tooltip and the month's heading.
+std::string eclipse_soon_text(const almanac::site& where, const almanac::time_zone& zone,
+                              civil_date today);
 
 // Marks the rows whose date holds an eclipse of `year`: row.eclipse takes
 // its kind ("皆既月食"), and the phase's text is followed by "食" (or is the

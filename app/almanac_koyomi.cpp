@@ -4,9 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "almanac/koyomi_moon.h"
+#include "almanac/koyomi.h"
 #include "app/almanac_browser.h"
-#include "calendar/koyomi.h"
 #include "documents/koyomi_writers.h"
 #include "files/output_file.h"
 #include "sites/sites_file_guard.h"
@@ -30,14 +29,11 @@ almanac_koyomi koyomi_of(int year) {
               std::to_string(calendar::koyomi_last_year) + "年まで）";
     return k;
   }
-  k.summary = calendar::make_koyomi(year);
-  k.title = documents::koyomi_title(*k.summary, documents::language::ja);
-  // The eclipses and the nearest and farthest full moons follow the
-  // calendar's sections, in JST as the command prints them without a site.
-  k.context = {documents::language::ja, koyomi_generator,
-               almanac::koyomi_moon_of(year, std::nullopt)};
-  k.sections = documents::koyomi_all_sections(*k.summary, k.context);
-  k.notes = documents::koyomi_all_notes(k.context);
+  // The eclipses in JST, as the command prints them without a site.
+  k.summary = almanac::make_koyomi_record(year, std::nullopt);
+  k.title = documents::koyomi_title(k.summary->calendar, documents::language::ja);
+  k.sections = documents::koyomi_all_sections(*k.summary, documents::language::ja);
+  k.notes = documents::koyomi_all_notes(*k.summary, documents::language::ja);
   return k;
 }
 
@@ -52,7 +48,8 @@ std::string almanac_browser::koyomi_bytes(documents::file_format format) {
   const almanac_koyomi& k = koyomi();
   if (!k.summary) throw std::runtime_error(k.title);
   std::ostringstream out;
-  documents::koyomi_writer_for(format)(*k.summary, k.context, out);
+  documents::koyomi_writer_for(format)(*k.summary, {documents::language::ja, koyomi_generator},
+                                       out);
   return out.str();
 }
 

@@ -30,6 +30,7 @@ class tray_text {
   //   月齢 12.3 十三夜
   //   日の入 16:29 ・ 月の出 明日 00:12
   //   冬至                       (only on a holiday or a term's date)
+  //   日食・月食 3月3日（火）皆既月食  (the next one seen there, within a month)
   //   東京
   std::string tooltip(TDateTime now, double latitude, double longitude, const std::string& site);
 
@@ -39,6 +40,12 @@ class tray_text {
 
  private:
   calendar::calendar_days calendar_;  // keeps the years it has computed
+  // The eclipse line of the last JST date and site asked for: searched
+  // once a day.
+  int eclipse_day_ = 0;
+  double eclipse_latitude_ = 0;
+  double eclipse_longitude_ = 0;
+  std::string eclipse_text_;
 };
 
 }  // namespace tovalin

@@ -14,11 +14,12 @@ namespace {
 
 using calendar::sys_days;
 
-// Everything the koyomi command computes for a year, then its JSON.
+// The calendar's part of the koyomi for a year (the moon's, its eclipse
+// search, left out), then its JSON.
 void BM_KoyomiYear(benchmark::State& state) {
   int year = 2026;
   for (auto _ : state) {
-    const calendar::koyomi_year k = calendar::make_koyomi(year);
+    const almanac::koyomi_record k{calendar::make_koyomi(year), std::nullopt};
     std::ostringstream out;
     documents::write_koyomi_json(k, {}, out);
     benchmark::DoNotOptimize(out.str().size());

@@ -1,10 +1,12 @@
 // The eclipses' costs: every eclipse of the model's two centuries (target
-// < 1 s) and one eclipse's circumstances at a site (target < 5 ms).
+// < 1 s), one eclipse's circumstances at a site (target < 5 ms) and the
+// next eclipse seen from a site, from any date (target < 50 ms).
 
 #include <benchmark/benchmark.h>
 
 #include "eclipses/local.h"
 #include "eclipses/moon_distance.h"
+#include "eclipses/seen.h"
 #include "precise/time_scales.h"
 
 namespace tovalin {
@@ -31,6 +33,35 @@ void BM_LocalSolarCircumstances(benchmark::State& state) {
     benchmark::DoNotOptimize(eclipses::local_circumstances(e, {35.6581, 139.7414, 0}).magnitude);
 }
 BENCHMARK(BM_LocalSolarCircumstances)->Unit(benchmark::kMillisecond);
+
+// The next eclipse of either kind seen from a site, from one of 40 dates
+// spread over 1900-2095 in turn (each iteration one search): the command's
+// --next and the window's tab. Sites: 鎌倉 and 札幌.
+void next_seen(benchmark::State& state, bool solar, bool lunar) {
+  const eclipses::site sites[] = {{35.3192, 139.5467, 0}, {43.0618, 141.3545, 0}};
+  const double first = precise::julian_date(1900, 3, 1);
+  const double end = precise::julian_date(2100, 3, 1);
+  int i = 0;
+  for (auto _ : state) {
+    const double from = first + (i % 40) * (195 * 365.25 / 40) + (i % 7) * 31.1;
+    const eclipses::site& s = sites[i % 2];
+    ++i;
+    const auto found =
+        eclipses::next_eclipses(from, end, 1, solar, lunar,
+                                [&s](const eclipses::any_eclipse& e) { return seen_from(e, s); });
+    benchmark::DoNotOptimize(found.size());
+  }
+}
+void BM_NextSeenEclipse(benchmark::State& state) {
+  next_seen(state, true, true);
+}
+BENCHMARK(BM_NextSeenEclipse)->Unit(benchmark::kMillisecond);
+
+// The same for solar eclipses only, which a site sees once in years.
+void BM_NextSeenSolarEclipse(benchmark::State& state) {
+  next_seen(state, true, false);
+}
+BENCHMARK(BM_NextSeenSolarEclipse)->Unit(benchmark::kMillisecond);
 
 // A year's perigees and apogees.
 void BM_ApsidesOfAYear(benchmark::State& state) {

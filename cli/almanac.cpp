@@ -130,14 +130,17 @@ documents::document document_of(const options& o, const almanac_plan& plan, std:
                                   {.year_chart = documents::format_info(o.format).year_chart_page});
 }
 
-// What a header needs of a site before its days are written: the document
-// with only the days beside a change of the zone's offset (where a repeated
-// hour can be shown), each computed alone. Every other day reads its clock
-// once, so the header's conventions come out as the whole document's at the
-// cost of a few days a year.
-documents::document header_preview(const options& o, const almanac_plan& plan, std::size_t i) {
+// What a writer's head needs of a site before its days are written: the
+// document without days, or with `conventions` only the days beside a
+// change of the zone's offset (where a repeated hour can be shown), each
+// computed alone. Every other day reads its clock once, so the head's
+// conventions come out as the whole document's at the cost of a few days a
+// year.
+documents::document head_of(const options& o, const almanac_plan& plan, std::size_t i,
+                            bool conventions) {
   const almanac::time_zone& zone = plan.zones[i];
-  documents::document preview{plan.sites[i].where, zone, plan.span, plan.columns, o.lang, {}, {}};
+  documents::document head{plan.sites[i].where, zone, plan.span, plan.columns, o.lang, {}, {}};
+  if (!conventions) return head;
   const std::vector<civil_date> dates = almanac::dates_of(plan.span);
   std::int32_t offset = zone.day(dates.front()).start.utc_offset_s;
   bool changed_before = false;
@@ -147,12 +150,12 @@ documents::document header_preview(const options& o, const almanac_plan& plan, s
     if (changes || changed_before) {
       const documents::document day =
           documents::make_document(plan.sites[i].where, zone, {dates[d], 1}, plan.columns, o.lang);
-      if (!day.days.empty()) preview.days.push_back(day.days.front());  // none for a skipped date
+      if (!day.days.empty()) head.days.push_back(day.days.front());  // none for a skipped date
     }
     changed_before = changes;
     offset = next;
   }
-  return preview;
+  return head;
 }
 
 }  // namespace
@@ -167,7 +170,8 @@ std::vector<documents::document> almanac_documents(const options& o, const sites
 }
 
 // One site's document at a time, from computing to writing, so that memory
-// does not grow with the number of sites; a file named by -o is replaced
+// grows with the number of sites only by their heads (names, places, zones
+// and for JSON a few days); a file named by -o is replaced
 // only once the last site is written.
 int run_almanac(const options& o, const sites_lookup& lookup, std::ostream& out,
                 std::ostream& err) {
@@ -181,10 +185,12 @@ int run_almanac(const options& o, const sites_lookup& lookup, std::ostream& out,
   for (const std::string& note : plan.notes)
     err << "tovalin-cli: " << terminal_safe_lines(note) << '\n';
   output_sink sink(o.output_file, out, sites_kept_from_output(lookup, plan.sites_path));
-  almanac_stream stream(o.format, context, plan.sites.size(),
-                        [&sink](std::string_view part) { sink.write(part); });
-  if (stream.needs_preview()) {
-    for (std::size_t i = 0; i < plan.sites.size(); ++i) stream.preview(header_preview(o, plan, i));
+  almanac_stream stream(o.format, context, [&sink](std::string_view part) { sink.write(part); });
+  {
+    std::vector<documents::document> heads;
+    for (std::size_t i = 0; i < plan.sites.size(); ++i)
+      heads.push_back(head_of(o, plan, i, stream.head_reads_days()));
+    stream.begin(heads);
   }
   for (std::size_t i = 0; i < plan.sites.size(); ++i) stream.add(document_of(o, plan, i));
   stream.finish();

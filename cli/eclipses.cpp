@@ -39,9 +39,31 @@ option_rule global_option(eclipses_options& o) {
   return {"--global", false, [&o](const std::string&) { o.global = true; }};
 }
 
+option_rule next_option(eclipses_options& o) {
+  option_rule rule{"--next", true, [&o](const std::string& text) {
+                     int n = 1;
+                     if (!text.empty() && (!parse_whole_number(text, n) || n < 1 || n > 1000))
+                       throw usage_error("--next: expected a whole number from 1 to 1000");
+                     o.next = n;
+                   }};
+  rule.value_optional = true;
+  return rule;
+}
+
+option_rule visible_option(eclipses_options& o) {
+  return {"--visible", false, [&o](const std::string&) { o.visible = true; }};
+}
+
+option_rule no_penumbral_option(eclipses_options& o) {
+  return {"--no-penumbral", false, [&o](const std::string&) { o.penumbral = false; }};
+}
+
 void check_options(const eclipses_options& o, const std::set<std::string>& given) {
   check_coordinates(o.latitude, o.longitude, given);
   if (o.global && (o.latitude || o.ini || o.site)) throw usage_error("--global: takes no site");
+  if (o.global && o.visible) throw usage_error("--visible: needs a site, --global takes none");
+  if (o.next && (o.year || given.count("--years") != 0))
+    throw usage_error("--next: cannot be combined with --year or --years");
   if (o.year && (o.from || given.count("--years") != 0))
     throw usage_error("--year: cannot be combined with --from or --years");
 }
@@ -73,9 +95,13 @@ almanac::time_zone zone_named(const std::string& name, const std::string& source
 
 // [from, to) in local dates, inside the model's range.
 void choose_span(const eclipses_options& o, TDateTime now, documents::eclipse_request& r) {
+  const civil_date end{model_last_date.year, 3, 1};  // the day after the last
   if (o.year) {
     r.from = {*o.year, 1, 1};
     r.to = {*o.year + 1, 1, 1};
+  } else if (o.next) {
+    r.from = o.from.value_or(almanac::local_date(r.zone.at(now)));
+    r.to = end;
   } else {
     r.from = o.from.value_or(almanac::local_date(r.zone.at(now)));
     r.to = {r.from.year + o.years, r.from.month,
@@ -105,7 +131,10 @@ eclipses_options parse_eclipses_options(const std::vector<std::string>& words) {
       format_option(o.format),
       lang_option(o.lang),
       tz_option(o.tz),
-      output_option(o.output_file)};
+      output_option(o.output_file),
+      next_option(o),
+      visible_option(o),
+      no_penumbral_option(o)};
   const std::set<std::string> given = read_options(
       words, rules, [](const std::string& word) { return word + ": not an eclipses option"; });
   check_options(o, given);
@@ -125,7 +154,14 @@ int run_eclipses(const eclipses_options& o, const sites_lookup& lookup, TDateTim
   choose_span(o, now, r);
   r.solar = o.solar;
   r.lunar = o.lunar;
+  r.next = o.next;
+  // --next with a site answers "when can I see one from here".
+  r.seen_only = o.visible || (o.next && r.site);
+  r.penumbral = o.penumbral;
   const documents::eclipse_document doc = almanac::eclipses_in(r);
+  if (o.next && int(doc.eclipses.size()) < *o.next)
+    err << "tovalin-cli: eclipses: " << doc.eclipses.size() << " of the " << *o.next
+        << " asked for found before " << almanac::iso_date(doc.request.to) << '\n';
   const std::string generator = std::string("tovalin-cli ") + TOVALIN_VERSION;
   std::ostringstream text;
   switch (o.format) {

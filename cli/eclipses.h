@@ -31,6 +31,9 @@ struct eclipses_options {
   documents::file_format format = documents::file_format::text;  // --format text|csv|json|ics|html
   documents::language lang = documents::language::ja;            // --lang
   std::optional<std::string> output_file;                        // -o
+  std::optional<int> next;  // --next [N]: the next N (1..1000, default 1) from --from on
+  bool visible = false;     // --visible: only the eclipses the site sees
+  bool penumbral = true;    // --no-penumbral: leave out penumbral lunar eclipses
 };
 
 // Parses the words after "eclipses"; throws usage_error.

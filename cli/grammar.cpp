@@ -22,6 +22,11 @@ std::set<std::string> read_options(const std::vector<std::string>& words,
       rule->apply("");
       continue;
     }
+    const bool follows = i + 1 < words.size() && words[i + 1].rfind('-', 0) != 0;
+    if (rule->value_optional && !follows) {
+      rule->apply("");
+      continue;
+    }
     if (i + 1 >= words.size()) throw usage_error(word + ": a value is missing");
     rule->apply(words[++i]);
   }

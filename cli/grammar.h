@@ -17,6 +17,9 @@ struct option_rule {
   std::string name;
   bool takes_value = true;
   std::function<void(const std::string& value)> apply;
+  // With takes_value: the value may be left out. The next word is the
+  // value unless it begins with '-' or there is none; `apply` then gets "".
+  bool value_optional = false;
 };
 
 // Reads the words as options by the rules, in order, and returns the

@@ -3,8 +3,7 @@
 #include <set>
 #include <sstream>
 
-#include "almanac/koyomi_moon.h"
-#include "calendar/koyomi.h"
+#include "almanac/koyomi.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/shared_options.h"
@@ -32,15 +31,12 @@ koyomi_options parse_koyomi_options(const std::vector<std::string>& words) {
 }
 
 int run_koyomi(const koyomi_options& o, const sites_lookup& lookup, std::ostream& out) {
-  const calendar::koyomi_year year = calendar::make_koyomi(o.year);
-  documents::koyomi_context context;
-  context.lang = o.lang;
-  context.generator = std::string("tovalin-cli ") + TOVALIN_VERSION;
   std::optional<documents::eclipse_site> site;
   if (o.latitude) site = documents::eclipse_site{"", *o.latitude, *o.longitude, 0};
-  context.moon = almanac::koyomi_moon_of(o.year, site);
+  const almanac::koyomi_record koyomi = almanac::make_koyomi_record(o.year, site);
+  const documents::koyomi_context context{o.lang, std::string("tovalin-cli ") + TOVALIN_VERSION};
   std::ostringstream text;
-  documents::koyomi_writer_for(o.format)(year, context, text);
+  documents::koyomi_writer_for(o.format)(koyomi, context, text);
   deliver(text.str(), o.output_file, out, sites_kept_from_output(lookup));
   return 0;
 }

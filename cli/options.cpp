@@ -23,7 +23,8 @@ const std::string usage_text = std::string(R"(Usage:
                       [--all-sites | SITE]
   tovalin-cli koyomi  --year YYYY [--format text|csv|json|ics|html] [--lang ja|en]
                       [-o FILE] [--lat X --lon Y]
-  tovalin-cli eclipses [--from YYYY-MM-DD] [--years N | --year YYYY]
+  tovalin-cli eclipses [--from YYYY-MM-DD] [--years N | --year YYYY | --next [N]]
+                      [--visible] [--no-penumbral]
                       [--kind solar|lunar] [--format text|csv|json|ics|html]
                       [--lang ja|en]
                       [--tz ZONE] [-o FILE] [--global | SITE [--elevation M]]
@@ -108,7 +109,11 @@ eclipses lists the solar and lunar eclipses of --years years (default 10)
          --kind keeps one kind; --format csv and json give instants with
          their UTC offset; ics writes one calendar event per eclipse (from
          the local start to the end where the site sees it), html a page
-         that prints on A4. See docs/eclipses.md for the conventions.
+         that prints on A4. --next N lists instead the next N eclipses
+         (default 1) from --from or today that the site sees (with --global,
+         anywhere), searched as far as 2100; --visible keeps only those the
+         site sees; --no-penumbral leaves out penumbral lunar eclipses. See
+         docs/eclipses.md for the conventions.
 
 calendar prints a month (or the twelve of a --year) as a wall calendar,
          one A4 page a month: weeks as rows (Sunday first, or Monday with

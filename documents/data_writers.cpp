@@ -93,19 +93,24 @@ void write_metadata(std::span<const document> docs, const render_context& contex
   out << "\n    }\n  }";
 }
 
-}  // namespace
+// The header line of the first document's columns (all share them), then
+// each document's rows.
+class csv_writer final : public almanac_parts {
+ public:
+  explicit csv_writer(const render_context& context) : context_(context) {}
 
-void write_almanac_csv(std::span<const document> docs, const render_context& context,
-                       std::ostream& out) {
-  if (context.bom) out << utf8_bom;
-  if (docs.empty()) return;
-  out << (context.site_column ? "site,date" : "date");
-  for (const quantity q : docs.front().columns) {
-    for (const char* key : csv_keys(q)) out << ',' << key;
+  void head(std::span<const document> heads, std::ostream& out) override {
+    if (context_.bom) out << utf8_bom;
+    if (heads.empty()) return;
+    out << (context_.site_column ? "site,date" : "date");
+    for (const quantity q : heads.front().columns) {
+      for (const char* key : csv_keys(q)) out << ',' << key;
+    }
+    out << '\n';
   }
-  out << '\n';
-  for (const document& doc : docs) {
-    const std::string site = context.site_column ? csv_field(doc.where.name) + "," : "";
+
+  void part(const document& doc, std::ostream& out) override {
+    const std::string site = context_.site_column ? csv_field(doc.where.name) + "," : "";
     for (const almanac::day_record& day : doc.days) {
       out << site << almanac::iso_date(day.day.date);
       for (const quantity q : doc.columns) {
@@ -114,33 +119,64 @@ void write_almanac_csv(std::span<const document> docs, const render_context& con
       out << '\n';
     }
   }
-}
 
-void write_almanac_json(std::span<const document> docs, const render_context& context,
-                        std::ostream& out) {
-  if (docs.empty()) return;
-  out << "{\n";
-  write_metadata(docs, context, out);
-  out << ",\n  \"days\": [";
-  const std::vector<std::string> keys = json_keys_of(docs.front());
-  const char* day_separator = "\n";
-  for (const document& doc : docs) {
+  void foot(std::ostream& /*out*/) override {}
+
+ private:
+  render_context context_;
+};
+
+// The metadata of every document, then each document's days in one list.
+// Nothing at all for no document.
+class json_writer final : public almanac_parts {
+ public:
+  explicit json_writer(const render_context& context) : context_(context) {}
+
+  void head(std::span<const document> heads, std::ostream& out) override {
+    empty_ = heads.empty();
+    if (empty_) return;
+    out << "{\n";
+    write_metadata(heads, context_, out);
+    out << ",\n  \"days\": [";
+    keys_ = json_keys_of(heads.front());
+  }
+
+  void part(const document& doc, std::ostream& out) override {
     const std::string site =
-        context.site_column ? "\"site\": " + json_string_or_null(doc.where.name) + ", " : "";
+        context_.site_column ? "\"site\": " + json_string_or_null(doc.where.name) + ", " : "";
     for (const almanac::day_record& day : doc.days) {
-      out << day_separator << "    {" << site
+      out << day_separator_ << "    {" << site
           << "\"date\": " << json_string(almanac::iso_date(day.day.date));
       std::size_t k = 0;
       for (const quantity q : doc.columns) {
         for (const std::string& value : json_values(day, q, doc.lang)) {
-          out << ", " << json_string(keys[k++]) << ": " << value;
+          out << ", " << json_string(keys_[k++]) << ": " << value;
         }
       }
       out << "}";
-      day_separator = ",\n";
+      day_separator_ = ",\n";
     }
   }
-  out << "\n  ]\n}\n";
+
+  void foot(std::ostream& out) override {
+    if (!empty_) out << "\n  ]\n}\n";
+  }
+
+ private:
+  render_context context_;
+  bool empty_ = true;
+  std::vector<std::string> keys_;  // the JSON keys of the columns, in order
+  const char* day_separator_ = "\n";
+};
+
+}  // namespace
+
+std::unique_ptr<almanac_parts> csv_parts(const render_context& context) {
+  return std::make_unique<csv_writer>(context);
+}
+
+std::unique_ptr<almanac_parts> json_parts(const render_context& context) {
+  return std::make_unique<json_writer>(context);
 }
 
 }  // namespace tovalin::documents

@@ -26,7 +26,7 @@ bool is_whole_year(const almanac::date_span& dates) {
 document make_document(const almanac::site& where, const almanac::time_zone& zone,
                        const almanac::date_span& dates, std::vector<quantity> columns,
                        language lang, document_extras extras) {
-  const bool charted = extras.year_chart && is_whole_year(dates);
+  const bool charted = extras.year_chart && (extras.chart_any_dates || is_whole_year(dates));
   almanac::day_request request = request_for(columns);
   if (charted) request = either(request, chart_request());
   almanac::calculator calc(where, zone, request);

@@ -31,6 +31,10 @@ struct document_extras {
   // The year chart, when the dates are one whole calendar year: the days
   // are then computed with chart_request() too.
   bool year_chart = false;
+  // With year_chart, the chart whatever the dates: the window charts the
+  // part of 1900 and of 2100 the model's range holds (from 1900-03-01, to
+  // 2100-02-28), where a printed page is refused.
+  bool chart_any_dates = false;
 };
 
 // Computes the document's days for these columns (request_for(columns)),

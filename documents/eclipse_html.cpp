@@ -3,6 +3,7 @@
 #include "documents/eclipse_html.h"
 
 #include "documents/html_parts.h"
+#include "text/date_text.h"
 #include "text/number_text.h"
 
 namespace tovalin::documents {
@@ -29,15 +30,24 @@ std::string td(const std::string& text, bool right = false) {
 }
 
 std::string summary_line(const eclipse_entry& e, language lang) {
-  std::string text = std::string(pick(lang, "食の最大 ", "Greatest ")) +
-                     almanac::iso_8601(e.greatest) + pick(lang, "　食分 ", "  magnitude ") +
-                     dot_decimals(e.magnitude, 4);
+  const bool ja = lang == language::ja;
+  std::string text =
+      std::string(pick(lang, "食の最大 ", "Greatest ")) + eclipse_when(e.greatest, lang);
+  if (ja && e.solar) {
+    // 食分 as the national observatory counts it; the ratio beside it.
+    text += "　食分 " + dot_decimals(e.diameter_fraction.value_or(e.magnitude), 4);
+    if (e.type != "partial") text += "　直径比 " + dot_decimals(e.magnitude, 4);
+  } else {
+    text += pick(lang, "　食分 ", "  magnitude ") + dot_decimals(e.magnitude, 4);
+  }
   if (e.penumbral_magnitude)
     text += pick(lang, "　半影食分 ", "  penumbral ") + dot_decimals(*e.penumbral_magnitude, 4);
-  text += "  gamma " + dot_decimals(e.gamma, 4);
+  text += pick(lang, "　ガンマ ", "  gamma ") + dot_decimals(e.gamma, 4);
   if (e.solar)
     text += pick(lang, "　最大食の地点 ", "  at ") + dot_decimals(e.latitude, 2) + "°, " +
             dot_decimals(e.longitude, 2) + "°";
+  if (ja && e.central_duration_s)
+    text += "　中心線の継続時間 " + duration_ja(*e.central_duration_s);
   return text;
 }
 
@@ -50,8 +60,8 @@ void write_moments(const eclipse_entry& e, language lang, std::ostream& out) {
   out << "</tr>\n";
   const std::vector<eclipse_moment>& moments = e.local ? e.local->moments : e.contacts;
   for (const eclipse_moment& m : moments) {
-    out << (e.local && m.altitude < 0 ? "<tr class=\"below\">" : "<tr>") << td(m.name)
-        << td(almanac::iso_8601(m.at));
+    out << (e.local && m.altitude < 0 ? "<tr class=\"below\">" : "<tr>")
+        << td(moment_name(e, m, lang)) << td(moment_time(m.at, e.greatest, lang));
     if (e.local)
       out << td(dot_decimals(m.altitude, 1) + "°", true)
           << td(dot_decimals(m.azimuth, 1) + "°", true);
@@ -70,9 +80,18 @@ void write_entry(const eclipse_entry& e, bool has_site, language lang, std::ostr
     std::string line = o.visible
                            ? pick(lang, "見える", "Visible")
                            : pick(lang, "見えない（地平線下）", "Not visible (below the horizon)");
-    line += pick(lang, "　食分 ", "  magnitude ") + dot_decimals(o.magnitude, 3);
-    if (e.local->obscuration)
-      line += pick(lang, "　面積比 ", "  obscuration ") + dot_decimals(*e.local->obscuration, 3);
+    const local_eclipse& l = *e.local;
+    const bool ja = lang == language::ja;
+    line += pick(lang, "　食分 ", "  magnitude ") +
+            dot_decimals(ja && l.diameter_fraction ? *l.diameter_fraction : o.magnitude, 3);
+    if (ja && l.duration_s) line += "　直径比 " + dot_decimals(l.magnitude, 3);
+    if (l.obscuration)
+      line += pick(lang, "　面積比 ", "  obscuration ") + dot_decimals(*l.obscuration, 3);
+    if (l.duration_s)
+      line += ja ? std::string(l.magnitude >= 1 ? "　皆既食の継続時間 " : "　金環食の継続時間 ") +
+                       duration_ja(*l.duration_s)
+                 : std::string(l.magnitude >= 1 ? "  totality " : "  annularity ") +
+                       duration_en(*l.duration_s);
     out << "<p>" << html_escape(line) << "</p>\n";
   } else if (has_site) {
     out << "<p>" << pick(lang, "この地点では起こらない", "None at the site") << "</p>\n";

@@ -2,6 +2,7 @@
 
 #include "documents/figure_text.h"
 #include "documents/ical_text.h"
+#include "text/date_text.h"
 #include "text/number_text.h"
 
 namespace tovalin::documents {
@@ -22,26 +23,37 @@ std::pair<const eclipse_moment*, const eclipse_moment*> global_span(const eclips
 
 std::string description(const eclipse_entry& e, const std::optional<eclipse_place>& place,
                         const std::string& zone_name, language lang) {
-  std::string text = eclipse_title(e, lang) + "  " + pick(lang, "食の最大 ", "greatest ") +
-                     almanac::iso_8601(e.greatest) + " (" + zone_name + ")\n" +
-                     pick(lang, "食分 ", "magnitude ") + dot_decimals(e.magnitude, 4) + "\n";
+  const bool ja = lang == language::ja;
+  std::string text =
+      eclipse_title(e, lang) + "  " + pick(lang, "食の最大 ", "greatest ") +
+      eclipse_when(e.greatest, lang) + " (" + zone_name + ")\n" +
+      pick(lang, "食分 ", "magnitude ") +
+      dot_decimals(ja && e.solar ? e.diameter_fraction.value_or(e.magnitude) : e.magnitude, 4) +
+      "\n";
   if (place) text += place->title + "\n";
   if (!e.local) {
     if (place) text += pick(lang, "この地点では起こらない\n", "none at the site\n");
     for (const eclipse_moment& m : e.contacts)
-      text += m.name + " " + almanac::iso_8601(m.at) + "\n";
+      text += moment_name(e, m, lang) + " " + moment_time(m.at, e.greatest, lang) + "\n";
     return text;
   }
   for (const eclipse_moment& m : e.local->moments)
-    text += m.name + " " + almanac::iso_8601(m.at) + pick(lang, " 高度 ", " altitude ") +
-            dot_decimals(m.altitude, 1) + "°\n";
+    text += moment_name(e, m, lang) + " " + moment_time(m.at, e.greatest, lang) +
+            pick(lang, " 高度 ", " altitude ") + dot_decimals(m.altitude, 1) + "°\n";
   const almanac::eclipse_outline o = almanac::outline_of(e);
+  const local_eclipse& l = *e.local;
   text += std::string(o.visible
                           ? pick(lang, "見える", "visible")
                           : pick(lang, "見えない（地平線下）", "not visible (below the horizon)")) +
-          pick(lang, "  食分 ", "  magnitude ") + dot_decimals(o.magnitude, 3);
-  if (e.local->obscuration)
-    text += pick(lang, "  面積比 ", "  obscuration ") + dot_decimals(*e.local->obscuration, 3);
+          pick(lang, "  食分 ", "  magnitude ") +
+          dot_decimals(ja && l.diameter_fraction ? *l.diameter_fraction : o.magnitude, 3);
+  if (l.obscuration)
+    text += pick(lang, "  面積比 ", "  obscuration ") + dot_decimals(*l.obscuration, 3);
+  if (l.duration_s)
+    text += ja ? std::string(l.magnitude >= 1 ? "  皆既食の継続時間 " : "  金環食の継続時間 ") +
+                     duration_ja(*l.duration_s)
+               : std::string(l.magnitude >= 1 ? "  totality " : "  annularity ") +
+                     duration_en(*l.duration_s);
   return text;
 }
 

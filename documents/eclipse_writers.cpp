@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "almanac/calendar.h"
+#include "text/date_text.h"
 #include "text/number_text.h"
 #include "text/quoting.h"
 #include "text/terminal_text.h"
@@ -28,44 +29,97 @@ std::string site_text(const eclipse_document& doc, language lang) {
          degrees_ew(s.longitude);
 }
 
-void write_local_text(const local_eclipse& l, bool solar, language lang, std::ostream& out) {
+// "07:34:31" on the zone's clock, with the date ("1月1日 00:07:35") when it
+// is not the date of greatest eclipse; English keeps ISO 8601.
+std::vector<std::string> time_cells(const almanac::zoned_instant& at,
+                                    const almanac::zoned_instant& greatest, language lang) {
+  if (lang != language::ja) return {almanac::iso_8601(at)};
+  const civil_date_time t = decode_date_time(at.local);
+  const civil_date_time g = decode_date_time(greatest.local);
+  const bool same_day = t.year == g.year && t.month == g.month && t.day == g.day;
+  return {same_day ? "" : month_day_ja(t.month, t.day), hh_mm_ss(t.hour, t.minute, t.second)};
+}
+
+std::string when_text(const almanac::zoned_instant& at, language lang) {
+  if (lang != language::ja) return almanac::iso_8601(at);
+  const civil_date_time t = decode_date_time(at.local);
+  return year_month_day_ja(t.year, t.month, t.day) + " " + hh_mm_ss(t.hour, t.minute, t.second);
+}
+
+void write_local_text(const eclipse_entry& e, language lang, std::ostream& out) {
+  const local_eclipse& l = *e.local;
+  const bool ja = lang == language::ja;
   std::vector<std::vector<std::string>> rows;
-  for (const eclipse_moment& m : l.moments)
-    rows.push_back({"    " + m.name, almanac::iso_8601(m.at),
-                    pick(lang, "高度 ", "alt ") + dot_decimals_signed(m.altitude, 1),
-                    pick(lang, "方位 ", "az ") + dot_decimals_signed(m.azimuth, 1)});
-  out << aligned_columns(rows, {false, false, true, true});
+  for (const eclipse_moment& m : l.moments) {
+    std::vector<std::string> row{"    " + moment_name(e, m, lang)};
+    for (const std::string& cell : time_cells(m.at, e.greatest, lang)) row.push_back(cell);
+    if (ja) {
+      // Label and figure in columns of their own, so each stays in line.
+      row.insert(row.end(), {"高度", dot_decimals_signed(m.altitude, 1), "方位",
+                             dot_decimals_signed(m.azimuth, 1)});
+    } else {
+      row.insert(row.end(), {"alt " + dot_decimals_signed(m.altitude, 1),
+                             "az " + dot_decimals_signed(m.azimuth, 1)});
+    }
+    rows.push_back(row);
+  }
+  out << aligned_columns(rows, ja ? std::vector<bool>{false, true, false, false, true, false, true}
+                                  : std::vector<bool>{false, false, true, true});
   out << "    "
       << (l.visible ? pick(lang, "見える", "visible")
                     : pick(lang, "見えない（地平線下）", "not visible (below the horizon)"));
-  if (solar) {
-    out << pick(lang, "  食分 ", "  magnitude ") << dot_decimals_signed(l.magnitude, 3)
-        << pick(lang, "  面積比 ", "  obscuration ")
+  if (e.solar && ja) {
+    out << "  食分 " << dot_decimals_signed(l.diameter_fraction.value_or(l.magnitude), 3);
+    if (l.duration_s) out << "  直径比 " << dot_decimals_signed(l.magnitude, 3);
+    out << "  面積比 " << dot_decimals_signed(l.obscuration.value_or(0), 3);
+    if (l.duration_s)
+      out << (l.magnitude >= 1 ? "  皆既食の継続時間 " : "  金環食の継続時間 ")
+          << duration_ja(*l.duration_s);
+  } else if (e.solar) {
+    out << "  magnitude " << dot_decimals_signed(l.magnitude, 3) << "  obscuration "
         << dot_decimals_signed(l.obscuration.value_or(0), 3);
+    if (l.duration_s)
+      out << (l.magnitude >= 1 ? "  totality " : "  annularity ") << duration_en(*l.duration_s);
   }
   out << '\n';
 }
 
 void write_entry_text(const eclipse_entry& e, bool has_site, language lang, std::ostream& out) {
-  out << almanac::iso_8601(e.greatest) << "  " << eclipse_title(e, lang);
-  if (e.solar) {
-    out << pick(lang, "  食分 ", "  magnitude ") << dot_decimals_signed(e.magnitude, 4)
-        << "  gamma " << dot_decimals_signed(e.gamma, 4)
-        << pick(lang, "  最大食の地点 ", "  greatest at ") << degrees_ns(e.latitude) << " "
-        << degrees_ew(e.longitude) << '\n';
+  const bool ja = lang == language::ja;
+  out << when_text(e.greatest, lang) << "  " << eclipse_title(e, lang);
+  if (e.solar && ja) {
+    out << "  食分 " << dot_decimals_signed(e.diameter_fraction.value_or(e.magnitude), 4);
+    if (e.type != "partial") out << "  直径比 " << dot_decimals_signed(e.magnitude, 4);
+    out << "  ガンマ " << dot_decimals_signed(e.gamma, 4) << "  最大食の地点 "
+        << degrees_ns(e.latitude) << " " << degrees_ew(e.longitude);
+    if (e.central_duration_s) out << "  中心線の継続時間 " << duration_ja(*e.central_duration_s);
+    out << '\n';
+  } else if (e.solar) {
+    out << "  magnitude " << dot_decimals_signed(e.magnitude, 4) << "  gamma "
+        << dot_decimals_signed(e.gamma, 4) << "  greatest at " << degrees_ns(e.latitude) << " "
+        << degrees_ew(e.longitude);
+    // The central duration is in the JSON and CSV: this line stays as the
+    // English listing has always written it.
+    out << '\n';
   } else {
     out << pick(lang, "  本影食分 ", "  umbral ") << dot_decimals_signed(e.magnitude, 4)
         << pick(lang, "  半影食分 ", "  penumbral ")
-        << dot_decimals_signed(e.penumbral_magnitude.value_or(0), 4) << '\n';
+        << dot_decimals_signed(e.penumbral_magnitude.value_or(0), 4);
+    // Few people notice a penumbral eclipse: the moon only dims a little.
+    if (ja && e.type == "penumbral") out << "  （半影食：目ではほとんど分からない）";
+    out << '\n';
     if (!e.local) {
       std::vector<std::vector<std::string>> rows;
-      for (const eclipse_moment& m : e.contacts)
-        rows.push_back({"    " + m.name, almanac::iso_8601(m.at)});
-      out << aligned_columns(rows, {false, false});
+      for (const eclipse_moment& m : e.contacts) {
+        std::vector<std::string> row{"    " + moment_name(e, m, lang)};
+        for (const std::string& cell : time_cells(m.at, e.greatest, lang)) row.push_back(cell);
+        rows.push_back(row);
+      }
+      out << aligned_columns(rows, {false, ja, false});
     }
   }
   if (e.local) {
-    write_local_text(*e.local, e.solar, lang, out);
+    write_local_text(e, lang, out);
   } else if (has_site) {
     out << pick(lang, "    この地点では起こらない\n", "    none at the site\n");
   }
@@ -92,6 +146,9 @@ std::string json_local(const local_eclipse& l, bool solar) {
                   ", \"contacts\": " + json_moments(l.moments) +
                   ", \"magnitude\": " + dot_decimals_signed(l.magnitude, 4);
   if (solar) s += ", \"obscuration\": " + dot_decimals_signed(l.obscuration.value_or(0), 4);
+  if (l.diameter_fraction)
+    s += ", \"diameter_fraction\": " + dot_decimals_signed(*l.diameter_fraction, 4);
+  if (l.duration_s) s += ", \"duration_s\": " + dot_decimals(*l.duration_s, 0);
   return s + ", \"altitudes\": " + json_angles(l.moments, true) +
          ", \"azimuths\": " + json_angles(l.moments, false) + "}";
 }
@@ -107,6 +164,10 @@ std::string eclipse_json(const eclipse_entry& e, bool has_site) {
     s += ", \"gamma\": " + dot_decimals_signed(e.gamma, 4) +
          ", \"latitude\": " + dot_decimals_signed(e.latitude, 3) +
          ", \"longitude\": " + dot_decimals_signed(e.longitude, 3);
+    if (e.diameter_fraction)
+      s += ", \"diameter_fraction\": " + dot_decimals_signed(*e.diameter_fraction, 4);
+    if (e.central_duration_s)
+      s += ", \"central_duration_s\": " + dot_decimals(*e.central_duration_s, 0);
   } else {
     s += ", \"penumbral_magnitude\": " + dot_decimals_signed(e.penumbral_magnitude.value_or(0), 4) +
          ", \"gamma\": " + dot_decimals_signed(e.gamma, 4) +
@@ -116,6 +177,13 @@ std::string eclipse_json(const eclipse_entry& e, bool has_site) {
     s += ", \"local\": " + json_local(*e.local, e.solar);
   } else if (has_site) {
     s += ", \"local\": {\"visible\": false}";
+  }
+  if (e.seen_in_japan) {
+    s += ", \"japan\": {\"visible\": " + std::string(e.seen_in_japan->empty() ? "false" : "true") +
+         ", \"regions\": [";
+    for (std::size_t i = 0; i < e.seen_in_japan->size(); ++i)
+      s += (i ? ", " : "") + json_string((*e.seen_in_japan)[i]);
+    s += "]}";
   }
   return s + "}";
 }
@@ -148,6 +216,13 @@ std::vector<std::string> csv_row(const eclipse_entry& e, bool has_site) {
   const bool solar_local = e.solar && e.local;
   row.push_back(solar_local ? dot_decimals_signed(e.local->magnitude, 4) : "");
   row.push_back(solar_local ? dot_decimals_signed(e.local->obscuration.value_or(0), 4) : "");
+  const auto field = [&row](const std::optional<double>& v, int decimals) {
+    row.push_back(v ? dot_decimals_signed(*v, decimals) : "");
+  };
+  field(e.diameter_fraction, 4);
+  field(e.central_duration_s, 0);
+  field(solar_local ? e.local->diameter_fraction : std::nullopt, 4);
+  field(solar_local ? e.local->duration_s : std::nullopt, 0);
   return row;
 }
 
@@ -156,7 +231,8 @@ std::vector<std::string> csv_row(const eclipse_entry& e, bool has_site) {
 void write_eclipses_csv(const eclipse_document& doc, std::ostream& out) {
   out << "kind,type,greatest,magnitude,penumbral_magnitude,gamma,latitude,longitude,P1,U1,U2,U3,"
          "U4,P4,local_visible,local_C1,local_C2,local_max,local_C3,local_C4,local_magnitude,"
-         "local_obscuration\r\n";
+         "local_obscuration,diameter_fraction,central_duration_s,local_diameter_fraction,"
+         "local_duration_s\r\n";
   for (const eclipse_entry& e : doc.eclipses) {
     const std::vector<std::string> row = csv_row(e, doc.request.site.has_value());
     for (std::size_t i = 0; i < row.size(); ++i) out << (i ? "," : "") << csv_field(row[i]);
@@ -166,9 +242,11 @@ void write_eclipses_csv(const eclipse_document& doc, std::ostream& out) {
 
 void write_eclipses_text(const eclipse_document& doc, language lang, std::ostream& out) {
   const eclipse_request& r = doc.request;
-  out << pick(lang, "# 日食・月食 ", "# Eclipses ") << almanac::iso_date(r.from) << " – "
-      << almanac::iso_date(r.to) << " (" << r.zone.name() << pick(lang, "、", ", ")
-      << site_text(doc, lang) << ")\n";
+  const auto date = [lang](civil_date d) {
+    return lang == language::ja ? year_month_day_ja(d.year, d.month, d.day) : almanac::iso_date(d);
+  };
+  out << pick(lang, "# 日食・月食 ", "# Eclipses ") << date(r.from) << " – " << date(r.to) << " ("
+      << r.zone.name() << pick(lang, "、", ", ") << site_text(doc, lang) << ")\n";
   for (const eclipse_entry& e : doc.eclipses) {
     out << '\n';
     write_entry_text(e, r.site.has_value(), lang, out);

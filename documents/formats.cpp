@@ -15,15 +15,26 @@ namespace tovalin::documents {
 
 namespace {
 
+template <parts_maker make>
+void write_whole(std::span<const document> docs, const render_context& context, std::ostream& out) {
+  write_in_parts(*make(context), docs, out);
+}
+
 constexpr std::array<format_row, 5> formats = {{
-    {file_format::text, "text", write_almanac_text, false},
-    {file_format::csv, "csv", write_almanac_csv, false},
-    {file_format::json, "json", write_almanac_json, false},
-    {file_format::ics, "ics", write_almanac_ics, false},
-    {file_format::html, "html", write_almanac_html, true},
+    {file_format::text, "text", write_whole<text_parts>, text_parts, false, false},
+    {file_format::csv, "csv", write_whole<csv_parts>, csv_parts, false, false},
+    {file_format::json, "json", write_whole<json_parts>, json_parts, true, false},
+    {file_format::ics, "ics", write_whole<ics_parts>, ics_parts, false, false},
+    {file_format::html, "html", write_whole<html_parts>, html_parts, false, true},
 }};
 
 }  // namespace
+
+void write_in_parts(almanac_parts& parts, std::span<const document> docs, std::ostream& out) {
+  parts.head(docs, out);
+  for (const document& doc : docs) parts.part(doc, out);
+  parts.foot(out);
+}
 
 const char* format_name(file_format format) {
   return formats[static_cast<std::size_t>(format)].name;

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/document.h"
-#include "documents/render_context.h"
+#include "documents/almanac_parts.h"
 
 namespace tovalin::documents {
 
@@ -30,7 +29,10 @@ using almanac_writer = void (*)(std::span<const document> docs, const render_con
 struct format_row {
   file_format format;
   const char* name;
-  almanac_writer write;
+  almanac_writer write;  // every document at once: parts called in turn
+  parts_maker parts;
+  // The head states conventions read from every document's days (JSON).
+  bool head_reads_days;
   // The printed page ends a whole year with the chart: its documents are
   // made with document_extras::year_chart.
   bool year_chart_page;

@@ -1,5 +1,6 @@
 #include "documents/html.h"
 
+#include <sstream>
 #include <utility>
 
 #include "documents/figure_text.h"
@@ -160,30 +161,47 @@ std::string chart_page(const document& doc) {
          chart_notes(lang) + "</section>\n";
 }
 
-std::string render_html(std::span<const document> docs, const html_options& options) {
-  const language lang = docs.empty() ? language::ja : docs.front().lang;
-  std::string title = page_title(lang);
-  if (docs.size() == 1) title += " — " + site_title(docs.front().where, lang);
-  std::string page = std::string("<!DOCTYPE html>\n<html lang=\"") +
-                     (lang == language::ja ? "ja" : "en") +
-                     "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + html_escape(title) +
-                     "</title>\n<style>\n" + style_sheet + "</style>\n</head>\n<body>\n";
-  for (const document& doc : docs) {
-    std::optional<civil_date> today;
-    if (options.now) today = almanac::local_date(doc.zone.at(*options.now));
-    for (const auto& [first, last] : month_runs(doc)) {
-      page += month_page(doc, first, last, today);
-    }
-    if (doc.chart) page += chart_page(doc);
+namespace {
+
+// The page's head and title, each document's months and chart, the end.
+class html_writer final : public almanac_parts {
+ public:
+  explicit html_writer(const html_options& options) : options_(options) {}
+
+  void head(std::span<const document> heads, std::ostream& out) override {
+    const language lang = heads.empty() ? language::ja : heads.front().lang;
+    std::string title = page_title(lang);
+    if (heads.size() == 1) title += " — " + site_title(heads.front().where, lang);
+    out << "<!DOCTYPE html>\n<html lang=\"" << (lang == language::ja ? "ja" : "en")
+        << "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" << html_escape(title)
+        << "</title>\n<style>\n"
+        << style_sheet << "</style>\n</head>\n<body>\n";
   }
-  return page + "</body>\n</html>\n";
+
+  void part(const document& doc, std::ostream& out) override {
+    std::optional<civil_date> today;
+    if (options_.now) today = almanac::local_date(doc.zone.at(*options_.now));
+    for (const auto& [first, last] : month_runs(doc)) out << month_page(doc, first, last, today);
+    if (doc.chart) out << chart_page(doc);
+  }
+
+  void foot(std::ostream& out) override { out << "</body>\n</html>\n"; }
+
+ private:
+  html_options options_;
+};
+
+}  // namespace
+
+std::string render_html(std::span<const document> docs, const html_options& options) {
+  html_writer writer(options);
+  std::ostringstream out;
+  write_in_parts(writer, docs, out);
+  return std::move(out).str();
 }
 
-void write_almanac_html(std::span<const document> docs, const render_context& context,
-                        std::ostream& out) {
-  html_options options;
-  options.now = context.now;
-  out << render_html(docs, options);
+std::unique_ptr<almanac_parts> html_parts(const render_context& context) {
+  return std::make_unique<html_writer>(html_options{context.now});
 }
 
 }  // namespace tovalin::documents

@@ -5,13 +5,10 @@
 // fetch: inline CSS and inline SVG only.
 
 #include <optional>
-#include <ostream>
 #include <span>
 #include <string>
-#include <vector>
 
-#include "documents/document.h"
-#include "documents/render_context.h"
+#include "documents/almanac_parts.h"
 
 namespace tovalin::documents {
 
@@ -30,8 +27,8 @@ std::span<const quantity> default_printed_quantities();
 // in each document's language; the page's own in the first one's.
 std::string render_html(std::span<const document> docs, const html_options& options);
 
-// The printable page, today marked from context.now.
-void write_almanac_html(std::span<const document> docs, const render_context& context,
-                        std::ostream& out);
+// The page in parts: its head and title, each document's months and chart,
+// its end; today marked from context.now.
+std::unique_ptr<almanac_parts> html_parts(const render_context& context);
 
 }  // namespace tovalin::documents

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include "documents/calendar_events.h"
 #include "documents/conventions.h"
@@ -190,6 +191,46 @@ std::string document_events(const document& doc, std::span<const quantity> event
   return out;
 }
 
+// The calendar's head, each document's events, its end. Holidays and
+// solar terms are written once for every site.
+class ics_writer final : public almanac_parts {
+ public:
+  // events: the kinds of event; none given, the first head's columns, and
+  // no document gives no calendar at all.
+  ics_writer(std::optional<std::vector<quantity>> events, std::optional<int> alarm_minutes)
+      : events_(std::move(events)), alarm_minutes_(alarm_minutes) {}
+
+  void head(std::span<const document> heads, std::ostream& out) override {
+    if (!events_) {
+      if (heads.empty()) return;
+      events_ = heads.front().columns;
+    }
+    written_ = true;
+    const language lang = heads.empty() ? language::ja : heads.front().lang;
+    std::string name = calendar_name(lang);
+    if (heads.size() == 1) name += " — " + site_title(heads.front().where, lang);
+    out << ical_line("BEGIN:VCALENDAR") << ical_line("VERSION:2.0")
+        << ical_line(lang == language::ja ? "PRODID:-//Tovalin//Tovalin almanac//JA"
+                                          : "PRODID:-//Tovalin//Tovalin almanac//EN")
+        << ical_line("CALSCALE:GREGORIAN") << ical_line("METHOD:PUBLISH")
+        << ical_line("X-WR-CALNAME:" + ical_escape(name));
+  }
+
+  void part(const document& doc, std::ostream& out) override {
+    out << document_events(doc, *events_, all_day_written_, alarm_minutes_);
+  }
+
+  void foot(std::ostream& out) override {
+    if (written_) out << ical_line("END:VCALENDAR");
+  }
+
+ private:
+  std::optional<std::vector<quantity>> events_;
+  std::optional<int> alarm_minutes_;
+  bool written_ = false;
+  std::set<std::string> all_day_written_;
+};
+
 }  // namespace
 
 bool is_calendar_event(quantity q) {
@@ -206,27 +247,14 @@ std::span<const quantity> default_calendar_events() {
 
 std::string render_ics(std::span<const document> docs, std::span<const quantity> events,
                        std::optional<int> alarm_minutes) {
-  const language lang = docs.empty() ? language::ja : docs.front().lang;
-  std::string name = calendar_name(lang);
-  if (docs.size() == 1) name += " — " + site_title(docs.front().where, lang);
-  std::string out = ical_line("BEGIN:VCALENDAR");
-  out += ical_line("VERSION:2.0");
-  out += ical_line(lang == language::ja ? "PRODID:-//Tovalin//Tovalin almanac//JA"
-                                        : "PRODID:-//Tovalin//Tovalin almanac//EN");
-  out += ical_line("CALSCALE:GREGORIAN");
-  out += ical_line("METHOD:PUBLISH");
-  out += ical_line("X-WR-CALNAME:" + ical_escape(name));
-  std::set<std::string> all_day_written;
-  for (const document& doc : docs)
-    out += document_events(doc, events, all_day_written, alarm_minutes);
-  out += ical_line("END:VCALENDAR");
-  return out;
+  ics_writer writer(std::vector<quantity>(events.begin(), events.end()), alarm_minutes);
+  std::ostringstream out;
+  write_in_parts(writer, docs, out);
+  return std::move(out).str();
 }
 
-void write_almanac_ics(std::span<const document> docs, const render_context& context,
-                       std::ostream& out) {
-  if (docs.empty()) return;
-  out << render_ics(docs, docs.front().columns, context.alarm_minutes);
+std::unique_ptr<almanac_parts> ics_parts(const render_context& context) {
+  return std::make_unique<ics_writer>(std::nullopt, context.alarm_minutes);
 }
 
 }  // namespace tovalin::documents

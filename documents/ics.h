@@ -13,12 +13,10 @@
 // year summary's UIDs (documents/calendar_events.h).
 
 #include <optional>
-#include <ostream>
 #include <span>
 #include <string>
 
-#include "documents/document.h"
-#include "documents/render_context.h"
+#include "documents/almanac_parts.h"
 
 namespace tovalin::documents {
 
@@ -43,9 +41,8 @@ std::span<const quantity> default_calendar_events();
 std::string render_ics(std::span<const document> docs, std::span<const quantity> events,
                        std::optional<int> alarm_minutes = std::nullopt);
 
-// An iCalendar file of every site's events: the documents' columns are
-// the kinds of event.
-void write_almanac_ics(std::span<const document> docs, const render_context& context,
-                       std::ostream& out);
+// An iCalendar file of every site's events: the first head's columns are
+// the kinds of event. No document, no calendar.
+std::unique_ptr<almanac_parts> ics_parts(const render_context& context);
 
 }  // namespace tovalin::documents

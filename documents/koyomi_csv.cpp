@@ -39,8 +39,9 @@ void moon_rows(std::ostream& out, const koyomi_moon& moon, language lang) {
 
 }  // namespace
 
-void write_koyomi_csv(const calendar::koyomi_year& year, const koyomi_context& context,
+void write_koyomi_csv(const koyomi_record& koyomi, const koyomi_context& context,
                       std::ostream& out) {
+  const calendar::koyomi_year& year = koyomi.calendar;
   const language lang = context.lang;
   out << "section,date,time,name,detail\r\n";
   for (const calendar::holiday& h : year.holidays) {
@@ -65,7 +66,7 @@ void write_koyomi_csv(const calendar::koyomi_year& year, const koyomi_context& c
     row(out, "tokyo_sun", d.date, d.sunrise ? iso_jst(*d.sunrise) : "", sunrise(lang), "sunrise");
     row(out, "tokyo_sun", d.date, d.sunset ? iso_jst(*d.sunset) : "", sunset(lang), "sunset");
   }
-  if (context.moon) moon_rows(out, *context.moon, lang);
+  if (koyomi.moon) moon_rows(out, *koyomi.moon, lang);
 }
 
 }  // namespace tovalin::documents

@@ -41,17 +41,18 @@ void write_section(const koyomi_section& s, std::ostream& out) {
 
 }  // namespace
 
-void write_koyomi_html(const calendar::koyomi_year& year, const koyomi_context& context,
+void write_koyomi_html(const koyomi_record& koyomi, const koyomi_context& context,
                        std::ostream& out) {
+  const calendar::koyomi_year& year = koyomi.calendar;
   const std::string title = koyomi_title(year, context.lang);
   out << "<!DOCTYPE html>\n<html lang=\"" << (context.lang == language::ja ? "ja" : "en")
       << "\">\n<head>\n<meta charset=\"utf-8\">\n<meta name=\"generator\" content=\""
       << html_escape(context.generator) << "\">\n<title>" << html_escape(title)
       << "</title>\n<style>\n"
       << style_sheet << "</style>\n</head>\n<body>\n<h1>" << html_escape(title) << "</h1>\n";
-  for (const koyomi_section& s : koyomi_all_sections(year, context)) write_section(s, out);
+  for (const koyomi_section& s : koyomi_all_sections(koyomi, context.lang)) write_section(s, out);
   out << "<footer>\n";
-  for (const std::string& note : koyomi_all_notes(context)) {
+  for (const std::string& note : koyomi_all_notes(koyomi, context.lang)) {
     out << "<p>" << html_escape(note) << "</p>\n";
   }
   out << "</footer>\n</body>\n</html>\n";

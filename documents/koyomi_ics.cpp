@@ -29,8 +29,9 @@ void write_moon_events(const koyomi_moon& moon, language lang, std::ostream& out
 
 }  // namespace
 
-void write_koyomi_ics(const calendar::koyomi_year& year, const koyomi_context& context,
+void write_koyomi_ics(const koyomi_record& koyomi, const koyomi_context& context,
                       std::ostream& out) {
+  const calendar::koyomi_year& year = koyomi.calendar;
   const language lang = context.lang;
   const bool ja = lang == language::ja;
   out << ical_line("BEGIN:VCALENDAR") << ical_line("VERSION:2.0")
@@ -40,7 +41,7 @@ void write_koyomi_ics(const calendar::koyomi_year& year, const koyomi_context& c
       << ical_line("X-WR-TIMEZONE:Asia/Tokyo");
   for (const calendar::holiday& h : year.holidays) out << holiday_event(h, lang);
   for (const calendar::solar_term& t : year.solar_terms) out << term_event(t, lang);
-  if (context.moon) write_moon_events(*context.moon, lang, out);
+  if (koyomi.moon) write_moon_events(*koyomi.moon, lang, out);
   out << ical_line("END:VCALENDAR");
 }
 

@@ -31,7 +31,8 @@ std::string time_or_null(const std::optional<calendar::instant>& t) {
   return t ? json_string(iso_jst(*t)) : "null";
 }
 
-void metadata(std::ostream& out, const calendar::koyomi_year& year, const koyomi_context& context) {
+void metadata(std::ostream& out, const koyomi_record& koyomi, const koyomi_context& context) {
+  const calendar::koyomi_year& year = koyomi.calendar;
   out << "{\n  \"metadata\": {\"generator\": " << json_string(context.generator)
       << ", \"year\": " << year.year
       << ", \"stem_branch\": " << json_string(calendar::stem_branch_name(year.stem_branch))
@@ -41,7 +42,7 @@ void metadata(std::ostream& out, const calendar::koyomi_year& year, const koyomi
       << ", \"longitude\": " << round_trip_text(calendar::tokyo_longitude) << "}"
       << ", \"notes\": [";
   const char* separator = "";
-  for (const std::string& note : koyomi_all_notes(context)) {
+  for (const std::string& note : koyomi_all_notes(koyomi, context.lang)) {
     out << separator << json_string(note);
     separator = ", ";
   }
@@ -66,10 +67,11 @@ void moon_json(std::ostream& out, const koyomi_moon& moon) {
 
 }  // namespace
 
-void write_koyomi_json(const calendar::koyomi_year& year, const koyomi_context& context,
+void write_koyomi_json(const koyomi_record& koyomi, const koyomi_context& context,
                        std::ostream& out) {
+  const calendar::koyomi_year& year = koyomi.calendar;
   const language lang = context.lang;
-  metadata(out, year, context);
+  metadata(out, koyomi, context);
   array(out, "holidays", year.holidays, [&](const calendar::holiday& h) {
     out << "\"date\": " << json_string(iso_day(h.date))
         << ", \"name\": " << json_string(name_in(h.name, lang))
@@ -93,7 +95,7 @@ void write_koyomi_json(const calendar::koyomi_year& year, const koyomi_context& 
         << ", \"sunrise\": " << time_or_null(d.sunrise)
         << ", \"sunset\": " << time_or_null(d.sunset);
   });
-  if (context.moon) moon_json(out, *context.moon);
+  if (koyomi.moon) moon_json(out, *koyomi.moon);
   out << "\n}\n";
 }
 

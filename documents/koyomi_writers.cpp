@@ -18,20 +18,19 @@ koyomi_writer koyomi_writer_for(file_format format) {
   return write_koyomi_text;
 }
 
-std::vector<koyomi_section> koyomi_all_sections(const calendar::koyomi_year& year,
-                                                const koyomi_context& context) {
-  std::vector<koyomi_section> sections = koyomi_sections(year, context.lang);
-  if (context.moon) {
-    for (koyomi_section& s : koyomi_moon_sections(*context.moon, context.lang))
+std::vector<koyomi_section> koyomi_all_sections(const koyomi_record& koyomi, language lang) {
+  std::vector<koyomi_section> sections = koyomi_sections(koyomi.calendar, lang);
+  if (koyomi.moon) {
+    for (koyomi_section& s : koyomi_moon_sections(*koyomi.moon, lang))
       sections.push_back(std::move(s));
   }
   return sections;
 }
 
-std::vector<std::string> koyomi_all_notes(const koyomi_context& context) {
-  std::vector<std::string> notes = koyomi_notes(context.lang);
-  if (context.moon) {
-    for (std::string& n : koyomi_moon_notes(context.lang)) notes.push_back(std::move(n));
+std::vector<std::string> koyomi_all_notes(const koyomi_record& koyomi, language lang) {
+  std::vector<std::string> notes = koyomi_notes(lang);
+  if (koyomi.moon) {
+    for (std::string& n : koyomi_moon_notes(lang)) notes.push_back(std::move(n));
   }
   return notes;
 }

@@ -43,16 +43,25 @@ void write_almanac_text(const document& doc, std::ostream& out) {
   out << aligned_columns(table, right);
 }
 
+// Each site's header and table, a blank line between sites.
+class text_writer final : public almanac_parts {
+ public:
+  void head(std::span<const document> /*heads*/, std::ostream& /*out*/) override {}
+  void part(const document& doc, std::ostream& out) override {
+    if (!first_) out << '\n';
+    first_ = false;
+    write_almanac_text(doc, out);
+  }
+  void foot(std::ostream& /*out*/) override {}
+
+ private:
+  bool first_ = true;
+};
+
 }  // namespace
 
-void write_almanac_text(std::span<const document> docs, const render_context& /*context*/,
-                        std::ostream& out) {
-  const char* separator = "";
-  for (const document& doc : docs) {
-    out << separator;
-    write_almanac_text(doc, out);
-    separator = "\n";
-  }
+std::unique_ptr<almanac_parts> text_parts(const render_context& /*context*/) {
+  return std::make_unique<text_writer>();
 }
 
 }  // namespace tovalin::documents

@@ -6,19 +6,14 @@
 // sites file keeps them, with a full stop. CSV, JSON, ICS and HTML, written
 // for programs, always use a full stop.
 
-#include <ostream>
-#include <span>
-
-#include "documents/document.h"
-#include "documents/render_context.h"
+#include "documents/almanac_parts.h"
 
 namespace tovalin::documents {
 
-// A header with the site, its coordinates, the zone, the conventions and
-// the definitions of the columns, then one row per day with columns lined
-// up by display width (within 120 columns by default); the sites one after
-// another, a blank line between them.
-void write_almanac_text(std::span<const document> docs, const render_context& context,
-                        std::ostream& out);
+// A part: a header with the site, its coordinates, the zone, the
+// conventions and the definitions of the columns, then one row per day with
+// columns lined up by display width (within 120 columns by default). The
+// sites one after another, a blank line between them; no head or foot.
+std::unique_ptr<almanac_parts> text_parts(const render_context& context);
 
 }  // namespace tovalin::documents

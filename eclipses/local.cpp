@@ -64,6 +64,7 @@ local_solar local_circumstances(const solar_eclipse& e, const site& s) {
   l.magnitude =
       central_here ? m.moon_umbral / m.sun : (m.sun + m.moon - m.separation) / (2 * m.sun);
   l.obscuration = obscuration(m.separation, m.sun, m.moon);
+  l.diameter_fraction = (m.sun + m.moon - m.separation) / (2 * m.sun);
   const auto outer = [&](double t) {
     const discs d = at(t);
     return d.separation - (d.sun + d.moon);
@@ -77,11 +78,17 @@ local_solar local_circumstances(const solar_eclipse& e, const site& s) {
     };
     l.c2 = contact_at(track, zero_instant(inner, l.c1.jd_tt, tmax), s);
     l.c3 = contact_at(track, zero_instant(inner, tmax, l.c4.jd_tt), s);
+    l.duration_s = (l.c3.jd_tt - l.c2.jd_tt) * 86400;
   }
   l.visible = false;
   for (const local_contact* c : {&l.c1, &l.c2, &l.maximum, &l.c3, &l.c4})
     if (c->occurs() && c->place.altitude > 0) l.visible = true;
   return l;
+}
+
+double central_duration_s(const solar_eclipse& e) {
+  if (e.type == solar_type::partial) return no_contact;
+  return local_circumstances(e, {e.latitude, e.longitude, 0}).duration_s;
 }
 
 local_lunar local_circumstances(const lunar_eclipse& e, const site& s) {

@@ -28,11 +28,24 @@ struct local_solar {
   // eclipse is total or annular the moon's apparent diameter over the sun's.
   double magnitude;
   double obscuration;  // the fraction of the sun's disc covered, [0, 1]
+  // At maximum, the part of the sun's diameter along the line of centres
+  // that the moon covers, (r_sun + r_moon - separation) / (2 r_sun), also
+  // while the eclipse is total or annular (above 1 in totality): the
+  // magnitude the national observatory of Japan tabulates (食分).
+  double diameter_fraction;
+  // Seconds from C2 to C3 (totality or annularity), NaN where the eclipse
+  // is partial at the site.
+  double duration_s = no_contact;
 };
 
 // The eclipse's circumstances at the site, searched within 0.3 days of
 // greatest eclipse.
 local_solar local_circumstances(const solar_eclipse& e, const site& s);
+
+// Seconds of totality or annularity at the place of greatest eclipse (on
+// the central line where the axis meets the Earth); NaN for an eclipse
+// that is partial there.
+double central_duration_s(const solar_eclipse& e);
 
 struct local_lunar {
   bool visible;  // the moon above the horizon at some contact

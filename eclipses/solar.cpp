@@ -83,6 +83,11 @@ void classify_central(const sun_and_moon& b, const axis& a, solar_eclipse& e) {
   e.latitude = place.latitude;
   e.longitude = place.longitude;
   e.magnitude = diameter_ratio(b, p);
+  const vec3 sun = minus(b.sun_km, p);
+  const vec3 moon = minus(b.moon_km, p);
+  const double rs = std::asin(sun_radius_km / norm(sun));
+  const double rm = std::asin(moon_radius_km / norm(moon));
+  e.diameter_fraction = (rs + rm - angle_between(sun, moon)) / (2 * rs);
   const bool total_here = cone_radii(b, beyond_moon(b, p)).umbra > 0;
   // The path's ends lie on the limb, about the fundamental plane's distance.
   const bool total_at_ends = cone_radii(b, beyond_moon(b, {0, 0, 0})).umbra > 0;
@@ -143,6 +148,7 @@ bool solar_eclipse_near(double jd_tt, solar_eclipse& e) {
   e.latitude = place.latitude;
   e.longitude = place.longitude;
   e.magnitude = (there.penumbra - from_axis) / (there.penumbra - there.umbra);
+  e.diameter_fraction = e.magnitude;
   // An umbra or antumbra that grazes the Earth without its axis doing so.
   e.type = from_axis >= std::abs(there.umbra) ? solar_type::partial
            : there.umbra > 0                  ? solar_type::total

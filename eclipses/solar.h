@@ -31,6 +31,10 @@ struct solar_eclipse {
   // Central eclipses: the moon's apparent diameter over the sun's at that
   // place. Others: the fraction of the sun's diameter covered there, (0, 1).
   double magnitude;
+  // At that place and instant, the part of the sun's diameter along the
+  // line of centres that the moon covers, also in totality or annularity
+  // (local.h); for an eclipse whose axis misses the Earth, the magnitude.
+  double diameter_fraction;
   // The axis's least distance from the Earth's centre in equatorial radii,
   // positive when it passes north of the centre; [-1.6, 1.6].
   double gamma;

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "almanac/calendar.h"
 #include "documents/figure_text.h"
 #include "gui/almanac_table.h"
 #include "gui/eclipse_view.h"
@@ -171,6 +172,38 @@ void almanac_window::show_chart_if_shown() {
   if (tabs_->currentWidget() == chart_) chart_->set_chart(view_.chart());
   if (tabs_->currentWidget() == koyomi_) koyomi_->set_koyomi(view_.koyomi());
   if (tabs_->currentWidget() == eclipses_) eclipses_->set_eclipses(view_.eclipses());
+}
+
+void almanac_window::show_seen_eclipse(const std::optional<documents::eclipse_entry>& e,
+                                       bool forward) {
+  if (!e) {
+    status_->setText(forward
+                         ? QStringLiteral("この先 2100年2月までに、この地点で見える食はありません")
+                         : QStringLiteral("これより前に、この地点で見える食はありません"));
+    show_chart_if_shown();
+    return;
+  }
+  const civil_date date = almanac::local_date(e->greatest);
+  view_.show_month({date.year, date.month});
+  refresh();
+  const std::vector<almanac_eclipse>& listed = eclipses_->eclipses().eclipses;
+  for (std::size_t i = 0; i < listed.size(); ++i)
+    if (almanac::unix_ms_of(listed[i].entry.greatest) == almanac::unix_ms_of(e->greatest))
+      eclipses_->choose(static_cast<int>(i));
+}
+
+void almanac_window::step_seen_eclipse(bool forward) {
+  const int index = eclipses_->chosen();
+  const std::vector<almanac_eclipse>& listed = eclipses_->eclipses().eclipses;
+  civil_date from = view_.today();
+  if (index >= 0 && index < static_cast<int>(listed.size()))
+    from = almanac::local_date(listed[static_cast<std::size_t>(index)].entry.greatest);
+  if (forward) {
+    show_seen_eclipse(next_seen_eclipse(view_.site(), view_.zone(), almanac::add_days(from, 1)),
+                      true);
+  } else {
+    show_seen_eclipse(previous_seen_eclipse(view_.site(), view_.zone(), from), false);
+  }
 }
 
 void almanac_window::show_heading() {

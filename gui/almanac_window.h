@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,10 @@ class almanac_window : public QWidget {
   void fit_to_screen();
 
   void show_chart_if_shown();
+  // Shows the eclipse's year in the 日食・月食 tab with it chosen; the
+  // status line says so when there is none.
+  void show_seen_eclipse(const std::optional<documents::eclipse_entry>& e, bool forward);
+  void step_seen_eclipse(bool forward);
   void show_heading();
   void sync_choices();
   void refresh_today();
@@ -147,6 +152,7 @@ class almanac_window : public QWidget {
   year_chart_view* chart_ = nullptr;
   koyomi_view* koyomi_ = nullptr;
   eclipse_view* eclipses_ = nullptr;  // its files and printouts are its PDF
+  bool eclipses_opened_ = false;      // the tab has opened on the next one seen
   QLabel* status_ = nullptr;
   QTimer* today_timer_ = nullptr;
   QString folder_;  // where the last file went

@@ -216,8 +216,15 @@ QWidget* almanac_window::build_tabs() {
   eclipses_ = new eclipse_view(tabs_);
   eclipses_->setAccessibleName(QStringLiteral("日食・月食"));
   tabs_->addTab(eclipses_, QStringLiteral("日食・月食(&C)"));
+  eclipses_->on_step = [this](bool forward) { step_seen_eclipse(forward); };
   connect(tabs_, &QTabWidget::currentChanged, this, [this] {
     show_heading();
+    // The first time: the next eclipse seen from the site, not penumbral.
+    if (tabs_->currentWidget() == eclipses_ && !eclipses_opened_) {
+      eclipses_opened_ = true;
+      show_seen_eclipse(next_seen_eclipse(view_.site(), view_.zone(), view_.today()), true);
+      return;
+    }
     show_chart_if_shown();
   });
   return tabs_;

@@ -5,7 +5,10 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPolygonF>
+#include <QPushButton>
+#include <QRadialGradient>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +18,6 @@ namespace tovalin::gui {
 
 namespace {
 
-const QColor sky_fill(0xdc, 0xe8, 0xf6);
 const QColor sun_fill(0xf6, 0xc4, 0x45);
 const QColor sun_edge(0xb0, 0x7d, 0x12);
 const QColor moon_fill(0x2b, 0x30, 0x40);
@@ -37,19 +39,43 @@ struct picture_scale {
   }
 };
 
-void paint_solar(QPainter& p, const QRectF& square, const picture_scale& s,
-                 const documents::eclipse_picture& picture) {
-  p.fillRect(square, sky_fill);
+QColor colour_of(const std::string& hex) {
+  return QColor(QString::fromStdString(hex));
+}
+
+QPolygonF polygon_of(const picture_scale& s, const std::vector<std::array<double, 2>>& points) {
+  QPolygonF polygon;
+  for (const auto& q : points) polygon << s.at(q[0], q[1]);
+  return polygon;
+}
+
+void paint_solar(QPainter& p, const picture_scale& s, const documents::eclipse_picture& picture) {
+  if (picture.corona) {
+    // The corona: a glow fading out to about two and a half radii.
+    const documents::picture_circle& sun = picture.discs.front();
+    QRadialGradient glow(s.at(sun.x, sun.y), 2.5 * sun.radius * s.per_unit);
+    glow.setColorAt(0.4, QColor(0xff, 0xfb, 0xe8, 240));
+    glow.setColorAt(1, QColor(0xff, 0xfb, 0xe8, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(s.at(sun.x, sun.y), 2.5 * sun.radius * s.per_unit, 2.5 * sun.radius * s.per_unit);
+  }
   p.setPen(QPen(sun_edge, 1));
   p.setBrush(sun_fill);
   p.drawEllipse(s.box(picture.discs.front()));
   p.setPen(Qt::NoPen);
-  p.setBrush(moon_fill);
+  p.setBrush(picture.corona ? QColor(0x05, 0x06, 0x0a) : moon_fill);
   for (std::size_t i = 1; i < picture.discs.size(); ++i) p.drawEllipse(s.box(picture.discs[i]));
+  // The moon's outline at each contact.
+  p.setBrush(Qt::NoBrush);
+  for (const documents::picture_circle& c : picture.path) {
+    p.setPen(QPen(colour_of(documents::label_colour(picture.sky)), 0.8,
+                  c.visible ? Qt::SolidLine : Qt::DotLine));
+    p.drawEllipse(s.box(c));
+  }
 }
 
-void paint_lunar(QPainter& p, const picture_scale& s, const documents::eclipse_picture& picture,
-                 double line) {
+void paint_lunar(QPainter& p, const picture_scale& s, const documents::eclipse_picture& picture) {
   p.setPen(QPen(hidden_ink, 0.8));
   p.setBrush(penumbra_fill);
   p.drawEllipse(s.box(picture.discs[0]));
@@ -59,29 +85,41 @@ void paint_lunar(QPainter& p, const picture_scale& s, const documents::eclipse_p
   for (const documents::picture_circle& c : picture.path) track << s.at(c.x, c.y);
   p.setPen(QPen(path_ink, 0.8, Qt::DashLine));
   p.drawPolyline(track);
-  // Labels on alternate sides of the path, across it, clear of their disc.
-  QPointF across(0, -1);
-  if (track.size() > 1) {
-    const QPointF along = track.last() - track.first();
-    const double length = std::hypot(along.x(), along.y());
-    if (length > 0) across = QPointF(along.y(), -along.x()) / length;
-  }
   for (const documents::picture_circle& c : picture.path) {
     p.setPen(QPen(c.visible ? path_ink : hidden_ink, c.visible ? 1.2 : 0.8,
                   c.visible ? Qt::SolidLine : Qt::DotLine));
-    p.setBrush(QColor(255, 236, 170, c.visible ? 150 : 40));
+    QColor shade = colour_of(documents::shadowed_moon_colour(c.darkness));
+    shade.setAlpha(c.visible ? 220 : 90);
+    p.setBrush(shade);
     p.drawEllipse(s.box(c));
   }
-  // Over every disc, since the discs overlap.
-  double side = 1;
-  for (const documents::picture_circle& c : picture.path) {
-    const QRectF box = s.box(c);
-    const QPointF centre = box.center() + across * side * (box.width() / 2 + line * 0.7);
-    p.setPen(c.visible ? path_ink : hidden_ink);
-    p.drawText(QRectF(centre - QPointF(line * 2, line / 2), QSizeF(line * 4, line)),
-               Qt::AlignCenter, text_of(c.label));
-    side = -side;
+}
+
+// The ground under the horizon, before the bodies: a body under it
+// stands on the ground's colour.
+void paint_ground(QPainter& p, const picture_scale& s, const documents::eclipse_picture& picture) {
+  if (picture.ground.empty()) return;
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour_of(documents::ground_colour));
+  p.drawPolygon(polygon_of(s, picture.ground));
+}
+
+// The horizon's line and the labels in their boxes, over everything.
+void paint_horizon_and_labels(QPainter& p, const picture_scale& s,
+                              const documents::eclipse_picture& picture, const QFont& font) {
+  if (picture.horizon.size() == 2) {
+    p.setPen(QPen(QColor(0xc9, 0xb2, 0x7a), 1.2));
+    p.drawPolyline(polygon_of(s, picture.horizon));
   }
+  p.setPen(colour_of(documents::label_colour(picture.sky)));
+  for (const documents::picture_label& l : picture.labels) {
+    const QRectF box(s.at(l.x, l.y), QSizeF(l.width, l.height) * s.per_unit);
+    QFont small = font;
+    small.setPixelSize(std::max(1, int(box.height() * 0.8)));
+    p.setFont(small);
+    p.drawText(box, Qt::AlignCenter, text_of(l.text));
+  }
+  p.setFont(font);
 }
 
 }  // namespace
@@ -110,11 +148,14 @@ void paint_eclipse_picture(QPainter& p, const QRectF& area,
   const picture_scale s{square.center(), side / (2 * picture.extent)};
   p.save();
   p.setClipRect(square);
+  p.fillRect(square, colour_of(documents::sky_colour(picture.sky)));
+  paint_ground(p, s, picture);
   if (picture.solar) {
-    paint_solar(p, square, s, picture);
+    paint_solar(p, s, picture);
   } else {
-    paint_lunar(p, s, picture, line);
+    paint_lunar(p, s, picture);
   }
+  paint_horizon_and_labels(p, s, picture, font);
   p.restore();
   p.setPen(QPen(ink, 0.6));
   p.setBrush(Qt::NoBrush);
@@ -176,7 +217,29 @@ eclipse_view::eclipse_view(QWidget* parent) : QWidget(parent) {
   list_->verticalHeader()->hide();
   list_->horizontalHeader()->setHighlightSections(false);
   picture_ = new eclipse_picture_view(this);
-  layout->addWidget(list_, 0);
+  // The list under two buttons that step through the eclipses seen.
+  auto* left = new QWidget(this);
+  auto* column = new QVBoxLayout(left);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* steps = new QHBoxLayout();
+  const struct {
+    const char* text;
+    const char* name;
+    bool forward;
+  } buttons[] = {{"◀ 前の見える食(&B)", "EclipsePrevious", false},
+                 {"次の見える食 ▶(&N)", "EclipseNext", true}};
+  for (const auto& b : buttons) {
+    auto* button = new QPushButton(QString::fromUtf8(b.text), left);
+    button->setObjectName(QString::fromUtf8(b.name));
+    const bool forward = b.forward;
+    connect(button, &QPushButton::clicked, this, [this, forward] {
+      if (on_step) on_step(forward);
+    });
+    steps->addWidget(button);
+  }
+  column->addLayout(steps);
+  column->addWidget(list_, 1);
+  layout->addWidget(left, 0);
   layout->addWidget(picture_, 1);
   connect(list_, &QTableWidget::itemSelectionChanged, this, [this] { show_chosen(); });
 }

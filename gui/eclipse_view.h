@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QRectF>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "app/almanac_eclipses.h"
@@ -51,6 +52,10 @@ class eclipse_view : public QWidget {
   // The chosen eclipse's index, or -1 for an empty list.
   int chosen() const;
   void choose(int index);
+  // Called by the buttons 前の見える食 and 次の見える食 with forward false
+  // and true: the window moves to the previous or next eclipse the site
+  // sees (almanac_window).
+  std::function<void(bool forward)> on_step;
 
  private:
   void show_chosen();

@@ -1,5 +1,6 @@
 #include "text/date_text.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,6 +17,50 @@ std::string year_month_day_ja(int year, int month, int day) {
 std::string hh_mm(int hour, int minute) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d:%02d", hour, minute);
+  return text;
+}
+
+std::string hh_mm_ss(int hour, int minute, int second) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", hour, minute, second);
+  return text;
+}
+
+namespace {
+
+// Hours, minutes and seconds of a span rounded to the second; false for a
+// negative, NaN or absurd span.
+bool split_span(double seconds, long& h, long& m, long& s) {
+  if (!(seconds >= 0 && seconds < 1e9)) return false;
+  const long whole = std::lround(seconds);
+  h = whole / 3600;
+  m = whole / 60 % 60;
+  s = whole % 60;
+  return true;
+}
+
+}  // namespace
+
+std::string duration_ja(double seconds) {
+  long h = 0, m = 0, s = 0;
+  if (!split_span(seconds, h, m, s)) return "";
+  std::string out;
+  if (h > 0) out += std::to_string(h) + "時間";
+  if (h > 0 || m > 0) out += std::to_string(m) + "分";
+  return out + std::to_string(s) + "秒";
+}
+
+std::string duration_en(double seconds) {
+  long h = 0, m = 0, s = 0;
+  if (!split_span(seconds, h, m, s)) return "";
+  char text[48];
+  if (h > 0) {
+    std::snprintf(text, sizeof text, "%ldh%02ldm%02lds", h, m, s);
+  } else if (m > 0) {
+    std::snprintf(text, sizeof text, "%ldm%02lds", m, s);
+  } else {
+    std::snprintf(text, sizeof text, "%lds", s);
+  }
   return text;
 }
 

@@ -20,6 +20,14 @@ std::string year_month_day_ja(int year, int month, int day);
 // "07:05": hour 0..23 and minute 0..59, two digits each.
 std::string hh_mm(int hour, int minute);
 
+// "07:34:31": hour 0..23, minute and second 0..59, two digits each.
+std::string hh_mm_ss(int hour, int minute, int second);
+
+// A span of time rounded to the second: "2分12秒", "58秒", "1時間2分3秒";
+// and "2m12s", "58s", "1h02m03s". Negative or NaN spans give "".
+std::string duration_ja(double seconds);
+std::string duration_en(double seconds);
+
 // "2026-03-20": year 0..9999 as four digits, month and day as two.
 std::string iso_date(civil_date date);
 

@@ -5,8 +5,10 @@
 #include <unistr.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace tovalin {
@@ -31,20 +33,39 @@ bool same_name(std::string_view a, std::string_view b) {
          });
 }
 
-std::size_t name_distance(std::string_view a, std::string_view b) {
-  std::vector<std::size_t> row(b.size() + 1);
+namespace {
+
+// Levenshtein distance with one row of b.size() + 1 counts; `same` tells
+// two bytes equal.
+template <class Same>
+std::size_t levenshtein(std::string_view a, std::string_view b, std::span<std::size_t> row,
+                        Same same) {
   for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
   for (std::size_t i = 1; i <= a.size(); ++i) {
     std::size_t diagonal = row[0];
     row[0] = i;
     for (std::size_t j = 1; j <= b.size(); ++j) {
       const std::size_t above = row[j];
-      const std::size_t replace = diagonal + (fold_ascii(a[i - 1]) == fold_ascii(b[j - 1]) ? 0 : 1);
-      row[j] = std::min({above + 1, row[j - 1] + 1, replace});
+      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (same(a[i - 1], b[j - 1]) ? 0 : 1)});
       diagonal = above;
     }
   }
   return row[b.size()];
+}
+
+}  // namespace
+
+std::size_t name_distance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  return levenshtein(a, b, row, [](char x, char y) { return fold_ascii(x) == fold_ascii(y); });
+}
+
+std::size_t folded_name_distance(std::string_view a, std::string_view b) {
+  const auto same = [](char x, char y) { return x == y; };
+  std::array<std::size_t, 128> small{};
+  if (b.size() < small.size()) return levenshtein(a, b, small, same);
+  std::vector<std::size_t> row(b.size() + 1);
+  return levenshtein(a, b, row, same);
 }
 
 namespace {

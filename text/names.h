@@ -24,6 +24,10 @@ bool same_name(std::string_view a, std::string_view b);
 // Levenshtein distance between two names after the same folding: the
 // bytes inserted, deleted or replaced to turn a into b. For "did you mean".
 std::size_t name_distance(std::string_view a, std::string_view b);
+// The same for names already folded, compared byte for byte and, under 128
+// bytes, without allocating: for a search that folds once and compares
+// many times (the tz database's names).
+std::size_t folded_name_distance(std::string_view a, std::string_view b);
 
 // Unicode White_Space at both ends of UTF-8 text: ASCII blanks, line breaks,
 // U+00A0, U+3000 (the ideographic space an input method types) and the other

@@ -4,7 +4,6 @@
 #include <date/tz.h>
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -100,25 +99,6 @@ const zone_catalogue& catalogue() {
   return c;
 }
 
-// Levenshtein distance of two folded names, one row on the stack: the
-// search runs it twice per zone, and name_distance's allocation and
-// folding would double its cost.
-std::size_t distance(std::string_view a, std::string_view b) {
-  std::array<std::size_t, 128> row{};
-  if (b.size() >= row.size()) return name_distance(a, b);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t above = row[j];
-      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = above;
-    }
-  }
-  return row[b.size()];
-}
-
 struct candidate {
   std::size_t best;   // distance to the whole name or to its last part
   std::size_t whole;  // distance to the whole name: breaks ties
@@ -147,8 +127,8 @@ std::vector<std::string> nearest_zone_names(std::string_view name, std::size_t c
   for (std::size_t i = 0; i < c.zones.size(); ++i) {
     const std::string_view known = c.folded[i];
     const std::string_view last = known.substr(known.rfind('/') + 1);
-    const std::size_t whole = distance(wanted, known);
-    candidates.push_back({std::min(whole, distance(wanted, last)), whole, &c.zones[i]});
+    const std::size_t whole = folded_name_distance(wanted, known);
+    candidates.push_back({std::min(whole, folded_name_distance(wanted, last)), whole, &c.zones[i]});
   }
   const std::size_t n = std::min(count, candidates.size());
   std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(n),

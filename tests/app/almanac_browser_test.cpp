@@ -12,6 +12,7 @@
 #include "almanac/calendar.h"
 #include "cli/session.h"
 #include "documents/figure_text.h"
+#include "documents/svg.h"
 #include "support/cli_runner.h"
 #include "support/temp_dir.h"
 #include "text/bearing.h"
@@ -270,6 +271,18 @@ TEST_F(AlmanacView, PrintedYearsAndTheChartKeepToTheModelsRange) {
   view.show_month({2026, 3});
   ASSERT_TRUE(view.chart().today_x.has_value());  // now: 10 March 21:00
   EXPECT_NEAR(*view.chart().today_x, 31 + 28 + 9 + (21 * 3600 + 5) / 86400.0, 1e-6);
+}
+
+// The window's chart is the printed year's, made by the same document: the
+// page's chart drawn from the window's figures is the page's own.
+TEST_F(AlmanacView, TheYearChartIsThePrintedYears) {
+  almanac_browser view = make();
+  view.show_month({2026, 5});
+  const std::string page = view.file_bytes(documents::file_format::html, almanac_span::year);
+  const almanac_chart& chart = view.chart();
+  EXPECT_NE(
+      page.find(documents::year_chart_svg(chart.chart, chart.latitude, documents::language::ja)),
+      std::string::npos);
 }
 
 TEST_F(AlmanacView, SitesComeWithTheCoordinatesAndZoneTheWindowReads) {

@@ -69,6 +69,26 @@ TEST(almanac_eclipses, partial_years_at_the_models_ends_keep_within_its_range) {
   }
 }
 
+// From Tokyo after 2026-03-10 the next eclipse seen that is not penumbral
+// is the partial lunar eclipse of 2028-07-07 (the 2026-08-28 one is in the
+// afternoon, the 2027 lunar ones penumbral); the one before 2028-07-07 is
+// the total lunar eclipse of 2026-03-03. Within a month of 2026-02-20 the
+// tray names it.
+TEST(almanac_eclipses, finds_the_next_and_previous_eclipses_seen_from_the_site) {
+  const almanac::time_zone japan(almanac::default_zone_name);
+  const auto next = next_seen_eclipse(tokyo, japan, {2026, 3, 10});
+  ASSERT_TRUE(next.has_value());
+  EXPECT_EQ(almanac::local_date(next->greatest), (civil_date{2028, 7, 7}));
+  EXPECT_EQ(next->type, "partial");
+  const auto previous = previous_seen_eclipse(tokyo, japan, {2028, 7, 7});
+  ASSERT_TRUE(previous.has_value());
+  EXPECT_EQ(almanac::local_date(previous->greatest), (civil_date{2026, 3, 3}));
+  EXPECT_EQ(eclipse_soon_text(tokyo, japan, {2026, 2, 20}), "日食・月食 3月3日（火）皆既月食");
+  EXPECT_EQ(eclipse_soon_text(tokyo, japan, {2026, 1, 20}), "");
+  EXPECT_FALSE(next_seen_eclipse(tokyo, japan, {2100, 2, 20}).has_value());
+  EXPECT_FALSE(previous_seen_eclipse(tokyo, japan, {1900, 3, 2}).has_value());
+}
+
 TEST(almanac_eclipses, marks_the_eclipse_days_of_the_month) {
   almanac_browser view({{tokyo, ""}}, 0, {},
                        [] { return encode_date_time(2026, 3, 10, 12, 0, 0); });

@@ -1,7 +1,8 @@
 // --all-sites written one site at a time gives exactly the bytes of the
-// format's writer given every document at once: the framing (CSV's header,
-// JSON's metadata of every site, iCalendar's holidays written once, the
-// page's title) is taken apart and put together right.
+// format's writer given every document at once, its head written from the
+// documents without their days (JSON's with the one day that decides its
+// conventions): CSV's header, JSON's metadata of every site, iCalendar's
+// holidays written once, the page's title.
 
 #include "cli/almanac_stream.h"
 
@@ -32,14 +33,27 @@ const char* const three_sites =
     "[London]\nIDO=51.5\nKEIDO=-0.12\nTZ=Europe/London\n"
     "[Sapporo]\nIDO=43.06\nKEIDO=141.35\n";
 
+// The document with no day, or for a head that reads days the one that
+// decides its conventions: one showing a repeated hour, if any.
+documents::document head_of(const documents::document& doc, bool with_days) {
+  documents::document head{doc.where, doc.zone, doc.dates, doc.columns, doc.lang, {}, {}};
+  if (!with_days) return head;
+  for (const almanac::day_record& day : doc.days) {
+    head.days = {day};
+    if (documents::shows_repeated_hour(head)) return head;
+  }
+  head.days.clear();
+  return head;
+}
+
 std::string streamed(const cli::options& o, const std::vector<documents::document>& docs,
                      const documents::render_context& context) {
   std::string out;
-  cli::almanac_stream stream(o.format, context, docs.size(),
-                             [&out](std::string_view part) { out += part; });
-  if (stream.needs_preview()) {
-    for (const documents::document& doc : docs) stream.preview(doc);
-  }
+  cli::almanac_stream stream(o.format, context, [&out](std::string_view part) { out += part; });
+  std::vector<documents::document> heads;
+  for (const documents::document& doc : docs)
+    heads.push_back(head_of(doc, stream.head_reads_days()));
+  stream.begin(heads);
   for (const documents::document& doc : docs) stream.add(doc);
   stream.finish();
   return out;

@@ -76,10 +76,22 @@ TEST(KoyomiCommand, EclipsesAndFullMoonsOf2026) {
   EXPECT_EQ(json.out.find(R"("local": {"visible": false)", august),
             json.out.find("\"local\": ", august));
   EXPECT_NE(json.out.find(R"("nearest": {"time": "2026-12-24T10:28:)"), std::string::npos);
+  // Seen from Japan (the national almanac's notes): the lunar eclipse of
+  // March 3rd everywhere; the solar eclipses of February 17th and August
+  // 12th-13th and the partial lunar eclipse of August 28th (afternoon in
+  // Japan) nowhere.
+  EXPECT_EQ(
+      count_of(json.out, R"("japan": {"visible": true, "regions": ["北海道", "本州", "四国", )"
+                         R"("九州", "沖縄"]})"),
+      1)
+      << json.out;
+  EXPECT_EQ(count_of(json.out, R"("japan": {"visible": false, "regions": []})"), 3) << json.out;
   const testing::tool_result text = run_tool({"koyomi", "--year", "2026"});
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_LT(text.out.find("東京の日出入"), text.out.find("日食・月食"));
   EXPECT_LT(text.out.find("日食・月食"), text.out.find("最も近い満月"));
+  EXPECT_NE(text.out.find("見える（北海道・本州・四国・九州・沖縄）"), std::string::npos)
+      << text.out;
 }
 
 TEST(KoyomiCommand, TextFollowsTheAlmanacsOrderInEitherLanguage) {

@@ -19,6 +19,8 @@ import subprocess
 import sys
 import tempfile
 
+from check_links import markdown_files  # the same files, found the same way
+
 
 def code_blocks(lines):
     """Yields the lines of each code block, indentation or fences removed."""
@@ -50,16 +52,6 @@ def examples(path):
     for block in code_blocks(lines):
         if block and block[0].startswith("$ tovalin-cli"):
             yield block[0][2:], "".join(l + "\n" for l in block[1:])
-
-
-def markdown_files(paths):
-    for path in paths:
-        if os.path.isdir(path):
-            for name in sorted(os.listdir(path)):
-                if name.endswith(".md"):
-                    yield os.path.join(path, name)
-        else:
-            yield path
 
 
 def main(argv):

@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "gui/almanac_window.h"
 #include "gui/eclipse_view.h"
@@ -60,18 +62,32 @@ int pixels_near(const QImage& image, QColor colour) {
 const QColor sun_fill(0xf6, 0xc4, 0x45);
 const QColor moon_fill(0x2b, 0x30, 0x40);
 const QColor umbra_fill(0x6b, 0x6f, 0x80);
+const QColor day_sky(0xcf, 0xe3, 0xf7);
 
 TEST_F(eclipse_tab_test, TabListsTheYearsEclipsesAndPaintsTheChosenOne) {
   auto* view = child<eclipse_view>("EclipseView");
   auto* list = child<QTableWidget>("EclipseList");
   EXPECT_EQ(list->rowCount(), 0);  // computed when the tab is first shown
   child<QTabWidget>("AlmanacTabs")->setCurrentWidget(view);
+  // It opens on the next eclipse Tokyo sees that is not penumbral: the
+  // partial lunar eclipse of 2028-07-07; the button before it steps back
+  // to 2026-03-03, the one after to the total lunar eclipse of 2029-01-01.
+  ASSERT_GE(view->chosen(), 0);
+  EXPECT_NE(view->eclipses().title.find("2028年"), std::string::npos);
+  EXPECT_EQ(list->item(view->chosen(), 0)->text().left(4), QString::fromUtf8("7月7日"));
+  child<QPushButton>("EclipseNext")->click();
+  EXPECT_NE(view->eclipses().title.find("2029年"), std::string::npos);
+  EXPECT_EQ(list->item(view->chosen(), 1)->text(), QString::fromUtf8("皆既月食"));
+  child<QPushButton>("EclipsePrevious")->click();
+  child<QPushButton>("EclipsePrevious")->click();
+  EXPECT_NE(view->eclipses().title.find("2026年"), std::string::npos);
+  EXPECT_EQ(list->item(view->chosen(), 0)->text().left(4), QString::fromUtf8("3月3日"));
   ASSERT_EQ(list->rowCount(), 4);
   const char* kinds[] = {"金環日食", "皆既月食", "皆既日食", "部分月食"};
   for (int row = 0; row < 4; ++row)
     EXPECT_EQ(list->item(row, 1)->text(), QString::fromUtf8(kinds[row]));
   EXPECT_EQ(list->item(1, 5)->text(), QStringLiteral("見える"));
-  EXPECT_EQ(view->chosen(), 0);
+  EXPECT_EQ(view->chosen(), 1);
 
   auto* picture = child<eclipse_picture_view>("EclipsePicture");
   picture->resize(560, 420);
@@ -79,14 +95,19 @@ TEST_F(eclipse_tab_test, TabListsTheYearsEclipsesAndPaintsTheChosenOne) {
     int row;
     QColor shows;
     QColor lacks;
-  } cases[] = {{0, sun_fill, moon_fill},     // missing Tokyo: the sun alone
-               {1, umbra_fill, sun_fill},    // the shadow
-               {2, moon_fill, umbra_fill}};  // under the horizon, drawn all the same
+  } cases[] = {{0, sun_fill, moon_fill},   // missing Tokyo: the sun alone
+               {1, umbra_fill, sun_fill},  // the shadow
+               // Under the horizon, drawn all the same but never on a day sky.
+               {2, moon_fill, day_sky}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     view->choose(c.row);
     EXPECT_TRUE(picture->accessibleName().contains(QString::fromUtf8(kinds[c.row])));
-    const QImage image = picture->grab().toImage();
+    // The drawing under its title, without the lines below it (their
+    // glyphs' greys would count as the umbra's shade).
+    const QImage whole = picture->grab().toImage();
+    const QImage image =
+        whole.copy(0, 0, whole.width(), std::min(whole.height(), whole.width() * 85 / 100));
     const int shows = pixels_near(image, c.shows);
     EXPECT_GT(shows, 1000);
     // Only the odd pixel of an edge or a glyph comes near the other shade.

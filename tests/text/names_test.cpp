@@ -139,5 +139,27 @@ TEST(CsvField, NeutralisesFormulaTextButKeepsNumbers) {
   EXPECT_EQ(csv_field(std::string("A\0B", 3)), "AB");  // NUL ends a string for many readers
 }
 
+// Edit distances for "did you mean": case folded by name_distance, and the
+// same count from folded_name_distance on folded names, short (counted on
+// the stack) and long.
+TEST(Names, DistancesCountTheBytesToChange) {
+  const std::string long_a(140, 'a');
+  const std::string long_b = long_a.substr(0, 137) + "bcd";
+  const struct {
+    std::string a, b;
+    std::size_t distance;
+  } cases[] = {
+      {"Asia/Tokyo", "asia/tokyo", 0}, {"Tokio", "tokyo", 1}, {"", "abc", 3},
+      {"kitten", "sitting", 3},        {long_a, long_b, 3},   {long_b, "", 140},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(name_distance(c.a, c.b), c.distance) << c.a << " / " << c.b;
+    std::string a = c.a, b = c.b;
+    for (char& ch : a) ch = fold_ascii(ch);
+    for (char& ch : b) ch = fold_ascii(ch);
+    EXPECT_EQ(folded_name_distance(a, b), c.distance) << c.a << " / " << c.b;
+  }
+}
+
 }  // namespace
 }  // namespace tovalin

@@ -1,5 +1,6 @@
 // Output helpers: JSON and CSV quoting, locale-free numbers, terminal columns.
 
+#include "text/date_text.h"
 #include "text/number_text.h"
 #include "text/quoting.h"
 #include "text/terminal_text.h"
@@ -13,6 +14,21 @@
 
 namespace tovalin {
 namespace {
+
+// Eclipse durations to the second, rounded: 2m11.5s is 2m12s.
+TEST(Durations, MinutesAndSecondsInBothLanguages) {
+  const struct {
+    double seconds;
+    const char* ja;
+    const char* en;
+  } cases[] = {{131.5, "2分12秒", "2m12s"},       {58.2, "58秒", "58s"}, {60, "1分0秒", "1m00s"},
+               {3723, "1時間2分3秒", "1h02m03s"}, {-1, "", ""},          {NAN, "", ""}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(duration_ja(c.seconds), c.ja) << c.seconds;
+    EXPECT_EQ(duration_en(c.seconds), c.en) << c.seconds;
+  }
+  EXPECT_EQ(hh_mm_ss(7, 4, 31), "07:04:31");
+}
 
 TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters) {
   EXPECT_EQ(json_string("大阪"), "\"大阪\"");
