@@ -8,8 +8,8 @@
 #include "app/pages_module.h"
 #include "cli/sites_source.h"
 
-#ifndef TOVALIN_BIN_TO_LIB
-#error "TOVALIN_BIN_TO_LIB must give the library folder relative to the program's folder"
+#ifndef TOVALIN_BIN_TO_MODULES
+#error "TOVALIN_BIN_TO_MODULES must give the modules' folder relative to the program's folder"
 #endif
 
 namespace tovalin::cli {
@@ -57,9 +57,8 @@ void append_bytes(void* context, const char* bytes, size_t size) {
 std::vector<std::string> pages_module_paths() {
   const std::filesystem::path bin = program_folder();
   if (bin.empty()) return {};
-  return {
-      (bin / TOVALIN_PAGES_MODULE).string(),
-      (bin / TOVALIN_BIN_TO_LIB / "tovalin" / TOVALIN_PAGES_MODULE).lexically_normal().string()};
+  return {(bin / TOVALIN_PAGES_MODULE).string(),
+          (bin / TOVALIN_BIN_TO_MODULES / TOVALIN_PAGES_MODULE).lexically_normal().string()};
 }
 
 std::string calendar_pdf(const calendar_pdf_request& request) {

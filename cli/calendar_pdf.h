@@ -19,7 +19,8 @@ struct calendar_pdf_request {
 };
 
 // Where the module is looked for, in order: next to the program (the build
-// tree), then <prefix>/lib.../tovalin next to the installed <prefix>/bin.
+// tree), then <prefix>/lib/<multiarch>/tovalin beside the installed
+// <prefix>/bin.
 std::vector<std::string> pages_module_paths();
 
 // The PDF's bytes; throws std::runtime_error, naming the module's file and

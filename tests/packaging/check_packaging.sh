@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the installation and the Debian package made from a finished build.
 #
-# Usage: check_packaging.sh install|launcher|deb BUILD_DIR gui|nogui VERSION LIBDIR
+# Usage: check_packaging.sh install|launcher|deb BUILD_DIR gui|nogui VERSION MODULEDIR
 #   install   cmake --install into a scratch prefix: files, modes, the sample
 #             sites file, the menu entry and the installed tovalin-cli
 #   launcher  tovalin-launch with a scratch HOME and a stub in place of the
@@ -17,7 +17,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$2" && pwd)
 gui=$3
 version=$4
-libdir=$5  # CMAKE_INSTALL_LIBDIR, relative to the prefix
+moduledir=$5  # the private modules' folder, relative to the prefix
 cmake=${CMAKE_COMMAND:-cmake}
 cpack=${CPACK_COMMAND:-cpack}
 
@@ -67,7 +67,7 @@ x bin/tovalin-launch
 - share/man/man1/tovalin.1.gz
 - share/man/man1/tovalin-launch.1.gz
 EOF
-  echo "- $libdir/tovalin/tovalin-pages.so"
+  echo "- $moduledir/tovalin-pages.so"
 }
 
 # The calendar's PDF from an installed tovalin-cli: the page module is found
