@@ -1,16 +1,15 @@
 #include "cli/calendar_command.h"
 
-#include <QGuiApplication>
 #include <set>
 #include <sstream>
 
 #include "almanac/zone.h"
+#include "cli/calendar_pdf.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/session.h"
 #include "cli/shared_options.h"
 #include "documents/calendar_sheet.h"
-#include "gui/calendar_pages.h"
 #include "text/terminal_text.h"
 
 #ifndef TOVALIN_VERSION
@@ -45,28 +44,6 @@ almanac::time_zone calendar_zone(const std::string& name, const std::string& sou
   } catch (const almanac::unknown_zone& e) {
     throw usage_error(source + ": " + e.what());
   }
-}
-
-// The PDF painter needs Qt's GUI; without a screen, on its offscreen
-// platform, for the command's run only.
-QByteArray pdf_of(const std::vector<almanac::calendar_page>& pages) {
-  if (QCoreApplication::instance() != nullptr) return gui::calendar_pdf(pages);
-  static int argc = 3;
-  static char name[] = "tovalin-cli";
-  static char platform_key[] = "-platform";
-  static char platform[] = "offscreen";
-  static char* argv[] = {name, platform_key, platform, nullptr};
-  // Qt's notes on the environment (no XDG_RUNTIME_DIR, ...) are not the
-  // command's: they stay off standard error.
-  const QtMessageHandler previous =
-      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  QByteArray pdf;
-  {
-    const QGuiApplication app(argc, argv);
-    pdf = gui::calendar_pdf(pages);
-  }
-  qInstallMessageHandler(previous);
-  return pdf;
 }
 
 }  // namespace
@@ -107,24 +84,28 @@ int run_calendar(const calendar_options& o, const sites_lookup& lookup, std::ost
                                   : site.zone_key.empty()
                                       ? almanac::time_zone(almanac::default_zone_name)
                                       : calendar_zone(site.zone_key, "the site's TZ");
-  std::vector<almanac::calendar_page> pages;
+  // The months shown: a year at the model's ends keeps the months it holds.
+  std::vector<int> months;
   const int year = o.month ? o.month->year : *o.year;
   for (int month = o.month ? o.month->month : 1; month <= (o.month ? o.month->month : 12);
        ++month) {
-    if (!almanac::month_in_model_range(zone, year, month)) {
-      if (o.year) continue;  // a year at the model's ends keeps the months it holds
+    if (almanac::month_in_model_range(zone, year, month)) {
+      months.push_back(month);
+    } else if (o.month) {
       throw usage_error("--month: " + std::to_string(year) + "-" + (month < 10 ? "0" : "") +
                         std::to_string(month) + " lies outside " + model_dates_text());
     }
-    pages.push_back(almanac::make_calendar_page(site.where, zone, year, month, o.start));
   }
-  if (pages.empty())
+  if (months.empty())
     throw usage_error("--year: " + std::to_string(year) + " lies outside " + model_dates_text());
   std::string bytes;
   if (o.pdf) {
-    const QByteArray pdf = pdf_of(pages);
-    bytes.assign(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    bytes = calendar_pdf({site.where, zone.name(), year, months, o.start});
   } else {
+    std::vector<almanac::calendar_page> pages;
+    for (const int month : months) {
+      pages.push_back(almanac::make_calendar_page(site.where, zone, year, month, o.start));
+    }
     std::ostringstream html;
     documents::write_calendar_html(pages, std::string("tovalin-cli ") + TOVALIN_VERSION, html);
     bytes = html.str();

@@ -16,13 +16,6 @@ namespace tovalin::cli {
 
 namespace {
 
-// The folder of the running program, or empty when the system cannot say.
-std::filesystem::path program_folder() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path() : self.parent_path();
-}
-
 std::string user_data_folder() {
   const char* data_home = std::getenv("XDG_DATA_HOME");
   // A relative XDG_DATA_HOME is invalid and ignored, as the launcher does.
@@ -37,6 +30,12 @@ std::optional<sites_problem> read_problem(const std::string& path) {
 }
 
 }  // namespace
+
+std::filesystem::path program_folder() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : self.parent_path();
+}
 
 sites_lookup default_sites_lookup() {
   sites_lookup lookup;

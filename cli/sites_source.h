@@ -1,6 +1,7 @@
 #pragma once
 // Which sites file the tool reads: never a place the user did not ask for.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,9 @@ struct sites_lookup {
 // ~/.local/share) for the user's, <prefix>/share/tovalin next to the
 // program's <prefix>/bin for the sample.
 sites_lookup default_sites_lookup();
+
+// The folder of the running program, or empty when the system cannot say.
+std::filesystem::path program_folder();
 
 struct sites_source {
   std::string path;

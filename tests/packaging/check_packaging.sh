@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the installation and the Debian package made from a finished build.
 #
-# Usage: check_packaging.sh install|launcher|deb BUILD_DIR gui|nogui VERSION
+# Usage: check_packaging.sh install|launcher|deb BUILD_DIR gui|nogui VERSION MODULEDIR
 #   install   cmake --install into a scratch prefix: files, modes, the sample
 #             sites file, the menu entry and the installed tovalin-cli
 #   launcher  tovalin-launch with a scratch HOME and a stub in place of the
@@ -17,6 +17,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$2" && pwd)
 gui=$3
 version=$4
+moduledir=$5  # the private modules' folder, relative to the prefix
 cmake=${CMAKE_COMMAND:-cmake}
 cpack=${CPACK_COMMAND:-cpack}
 
@@ -66,6 +67,17 @@ x bin/tovalin-launch
 - share/man/man1/tovalin.1.gz
 - share/man/man1/tovalin-launch.1.gz
 EOF
+  echo "- $moduledir/tovalin-pages.so"
+}
+
+# The calendar's PDF from an installed tovalin-cli: the page module is found
+# relative to the program.
+check_calendar_pdf() {  # cli
+  local pdf=$scratch/calendar.pdf err=$scratch/calendar.err
+  rm -f "$pdf"
+  "$1" calendar --month 2027-01 --lat 35.3 --lon 139.5 -o "$pdf" 2>"$err" ||
+    fail "$1 calendar --format pdf exited $?: $(cat "$err")"
+  [ "$(head -c5 "$pdf" 2>/dev/null)" = %PDF- ] || fail "$1 calendar wrote no PDF"
 }
 
 # Width and height of a PNG, from its IHDR chunk (bytes 16..23, big-endian).
@@ -111,6 +123,8 @@ check_install() {
   done
 
   [ "$gui" = gui ] || return 0
+
+  check_calendar_pdf "$cli"
 
   local target
   target=$(gzip -dc "$prefix/share/man/man1/tovalin-launch.1.gz" | sed -n 's/^\.so //p')
@@ -298,6 +312,7 @@ check_deb() {
   dpkg-deb -x "$deb" "$scratch/root"
   out=$("$scratch/root/usr/bin/tovalin-cli" --version) || fail "packaged tovalin-cli --version exited $?"
   [ "$out" = "tovalin-cli $version" ] || fail "packaged tovalin-cli --version printed '$out'"
+  [ "$gui" = nogui ] || check_calendar_pdf "$scratch/root/usr/bin/tovalin-cli"
 
   check_deb_documents "$scratch/root/usr/share/doc/tovalin" "$deb_version"
   check_lintian "$deb"
