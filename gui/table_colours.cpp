@@ -13,7 +13,11 @@ namespace {
 constexpr double today_blend = 0.3;
 constexpr double sunday_blend = 0.14;
 constexpr double saturday_blend = 0.14;
-constexpr double night_saturday_blend = 0.07;
+// Night has one hue: the rows differ in how far they go towards it, as far
+// as the red text still reads on them: Sundays and holidays about twice a
+// Saturday's way.
+constexpr double night_sunday_blend = 0.4;
+constexpr double night_saturday_blend = 0.18;
 const QColor red_hue(0xe0, 0x20, 0x20);
 const QColor blue_hue(0x20, 0x50, 0xe0);
 const QColor eclipse_hue(0xe0, 0x90, 0x10);  // an eclipse day's date cell
@@ -66,7 +70,7 @@ table_colours table_colours_of(const QPalette& palette, bool night) {
   table_colours c;
   c.text = palette.color(QPalette::Text);
   c.today = shade(base, palette.color(QPalette::Highlight), today_blend, c.text);
-  c.sunday = shade(base, red_hue, sunday_blend, c.text);
+  c.sunday = shade(base, red_hue, night ? night_sunday_blend : sunday_blend, c.text);
   c.saturday = night ? shade(base, red_hue, night_saturday_blend, c.text)
                      : shade(base, blue_hue, saturday_blend, c.text);
   c.sunday_ink = ink_on(c.text, red_hue, {base, c.today, c.sunday});
@@ -88,10 +92,11 @@ const table_colours& paper_colours() {
 }
 
 QPalette night_palette() {
-  // Red light spares eyes adapted to the dark; the text's red still reads
-  // at 4.5:1 on black.
+  // Red light spares eyes adapted to the dark; the text's red reads at
+  // 6:1 on black, which leaves room for Saturday's and Sunday's darker
+  // reds under it at 4.5:1.
   const QColor black(0, 0, 0);
-  const QColor red(0xeb, 0x28, 0x28);
+  const QColor red(0xff, 0x3c, 0x3c);
   const QColor dim(0x3a, 0x06, 0x06);
   QPalette p(red, black);
   for (const auto role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase,
