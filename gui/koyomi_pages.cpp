@@ -1,5 +1,7 @@
 #include "gui/koyomi_pages.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -22,37 +24,52 @@ class koyomi_flow {
       : device_(device), p_(p), page_(page), koyomi_(k), plain_(page_font(text_points)) {
     bold_ = plain_;
     bold_.setBold(true);
-    row_height_ = plain_.pixelSize() * 1.3;
+    row_height_ = plain_.pixelSize() * 1.2;
   }
 
   void paint() {
     start_page();
     // The foot: the sections from the first wide one on (the moon's), side
-    // by side when they fit the page's width.
+    // by side on shelves as wide as the page, a shelf above another when
+    // they do not fit one.
     std::vector<const documents::koyomi_section*> narrow;
-    std::vector<const documents::koyomi_section*> wide;
-    double wide_width = 0;
-    double wide_height = 0;
+    std::vector<std::vector<const documents::koyomi_section*>> shelves;
+    std::vector<double> shelf_heights;
+    double shelf_width = 0;
     for (const documents::koyomi_section& section : koyomi_.sections) {
       const double width = sum_of(widths_of(section));
-      if (wide.empty() && width <= page_.width() * 0.4) {
+      if (shelves.empty() && width <= page_.width() * 0.4) {
         narrow.push_back(&section);
         continue;
       }
-      wide.push_back(&section);
-      wide_width += width + (wide_width > 0 ? column_gap : 0);
-      wide_height = std::max(wide_height, (section.rows.size() + 2) * row_height_);
-    }
-    if (!wide.empty() && wide_width <= page_.width() &&
-        bottom_ - wide_height - row_height_ > top_ + row_height_ * 12) {
-      bottom_ -= wide_height + row_height_;
-      for (const documents::koyomi_section* section : wide) {
-        y_ = bottom_ + row_height_;
-        const std::vector<double> widths = widths_of(*section);
-        paint_rows(*section, widths, 0, section->rows.size());
-        x_ += sum_of(widths) + column_gap;
+      const double height = (section.rows.size() + 2) * row_height_;
+      if (shelves.empty() || shelf_width + column_gap + width > page_.width()) {
+        shelves.emplace_back();
+        shelf_heights.push_back(0);
+        shelf_width = -column_gap;
       }
-      x_ = page_.left();
+      shelves.back().push_back(&section);
+      shelf_width += column_gap + width;
+      shelf_heights.back() = std::max(shelf_heights.back(), height);
+    }
+    double foot_height = 0;
+    for (const double h : shelf_heights) foot_height += h + row_height_;
+    const bool foot_fits = std::all_of(shelves.begin(), shelves.end(), [&](const auto& shelf) {
+      return shelf.size() > 1 || sum_of(widths_of(*shelf.front())) <= page_.width();
+    });
+    if (!shelves.empty() && foot_fits && bottom_ - foot_height > top_ + row_height_ * 12) {
+      bottom_ -= foot_height;
+      double shelf_top = bottom_;
+      for (std::size_t i = 0; i < shelves.size(); ++i) {
+        for (const documents::koyomi_section* section : shelves[i]) {
+          y_ = shelf_top + row_height_;
+          const std::vector<double> widths = widths_of(*section);
+          paint_rows(*section, widths, 0, section->rows.size());
+          x_ += sum_of(widths) + column_gap;
+        }
+        x_ = page_.left();
+        shelf_top += shelf_heights[i] + row_height_;
+      }
       y_ = top_;
     } else {
       narrow.clear();

@@ -199,8 +199,6 @@ TEST_F(pdf_pages_test, TheWindowsFilesAndItsCalendar) {
   EXPECT_EQ(window.calendar_pages().size(), 12u);
   tabs->setCurrentIndex(2);
   EXPECT_EQ(name(export_kind::pdf), QStringLiteral("暦要項 2027年.pdf"));
-  tabs->setCurrentIndex(3);
-  EXPECT_EQ(name(export_kind::pdf), QStringLiteral("日食・月食 2027年 — 鎌倉市.pdf"));
 
   tabs->setCurrentIndex(0);
   window.set_calendar_monday_first(true);
@@ -222,6 +220,12 @@ TEST_F(pdf_pages_test, TheWindowsFilesAndItsCalendar) {
   EXPECT_TRUE(
       text.contains(QRegularExpression(QStringLiteral("月\\s+火\\s+水\\s+木\\s+金\\s+土\\s+日"))))
       << text.toStdString();
+
+  // The eclipses' tab opens on the next eclipse seen from the site that is
+  // not penumbral (2028-07-07 from 鎌倉 after January 2027), and its file
+  // names that year.
+  tabs->setCurrentIndex(3);
+  EXPECT_EQ(name(export_kind::pdf), QStringLiteral("日食・月食 2028年 — 鎌倉市.pdf"));
 }
 
 }  // namespace
