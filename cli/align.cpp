@@ -86,14 +86,6 @@ almanac::alignment_target align_target_of(const align_options& o) {
   return {s.name, s.latitude, s.longitude, s.height_m, true};
 }
 
-almanac::time_zone align_zone_named(const std::string& name, const std::string& source) {
-  try {
-    return almanac::time_zone(name);
-  } catch (const almanac::unknown_zone& e) {
-    throw usage_error(source + ": " + e.what());
-  }
-}
-
 void choose_align_span(const align_options& o, TDateTime now, almanac::alignment_request& r) {
   if (o.year) {
     r.from = {*o.year, 1, 1};
@@ -168,9 +160,9 @@ int run_align(const align_options& o, const sites_lookup& lookup, TDateTime now,
   r.site = {s.where.name, s.where.latitude, s.where.longitude,
             o.elevation_m.value_or(chosen.site.elevation_used())};
   if (o.tz) {
-    r.zone = align_zone_named(*o.tz, "--tz");
+    r.zone = zone_named(*o.tz, "--tz");
   } else if (!s.zone_key.empty()) {
-    r.zone = align_zone_named(s.zone_key, "the site's TZ");
+    r.zone = zone_named(s.zone_key, "the site's TZ");
   }
   choose_align_span(o, now, r);
   r.sun = o.sun;

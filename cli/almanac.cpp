@@ -38,11 +38,7 @@ almanac::time_zone zone_of(const options& o, const std::string& key,
     name = key;
     source = key_source;
   }
-  try {
-    return almanac::time_zone(name);
-  } catch (const almanac::unknown_zone& e) {
-    throw usage_error(source + ": " + e.what());
-  }
+  return zone_named(name, source);
 }
 
 // The site the options choose, exactly as the window would take it.

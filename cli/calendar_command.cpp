@@ -38,14 +38,6 @@ option_rule page_format_option(bool& pdf) {
           }};
 }
 
-almanac::time_zone calendar_zone(const std::string& name, const std::string& source) {
-  try {
-    return almanac::time_zone(name);
-  } catch (const almanac::unknown_zone& e) {
-    throw usage_error(source + ": " + e.what());
-  }
-}
-
 }  // namespace
 
 calendar_options parse_calendar_options(const std::vector<std::string>& words) {
@@ -80,10 +72,10 @@ int run_calendar(const calendar_options& o, const sites_lookup& lookup, std::ost
     err << "tovalin-cli: " << terminal_safe_lines(note) << '\n';
   }
   const almanac_site site = computing_site(chosen);
-  const almanac::time_zone zone = o.tz ? calendar_zone(*o.tz, "--tz")
+  const almanac::time_zone zone = o.tz ? zone_named(*o.tz, "--tz")
                                   : site.zone_key.empty()
                                       ? almanac::time_zone(almanac::default_zone_name)
-                                      : calendar_zone(site.zone_key, "the site's TZ");
+                                      : zone_named(site.zone_key, "the site's TZ");
   // The months shown: a year at the model's ends keeps the months it holds.
   std::vector<int> months;
   const int year = o.month ? o.month->year : *o.year;

@@ -85,14 +85,6 @@ std::optional<documents::eclipse_site> site_of(const eclipses_options& o,
   return documents::eclipse_site{s.where.name, s.where.latitude, s.where.longitude, o.elevation_m};
 }
 
-almanac::time_zone zone_named(const std::string& name, const std::string& source) {
-  try {
-    return almanac::time_zone(name);
-  } catch (const almanac::unknown_zone& e) {
-    throw usage_error(source + ": " + e.what());
-  }
-}
-
 // [from, to) in local dates, inside the model's range.
 void choose_span(const eclipses_options& o, TDateTime now, documents::eclipse_request& r) {
   const civil_date end{model_last_date.year, 3, 1};  // the day after the last

@@ -154,6 +154,14 @@ option_rule tz_option(std::optional<std::string>& into) {
   return named_option("--tz", "a zone name such as Europe/London", into);
 }
 
+almanac::time_zone zone_named(const std::string& name, const std::string& source) {
+  try {
+    return almanac::time_zone(name);
+  } catch (const almanac::unknown_zone& e) {
+    throw usage_error(source + ": " + e.what());
+  }
+}
+
 option_rule output_option(std::optional<std::string>& into) {
   return named_option("-o", "a file name", into);
 }

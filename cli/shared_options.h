@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "almanac/zone.h"
 #include "cli/grammar.h"
 #include "documents/formats.h"
 #include "documents/quantities.h"
@@ -35,6 +36,10 @@ option_rule format_option(documents::file_format& into);
 option_rule lang_option(documents::language& into);
 option_rule tz_option(std::optional<std::string>& into);
 option_rule output_option(std::optional<std::string>& into);
+// The zone a name opens; a name the tz database does not hold throws
+// usage_error "SOURCE: unknown time zone …" with the nearest names.
+// source: where the name came from ("--tz", "the site's TZ").
+almanac::time_zone zone_named(const std::string& name, const std::string& source);
 
 // The dates every command holds to, the model's: 1900-03-01 to 2100-02-28.
 // A date outside them throws usage_error "OPTION: DATE is outside
