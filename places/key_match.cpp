@@ -62,4 +62,21 @@ std::optional<match_kind> match_key(std::u32string_view query, std::u32string_vi
   return match_key(typed_key(std::u32string(query)), key, code_point_bits(key));
 }
 
+std::vector<std::string> query_parts(std::string_view query) {
+  std::vector<std::string> parts(1);
+  for (std::size_t i = 0; i < query.size();) {
+    std::size_t comma = 0;
+    for (const std::string_view c : {",", "\xEF\xBC\x8C", "\xE3\x80\x81"}) {  // , ， 、
+      if (query.substr(i, c.size()) == c) comma = c.size();
+    }
+    if (comma > 0) {
+      parts.emplace_back();
+      i += comma;
+    } else {
+      parts.back().push_back(query[i++]);
+    }
+  }
+  return parts;
+}
+
 }  // namespace tovalin::places

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tovalin::places {
 
@@ -37,5 +38,9 @@ std::optional<match_kind> match_key(const typed_key& typed, std::u32string_view 
 
 // The same for a single pair.
 std::optional<match_kind> match_key(std::u32string_view query, std::u32string_view key);
+
+// A query's name and its narrowing parts ("府中, 東京" → "府中", " 東京"),
+// split at "," and at the full-width "，" and "、"; at least one part.
+std::vector<std::string> query_parts(std::string_view query);
 
 }  // namespace tovalin::places

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "places/key_match.h"
 #include "places/search_key.h"
 
 namespace tovalin::places {
@@ -53,19 +54,7 @@ std::vector<std::u32string> typed_keys(std::string_view part) {
 }  // namespace
 
 parsed_query parse_query(std::string_view query) {
-  std::vector<std::string> parts(1);
-  for (std::size_t i = 0; i < query.size();) {
-    std::size_t comma = 0;
-    for (const std::string_view c : {",", "\xEF\xBC\x8C", "\xE3\x80\x81"}) {  // , ， 、
-      if (query.substr(i, c.size()) == c) comma = c.size();
-    }
-    if (comma > 0) {
-      parts.emplace_back();
-      i += comma;
-    } else {
-      parts.back().push_back(query[i++]);
-    }
-  }
+  const std::vector<std::string> parts = query_parts(query);
   parsed_query parsed;
   for (std::u32string& key : typed_keys(parts.front())) parsed.name.emplace_back(std::move(key));
   for (std::size_t i = 1; i < parts.size(); ++i) parsed.regions.push_back(typed_keys(parts[i]));

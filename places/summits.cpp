@@ -4,6 +4,7 @@
 #include <optional>
 #include <tuple>
 
+#include "places/key_match.h"
 #include "places/key_store.h"
 #include "places/search_key.h"
 #include "places/summits_table.h"
@@ -55,24 +56,6 @@ const std::vector<summit_keys>& all_keys() {
     return all;
   }();
   return keys;
-}
-
-// The query's name and its narrowing parts, split at , ， or 、.
-std::vector<std::string> query_parts(std::string_view query) {
-  std::vector<std::string> parts(1);
-  for (std::size_t i = 0; i < query.size();) {
-    std::size_t comma = 0;
-    for (const std::string_view c : {",", "\xEF\xBC\x8C", "\xE3\x80\x81"}) {
-      if (query.substr(i, c.size()) == c) comma = c.size();
-    }
-    if (comma > 0) {
-      parts.emplace_back();
-      i += comma;
-    } else {
-      parts.back().push_back(query[i++]);
-    }
-  }
-  return parts;
 }
 
 // Whether one of the summit's prefectures begins with every narrowing part
