@@ -270,8 +270,8 @@ const almanac_chart& almanac_browser::chart() {
   if (chart_) return *chart_;
   // The printed year's chart, over the year's days the model holds.
   const almanac::date_span dates = dates_of(almanac_span::year);
-  documents::document doc = documents::make_document(
-      site(), zone_, dates, {}, ja, {.year_chart = true, .chart_any_dates = true});
+  documents::document doc = documents::make_document(site(), zone_, dates, {}, ja,
+                                                     {.year_chart = true, .chart_any_dates = true});
   almanac_chart c;
   c.year = month_.year;
   c.title = documents::site_title(site(), ja) + " — " + std::to_string(month_.year) + "年";
