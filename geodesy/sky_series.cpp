@@ -57,9 +57,9 @@ double block_centre(double jd, double days) {
 
 }  // namespace
 
-const sky_series::block<sky_series::sun_nodes>& sky_series::sun_block(double jd) {
+const series_block<sky_series::sun_nodes>& sky_series::sun_block(double jd) {
   if (!sun_ || !sun_->holds(jd)) {
-    block<sun_nodes> b;
+    series_block<sun_nodes> b;
     b.centre = block_centre(jd, sun_block_days);
     b.half_width = sun_block_days / 2;
     for (int j = 0; j < sun_nodes; ++j) {
@@ -72,9 +72,9 @@ const sky_series::block<sky_series::sun_nodes>& sky_series::sun_block(double jd)
   return *sun_;
 }
 
-const sky_series::block<sky_series::moon_nodes>& sky_series::moon_block(double jd) {
+const series_block<sky_series::moon_nodes>& sky_series::moon_block(double jd) {
   if (!moon_ || !moon_->holds(jd)) {
-    block<moon_nodes> b;
+    series_block<moon_nodes> b;
     b.centre = block_centre(jd, moon_block_days);
     b.half_width = moon_block_days / 2;
     for (int j = 0; j < moon_nodes; ++j) {
@@ -91,8 +91,8 @@ const sky_series::block<sky_series::moon_nodes>& sky_series::moon_block(double j
 }
 
 eclipses::sun_and_moon sky_series::at(double jd_tt) {
-  const block<sun_nodes>& sun = sun_block(jd_tt);
-  const block<moon_nodes>& moon = moon_block(jd_tt);
+  const series_block<sun_nodes>& sun = sun_block(jd_tt);
+  const series_block<moon_nodes>& moon = moon_block(jd_tt);
   double gast = std::fmod(gast_centre_ + sidereal_degrees_per_day * (jd_tt - moon.centre), 360.0);
   if (gast < 0) gast += 360;
   return {jd_tt, interpolate<sun_nodes>(sun.nodes, (jd_tt - sun.centre) / sun.half_width),

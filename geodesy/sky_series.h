@@ -16,6 +16,17 @@
 
 namespace tovalin::geodesy {
 
+// A body's values at n Chebyshev nodes over [centre - half_width, centre +
+// half_width], TT Julian dates. At namespace scope rather than nested in
+// sky_series: Clang 14 fails to generate code for the nested template.
+template <int n>
+struct series_block {
+  double centre = 0;
+  double half_width = 0;
+  std::array<eclipses::vec3, n> nodes{};
+  bool holds(double jd) const { return jd >= centre - half_width && jd <= centre + half_width; }
+};
+
 class sky_series {
  public:
   // The sun, the moon and the sidereal time at a TT Julian date, as
@@ -23,21 +34,14 @@ class sky_series {
   eclipses::sun_and_moon at(double jd_tt);
 
  private:
-  template <int n>
-  struct block {
-    double centre = 0;
-    double half_width = 0;
-    std::array<eclipses::vec3, n> nodes{};
-    bool holds(double jd) const { return jd >= centre - half_width && jd <= centre + half_width; }
-  };
   static constexpr int sun_nodes = 8;
   static constexpr int moon_nodes = 9;
 
-  const block<sun_nodes>& sun_block(double jd_tt);
-  const block<moon_nodes>& moon_block(double jd_tt);
+  const series_block<sun_nodes>& sun_block(double jd_tt);
+  const series_block<moon_nodes>& moon_block(double jd_tt);
 
-  std::optional<block<sun_nodes>> sun_;
-  std::optional<block<moon_nodes>> moon_;
+  std::optional<series_block<sun_nodes>> sun_;
+  std::optional<series_block<moon_nodes>> moon_;
   double gast_centre_ = 0;  // at the moon block's centre, degrees
 };
 
