@@ -23,11 +23,11 @@ import datetime
 import io
 import json
 import os
-import shutil
-import subprocess
 import sys
 
 import icalendar
+
+from printing import page_text, print_to_pdf, run, verdict, write_sites_file
 
 NAME = 'Ikebukuro, deck; "60F"'
 SITES_FILE = "[%s]\nIDO=35.72911\nKEIDO=139.71947\nHYOUKOU=251\n" % NAME
@@ -35,21 +35,6 @@ SUMMIT_KEYS = {"name", "latitude", "longitude", "height", "azimuth", "distance_k
                "apparent_elevation"}
 ALIGNMENT_KEYS = {"body", "time", "event", "altitude", "azimuth", "offset_arcmin",
                   "offset_diameters"}
-CHROMIUM_FLAGS = [
-    "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    "--no-pdf-header-footer",
-]
-
-
-def run(args, cwd, env=None):
-    done = subprocess.run(args, cwd=cwd, env=env or dict(os.environ, LC_ALL="C.UTF-8"),
-                          capture_output=True, timeout=300)
-    if done.returncode != 0:
-        sys.exit(f"{' '.join(args)}: status {done.returncode}: "
-                 f"{done.stderr.decode(errors='replace')[-2000:]}")
-    return done.stdout.decode()
-
 
 def check_json(doc, problems):
     if set(doc) != {"summit", "alignments"}:
@@ -99,12 +84,8 @@ def check_ics(text, doc, problems):
 def check_page(chromium, work, doc, problems):
     html = os.path.join(work, "align.html")
     pdf = os.path.join(work, "align.pdf")
-    profile = os.path.join(work, "chromium-profile")
-    shutil.rmtree(profile, ignore_errors=True)
-    env = dict(os.environ, HOME=work, LC_ALL="C.UTF-8")
-    run([chromium, *CHROMIUM_FLAGS, f"--user-data-dir={profile}", f"--print-to-pdf={pdf}",
-         "file://" + os.path.abspath(html)], work, env)
-    text = run(["pdftotext", "-layout", pdf, "-"], work)
+    print_to_pdf(chromium, html, pdf, work)
+    text = page_text(pdf)
     for needle in ["富士山<剣ヶ峯>", "出典：国土地理院"] + [a["time"][:10] for a in doc["alignments"]]:
         if needle not in text:
             problems.append(f"page: no {needle}")
@@ -113,9 +94,7 @@ def check_page(chromium, work, doc, problems):
 def main():
     cli, work = sys.argv[1:3]
     chromium = sys.argv[3] if len(sys.argv) > 3 else None
-    os.makedirs(work, exist_ok=True)
-    with open(os.path.join(work, "Tovalin.ini"), "w", encoding="utf-8") as f:
-        f.write(SITES_FILE)
+    write_sites_file(work, SITES_FILE)
     base = [cli, "align", "--target", "富士山", "--year", "2027"]
     problems = []
     doc = json.loads(run(base + ["--format", "json"], work))
@@ -125,14 +104,8 @@ def main():
     if chromium:
         run(base + ["--format", "html", "-o", "align.html"], work)
         check_page(chromium, work, doc, problems)
-    for p in problems:
-        print(p)
-    if problems:
-        print(f"FAIL: {len(problems)} problems")
-        return 1
-    print(f"ok: {len(doc['alignments'])} alignments in JSON, CSV, ICS"
-          + (" and the printed page" if chromium else ""))
-    return 0
+    return verdict(problems, f"ok: {len(doc['alignments'])} alignments in JSON, CSV, ICS"
+                   + (" and the printed page" if chromium else ""))
 
 
 if __name__ == "__main__":

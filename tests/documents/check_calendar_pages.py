@@ -14,31 +14,14 @@ usage: check_calendar_pages.py TOVALIN_CLI CHROMIUM WORK_DIR ARTIFACTS_DIR
 import calendar
 import os
 import re
-import shutil
-import subprocess
 import sys
+
+from printing import (keep_page_as_png, page_text, pages_of, print_to_pdf, run, verdict,
+                      write_sites_file)
 
 YEAR = 2027
 SITES_FILE = "[鎌倉市]\nIDO=35.3192\nKEIDO=139.5467\n[SYSTEM]\nINDEX=0\n"
 ROKUYO = "大安赤口先勝友引先負仏滅"
-
-CHROMIUM_FLAGS = [
-    "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    "--no-pdf-header-footer",
-]
-
-
-def run(args, **kwargs):
-    done = subprocess.run(args, capture_output=True, timeout=300, **kwargs)
-    if done.returncode != 0:
-        sys.exit(f"{' '.join(args)}: status {done.returncode}\n"
-                 f"{done.stderr.decode(errors='replace')[-2000:]}")
-    return done.stdout.decode("utf-8", errors="replace")
-
-
-def pages_of(pdf):
-    return int(re.search(r"^Pages:\s+(\d+)", run(["pdfinfo", pdf]), re.M).group(1))
 
 
 def aliases(text):
@@ -51,7 +34,7 @@ def check_months(pdf, label, months):
     if pages_of(pdf) != len(months):
         return [f"{label}: {pages_of(pdf)} pages, expected {len(months)}"]
     for page, (year, month) in enumerate(months, start=1):
-        text = run(["pdftotext", "-f", str(page), "-l", str(page), "-layout", pdf, "-"])
+        text = page_text(pdf, page)
         flat = re.sub(r"\s", "", text)
         if f"{year}年{month}月" not in flat:
             problems.append(f"{label} page {page}: no {year}年{month}月")
@@ -89,10 +72,8 @@ def check_own_pdf(pdf):
 
 def main():
     cli, chromium, work, artifacts = sys.argv[1:5]
-    os.makedirs(work, exist_ok=True)
+    write_sites_file(work, SITES_FILE)
     os.makedirs(artifacts, exist_ok=True)
-    with open(os.path.join(work, "Tovalin.ini"), "w", encoding="utf-8") as f:
-        f.write(SITES_FILE)
     env = dict(os.environ, LC_ALL="C.UTF-8", HOME=work)
     problems = []
     year = [(YEAR, m) for m in range(1, 13)]
@@ -108,22 +89,12 @@ def main():
     html = os.path.join(work, "calendar.html")
     printed = os.path.join(work, "calendar-chromium.pdf")
     run([cli, "calendar", "--year", str(YEAR), "--format", "html", "-o", html], cwd=work, env=env)
-    profile = os.path.join(work, "chromium-profile")
-    shutil.rmtree(profile, ignore_errors=True)
-    run([chromium, *CHROMIUM_FLAGS, f"--user-data-dir={profile}", f"--print-to-pdf={printed}",
-         "file://" + os.path.abspath(html)], env=env)
+    print_to_pdf(chromium, html, printed, work)
     problems += check_months(printed, "html", year)
 
     for pdf, name in ((own, "calendar-month"), (printed, "calendar-month-html")):
-        run(["pdftoppm", "-f", "1", "-l", "1", "-r", "96", "-png", "-singlefile", pdf,
-             os.path.join(artifacts, name)])
-    for p in problems:
-        print(p)
-    if problems:
-        print(f"FAIL: {len(problems)} problems")
-        return 1
-    print(f"ok: 12 pages in PDF and in Chromium; screenshots in {artifacts}")
-    return 0
+        keep_page_as_png(pdf, 1, os.path.join(artifacts, name))
+    return verdict(problems, f"ok: 12 pages in PDF and in Chromium; screenshots in {artifacts}")
 
 
 if __name__ == "__main__":

@@ -11,40 +11,13 @@ usage: check_printed_pages.py TOVALIN_CLI CHROMIUM WORK_DIR ARTIFACTS_DIR
 import calendar
 import os
 import re
-import shutil
-import subprocess
 import sys
+
+from printing import keep_page_as_png, page_text, pages_of, print_to_pdf, run, verdict, write_sites_file
 
 YEAR = 2026
 SITES_FILE = "[東京]\nIDO=35.6895\nKEIDO=139.6917\n[SYSTEM]\nINDEX=0\n"
 CHART_TITLE = "日の出・日の入と薄明、月相"
-
-# The flags of a browser that talks to nobody and keeps nothing.
-CHROMIUM_FLAGS = [
-    "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    "--no-pdf-header-footer",
-]
-
-
-def run(args, **kwargs):
-    done = subprocess.run(args, capture_output=True, timeout=300, **kwargs)
-    if done.returncode != 0:
-        sys.exit(f"{' '.join(args)}: status {done.returncode}\n"
-                 f"{done.stderr.decode(errors='replace')[-2000:]}")
-    return done.stdout.decode("utf-8", errors="replace")
-
-
-def print_to_pdf(chromium, html, pdf, work):
-    profile = os.path.join(work, "chromium-profile")
-    shutil.rmtree(profile, ignore_errors=True)
-    env = dict(os.environ, HOME=work, LC_ALL="C.UTF-8")
-    run([chromium, *CHROMIUM_FLAGS, f"--user-data-dir={profile}", f"--print-to-pdf={pdf}",
-         "file://" + os.path.abspath(html)], env=env)
-
-
-def page_text(pdf, page):
-    return run(["pdftotext", "-f", str(page), "-l", str(page), "-layout", pdf, "-"])
 
 
 def check_months(pdf):
@@ -65,30 +38,21 @@ def check_months(pdf):
 
 def main():
     cli, chromium, work, artifacts = sys.argv[1:5]
-    os.makedirs(work, exist_ok=True)
+    write_sites_file(work, SITES_FILE)
     os.makedirs(artifacts, exist_ok=True)
-    with open(os.path.join(work, "Tovalin.ini"), "w", encoding="utf-8") as f:
-        f.write(SITES_FILE)
     html = os.path.join(work, "almanac-year.html")
     pdf = os.path.join(work, "almanac-year.pdf")
     run([cli, "almanac", "--year", str(YEAR), "--site", "東京", "--format", "html", "-o", html],
         cwd=work, env=dict(os.environ, LC_ALL="C.UTF-8"))
     print_to_pdf(chromium, html, pdf, work)
-    pages = int(re.search(r"^Pages:\s+(\d+)", run(["pdfinfo", pdf]), re.M).group(1))
+    pages = pages_of(pdf)
     if pages != 13:
         print(f"FAIL: {pages} pages, expected 12 months and the chart")
         return 1
     problems = check_months(pdf)
     for page, name in ((1, "almanac-month"), (13, "almanac-year-chart")):
-        run(["pdftoppm", "-f", str(page), "-l", str(page), "-r", "96", "-png", "-singlefile", pdf,
-             os.path.join(artifacts, name)])
-    for p in problems:
-        print(p)
-    if problems:
-        print(f"FAIL: {len(problems)} problems")
-        return 1
-    print(f"ok: 13 pages; screenshots in {artifacts}")
-    return 0
+        keep_page_as_png(pdf, page, os.path.join(artifacts, name))
+    return verdict(problems, f"ok: 13 pages; screenshots in {artifacts}")
 
 
 if __name__ == "__main__":
