@@ -11,48 +11,14 @@ its local day, with the azimuth of the four rises and sets. Pressure 0.
 usage: pyephem_year.py [REPEATS]   prints the best CPU time in milliseconds
 """
 
+import os
 import sys
 import time
 
-import ephem
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "whole_process"))
+from pyephem_almanac import events_of_year  # noqa: E402
 
 LATITUDE, LONGITUDE = "34.6937", "135.5023"
-HORIZON = "-0:35:08.0016"  # 0.585556 degrees
-TWILIGHT = "-7.361"
-
-
-def year_of_events():
-    site = ephem.Observer()
-    site.lat, site.lon = LATITUDE, LONGITUDE
-    site.pressure = 0
-    sun, moon = ephem.Sun(), ephem.Moon()
-    searches = (
-        (sun, TWILIGHT, True, False),  # body, horizon, centre, with azimuth
-        (sun, HORIZON, False, True),
-        (moon, HORIZON, True, True),
-    )
-    # 2026-01-01 00:00 JST = 2025-12-31 15:00 UT.
-    first = ephem.Date("2025/12/31 15:00")
-    found = 0
-    for day in range(365):
-        start = ephem.Date(first + day)
-        end = start + 1
-        for body, horizon, centre, with_azimuth in searches:
-            site.horizon = horizon
-            for search in (site.next_rising, site.next_setting):
-                site.date = start
-                try:
-                    t = search(body, use_center=centre)
-                except ephem.CircumpolarError:
-                    continue
-                if t >= end:
-                    continue
-                found += 1
-                if with_azimuth:
-                    site.date = t
-                    body.compute(site)
-                    float(body.az)
-    return found
 
 
 def main(argv):
@@ -60,7 +26,7 @@ def main(argv):
     best = None
     for _ in range(repeats):
         t0 = time.process_time()
-        year_of_events()
+        events_of_year(2026, LATITUDE, LONGITUDE)
         elapsed = time.process_time() - t0
         best = elapsed if best is None else min(best, elapsed)
     print("%.1f" % (best * 1000))

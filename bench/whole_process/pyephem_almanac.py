@@ -17,8 +17,8 @@ HORIZON = "-0:35:08.0016"  # 0.585556 degrees
 TWILIGHT = "-7.361"
 
 
-def main(argv):
-    year, latitude, longitude = int(argv[1]), argv[2], argv[3]
+def events_of_year(year, latitude, longitude):
+    """How many events were found; LATITUDE and LONGITUDE as PyEphem's angle texts."""
     site = ephem.Observer()
     site.lat, site.lon = latitude, longitude
     site.pressure = 0
@@ -46,7 +46,11 @@ def main(argv):
                     site.date = t
                     body.compute(site)
                     float(body.az)
-    print(found)
+    return found
+
+
+def main(argv):
+    print(events_of_year(int(argv[1]), argv[2], argv[3]))
 
 
 if __name__ == "__main__":
