@@ -27,17 +27,6 @@ start_window_test hostile-files 1600x1000x24 "TOVALIN TOVALIN_CLI" "$@"
 cli=$(realpath "$2")
 close_window="$here/close_window.py"
 
-title_is_not() {  # window title
-  [ "$(title_of "$1")" != "$2" ]
-}
-
-expect_ticking() {  # window what
-  local before
-  before=$(title_of "$1")
-  wait_until "$patience" title_is_not "$1" "$before" ||
-    fail "$2: the title stayed '$before' for $patience s"
-}
-
 new_run() {  # name: a folder with the icons and three sites, on A
   local dir="$work/$1"
   mkdir -p "$dir" "$work/$1-config/Tovalin"

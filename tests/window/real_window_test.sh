@@ -52,18 +52,6 @@ icon_of() {  # window: a digest of the icon the window shows
   timeout "$patience" xprop -id "$1" _NET_WM_ICON | md5sum
 }
 
-title_is_not() {  # window title
-  [ "$(title_of "$1")" != "$2" ]
-}
-
-# Fails unless the window's title (its clock) changes within $patience.
-expect_ticking() {  # window what
-  local before
-  before=$(title_of "$1")
-  wait_until "$patience" title_is_not "$1" "$before" ||
-    fail "$2: the title stayed '$before' for $patience s"
-}
-
 # Waits for the error box, checks it is the only one, and dismisses it.
 dismiss_box() {  # what
   local box

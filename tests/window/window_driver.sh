@@ -175,6 +175,18 @@ title_of() {  # window
   timeout "$patience" xdotool getwindowname "$1"
 }
 
+title_is_not() {  # window title
+  [ "$(title_of "$1")" != "$2" ]
+}
+
+# Fails unless the window's title (its clock) changes within $patience.
+expect_ticking() {  # window what
+  local before
+  before=$(title_of "$1")
+  wait_until "$patience" title_is_not "$1" "$before" ||
+    fail "$2: the title stayed '$before' for $patience s"
+}
+
 pixels_of() {  # window: a digest of what it shows
   timeout "$patience" import -window "$1" rgba:- 2>/dev/null | md5sum
 }
