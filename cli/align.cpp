@@ -148,14 +148,7 @@ int run_align(const align_options& o, const sites_lookup& lookup, TDateTime now,
               std::ostream& err) {
   almanac::alignment_request r;
   r.target = align_target_of(o);
-  options site_options;
-  site_options.latitude = o.latitude;
-  site_options.longitude = o.longitude;
-  site_options.ini = o.ini;
-  site_options.site = o.site;
-  const tool_site chosen = choose_site(site_options, lookup);
-  for (const std::string& note : chosen.notes)
-    err << "tovalin-cli: " << terminal_safe_lines(note) << '\n';
+  const tool_site chosen = announced_site(place_options_of(o), lookup, err);
   const almanac_site s = computing_site(chosen);
   r.site = {s.where.name, s.where.latitude, s.where.longitude,
             o.elevation_m.value_or(chosen.site.elevation_used())};

@@ -10,7 +10,6 @@
 #include "cli/session.h"
 #include "cli/shared_options.h"
 #include "documents/calendar_sheet.h"
-#include "text/terminal_text.h"
 
 #ifndef TOVALIN_VERSION
 #error "TOVALIN_VERSION must name the project's version"
@@ -61,16 +60,9 @@ calendar_options parse_calendar_options(const std::vector<std::string>& words) {
 
 int run_calendar(const calendar_options& o, const sites_lookup& lookup, std::ostream& out,
                  std::ostream& err) {
-  options site_options;
-  site_options.latitude = o.latitude;
-  site_options.longitude = o.longitude;
+  options site_options = place_options_of(o);
   site_options.coordinates_text = o.coordinates_text;
-  site_options.ini = o.ini;
-  site_options.site = o.site;
-  const tool_site chosen = choose_site(site_options, lookup);
-  for (const std::string& note : chosen.notes) {
-    err << "tovalin-cli: " << terminal_safe_lines(note) << '\n';
-  }
+  const tool_site chosen = announced_site(site_options, lookup, err);
   const almanac_site site = computing_site(chosen);
   const almanac::time_zone zone = o.tz ? zone_named(*o.tz, "--tz")
                                   : site.zone_key.empty()

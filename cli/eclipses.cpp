@@ -15,7 +15,6 @@
 #include "documents/eclipse_writers.h"
 #include "ephemeris/time_argument.h"
 #include "text/number_text.h"
-#include "text/terminal_text.h"
 
 #ifndef TOVALIN_VERSION
 #error "TOVALIN_VERSION must name the project's version"
@@ -72,14 +71,7 @@ std::optional<documents::eclipse_site> site_of(const eclipses_options& o,
                                                const sites_lookup& lookup, std::string& zone_key,
                                                std::ostream& err) {
   if (o.global) return std::nullopt;
-  options site_options;
-  site_options.latitude = o.latitude;
-  site_options.longitude = o.longitude;
-  site_options.ini = o.ini;
-  site_options.site = o.site;
-  const tool_site chosen = choose_site(site_options, lookup);
-  for (const std::string& note : chosen.notes)
-    err << "tovalin-cli: " << terminal_safe_lines(note) << '\n';
+  const tool_site chosen = announced_site(place_options_of(o), lookup, err);
   const almanac_site s = computing_site(chosen);
   zone_key = s.zone_key;
   return documents::eclipse_site{s.where.name, s.where.latitude, s.where.longitude, o.elevation_m};

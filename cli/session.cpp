@@ -95,6 +95,13 @@ almanac_site computing_site(const tool_site& chosen) {
   return site;
 }
 
+tool_site announced_site(const options& o, const sites_lookup& lookup, std::ostream& err) {
+  tool_site chosen = choose_site(o, lookup);
+  for (const std::string& note : chosen.notes)
+    err << "tovalin-cli: " << terminal_safe_lines(note) << '\n';
+  return chosen;
+}
+
 headless_window start_window(const options& o, TDateTime now, const sites_lookup& lookup) {
   tool_site chosen = choose_site(o, lookup);
   headless_window window;

@@ -2,6 +2,7 @@
 // The site the command-line tool reads, and the clock window started
 // headless for it.
 
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,22 @@ tool_site choose_site(const options& o, const sites_lookup& lookup);
 // The chosen site as the almanac computes for it; a site made of --lat and
 // --lon has no name and no zone key.
 almanac_site computing_site(const tool_site& chosen);
+
+// The place options every computing command shares with the window's
+// (--lat/--lon, --ini, --site), from that command's own options.
+template <class CommandOptions>
+options place_options_of(const CommandOptions& given) {
+  options o;
+  o.latitude = given.latitude;
+  o.longitude = given.longitude;
+  o.ini = given.ini;
+  o.site = given.site;
+  return o;
+}
+
+// choose_site for a command: its notes go to `err` as the command's
+// warnings, and the site it returns is also the one the command computes for.
+tool_site announced_site(const options& o, const sites_lookup& lookup, std::ostream& err);
 
 // Starts the window model afresh with the clock fixed at `now`, exactly as the
 // window starts: the site choose_site reads, the first refresh, then --site
