@@ -186,6 +186,17 @@ civil_date almanac_browser::today() const {
   return almanac::local_date(zone_.at(clock_()));
 }
 
+std::string almanac_browser::eclipse_soon_line() {
+  const civil_date now = today();
+  const eclipse_soon& soon = eclipse_soon_.get(site(), zone_, now);
+  if (soon.text.empty()) return "";
+  const calendar_month shown = month_;
+  if (shown == calendar_month{now.year, now.month} ||
+      shown == calendar_month{soon.date.year, soon.date.month})
+    return soon.text;
+  return "";
+}
+
 void almanac_browser::clamp_month() {
   show_month(month_);
 }

@@ -167,6 +167,10 @@ class almanac_browser {
   const almanac_koyomi& koyomi();
   // The eclipses of the month's year at the site, on the zone's clock.
   const almanac_eclipses& eclipses() { return eclipses_.get(site(), zone_, month_.year); }
+  // The line under the month table: the next eclipse the site sees (not
+  // penumbral) when it falls within a month of today, as the tray names it,
+  // while the month shown is today's or the eclipse's; else empty.
+  std::string eclipse_soon_line();
   // The printed pages: the month, or each month of its year in the model's
   // range (12, but 10 in 1900 and 2 in 2100).
   std::vector<almanac_page> pages(almanac_span span);
@@ -207,6 +211,7 @@ class almanac_browser {
   std::optional<almanac_chart> chart_;
   std::optional<almanac_koyomi> koyomi_;
   eclipse_year_cache eclipses_;
+  eclipse_soon_cache eclipse_soon_;
 };
 
 }  // namespace tovalin

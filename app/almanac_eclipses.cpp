@@ -139,16 +139,37 @@ std::optional<documents::eclipse_entry> previous_seen_eclipse(const almanac::sit
   return std::nullopt;
 }
 
-std::string eclipse_soon_text(const almanac::site& where, const almanac::time_zone& zone,
-                              civil_date today) {
+eclipse_soon next_eclipse_soon(const almanac::site& where, const almanac::time_zone& zone,
+                               civil_date today) {
+  if (earlier_date(today, model_first_date) || earlier_date(model_last_date, today)) return {};
   const std::optional<documents::eclipse_entry> e = next_seen_eclipse(where, zone, today);
-  if (!e) return "";
+  if (!e) return {};
   const civil_date day = almanac::local_date(e->greatest);
   if (days_from_civil(day.year, day.month, day.day) -
           days_from_civil(today.year, today.month, today.day) >
       31)
-    return "";
-  return "日食・月食 " + date_text_of(day) + documents::eclipse_title(*e, documents::language::ja);
+    return {};
+  return {day, "日食・月食 " + date_text_of(day) +
+                   documents::eclipse_title(*e, documents::language::ja)};
+}
+
+std::string eclipse_soon_text(const almanac::site& where, const almanac::time_zone& zone,
+                              civil_date today) {
+  return next_eclipse_soon(where, zone, today).text;
+}
+
+const eclipse_soon& eclipse_soon_cache::get(const almanac::site& where,
+                                            const almanac::time_zone& zone, civil_date today) {
+  const bool same = filled_ && where.name == where_.name && where.latitude == where_.latitude &&
+                    where.longitude == where_.longitude && zone.name() == zone_ && today == today_;
+  if (!same) {
+    soon_ = next_eclipse_soon(where, zone, today);
+    where_ = where;
+    zone_ = zone.name();
+    today_ = today;
+    filled_ = true;
+  }
+  return soon_;
 }
 
 const almanac_eclipses& eclipse_year_cache::get(const almanac::site& where,

@@ -69,11 +69,34 @@ std::optional<documents::eclipse_entry> previous_seen_eclipse(const almanac::sit
                                                               const almanac::time_zone& zone,
                                                               civil_date before);
 
-// "日食・月食 3月3日（火）皆既月食" when the next eclipse the site sees (not
-// penumbral) has its greatest eclipse within 31 days of `today` (the
-// zone's date), else empty: the tray's tooltip and the month's heading.
+// The next eclipse the site sees (not penumbral) when its greatest eclipse
+// falls within 31 days of `today` (the zone's date): its local date and
+// "日食・月食 3月3日（火）皆既月食"; an empty text (and no date) when there is
+// none so soon, or when today lies outside the model's dates.
+struct eclipse_soon {
+  civil_date date{};
+  std::string text;
+};
+eclipse_soon next_eclipse_soon(const almanac::site& where, const almanac::time_zone& zone,
+                               civil_date today);
+// Its text alone: the tray's tooltip line and the month table's.
 std::string eclipse_soon_text(const almanac::site& where, const almanac::time_zone& zone,
                               civil_date today);
+
+// next_eclipse_soon kept for the last site, zone and date asked for: the
+// search runs once a day, not on every tooltip or refresh.
+class eclipse_soon_cache {
+ public:
+  const eclipse_soon& get(const almanac::site& where, const almanac::time_zone& zone,
+                          civil_date today);
+
+ private:
+  almanac::site where_{};
+  std::string zone_;
+  civil_date today_{};
+  eclipse_soon soon_;
+  bool filled_ = false;
+};
 
 // Marks the rows whose date holds an eclipse of `year`: row.eclipse takes
 // its kind ("皆既月食"), and the phase's text is followed by "食" (or is the

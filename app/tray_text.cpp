@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "app/almanac_eclipses.h"
 #include "app/sky_events_ahead.h"
 #include "sky/lunation.h"
 #include "text/number_text.h"
@@ -70,18 +69,10 @@ std::string tray_text::tooltip(TDateTime now, double latitude, double longitude,
   const std::string names = day_names(now);
   if (!names.empty()) text += "\n" + names;
 
-  const int today = day_number(now);
-  if (today != eclipse_day_ || latitude != eclipse_latitude_ || longitude != eclipse_longitude_) {
-    eclipse_day_ = today;
-    eclipse_latitude_ = latitude;
-    eclipse_longitude_ = longitude;
-    static const almanac::time_zone japan(almanac::default_zone_name);
-    const civil_date date = civil_from_days(today);
-    eclipse_text_ = date.year < 1900 || date.year > 2099
-                        ? ""
-                        : eclipse_soon_text({site, latitude, longitude}, japan, date);
-  }
-  if (!eclipse_text_.empty()) text += "\n" + eclipse_text_;
+  static const almanac::time_zone japan(almanac::default_zone_name);
+  const std::string& eclipse =
+      eclipse_soon_.get({site, latitude, longitude}, japan, civil_from_days(day_number(now))).text;
+  if (!eclipse.empty()) text += "\n" + eclipse;
   if (!site.empty()) text += "\n" + site;
   return text;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/almanac_eclipses.h"
 #include "calendar/calendar_day.h"
 #include "ephemeris/datetime.h"
 
@@ -42,10 +43,7 @@ class tray_text {
   calendar::calendar_days calendar_;  // keeps the years it has computed
   // The eclipse line of the last JST date and site asked for: searched
   // once a day.
-  int eclipse_day_ = 0;
-  double eclipse_latitude_ = 0;
-  double eclipse_longitude_ = 0;
-  std::string eclipse_text_;
+  eclipse_soon_cache eclipse_soon_;
 };
 
 }  // namespace tovalin

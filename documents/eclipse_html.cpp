@@ -46,8 +46,9 @@ std::string summary_line(const eclipse_entry& e, language lang) {
   if (e.solar)
     text += pick(lang, "　最大食の地点 ", "  at ") + dot_decimals(e.latitude, 2) + "°, " +
             dot_decimals(e.longitude, 2) + "°";
-  if (ja && e.central_duration_s)
-    text += "　中心線の継続時間 " + duration_ja(*e.central_duration_s);
+  if (e.central_duration_s)
+    text += ja ? "　中心線の継続時間 " + duration_ja(*e.central_duration_s)
+               : "  central duration " + duration_en(*e.central_duration_s);
   return text;
 }
 

@@ -30,6 +30,9 @@ std::string description(const eclipse_entry& e, const std::optional<eclipse_plac
       pick(lang, "食分 ", "magnitude ") +
       dot_decimals(ja && e.solar ? e.diameter_fraction.value_or(e.magnitude) : e.magnitude, 4) +
       "\n";
+  if (e.central_duration_s)
+    text += ja ? "中心線の継続時間 " + duration_ja(*e.central_duration_s) + "\n"
+               : "central duration " + duration_en(*e.central_duration_s) + "\n";
   if (place) text += place->title + "\n";
   if (!e.local) {
     if (place) text += pick(lang, "この地点では起こらない\n", "none at the site\n");

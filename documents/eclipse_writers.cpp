@@ -98,8 +98,7 @@ void write_entry_text(const eclipse_entry& e, bool has_site, language lang, std:
     out << "  magnitude " << dot_decimals_signed(e.magnitude, 4) << "  gamma "
         << dot_decimals_signed(e.gamma, 4) << "  greatest at " << degrees_ns(e.latitude) << " "
         << degrees_ew(e.longitude);
-    // The central duration is in the JSON and CSV: this line stays as the
-    // English listing has always written it.
+    if (e.central_duration_s) out << "  central duration " << duration_en(*e.central_duration_s);
     out << '\n';
   } else {
     out << pick(lang, "  本影食分 ", "  umbral ") << dot_decimals_signed(e.magnitude, 4)

@@ -136,6 +136,7 @@ void almanac_window::refresh() {
         [&c](const calendar_column_choice& choice) { return choice.cell == c.cell; });
   });
   rows_->set_month(columns, view_.rows(), view_.bearing(), to_minutes);
+  show_eclipse_soon();
   // The style's text margins (as its item delegate sets them), the grid and
   // a pixel of rounding.
   const int padding =
@@ -212,7 +213,14 @@ void almanac_window::show_heading() {
       span() == almanac_span::year || summary_shown() ? view_.year_title() : view_.month_title()));
 }
 
+void almanac_window::show_eclipse_soon() {
+  const QString soon = text_of(view_.eclipse_soon_line());
+  eclipse_soon_->setText(soon);
+  eclipse_soon_->setVisible(!soon.isEmpty());
+}
+
 void almanac_window::refresh_today() {
+  show_eclipse_soon();  // searched once a day
   const std::vector<almanac_row>& rows = view_.rows();
   for (int i = 0; i < rows_->rowCount(); ++i) {
     if (rows_->row_at(i).today != rows[static_cast<std::size_t>(i)].today) {

@@ -125,6 +125,7 @@ class almanac_window : public QWidget {
   void show_heading();
   void sync_choices();
   void refresh_today();
+  void show_eclipse_soon();
   void choose_zone(const QString& name);
   void revert_zone_text();
   void after(const std::function<void()>& change);
@@ -148,6 +149,7 @@ class almanac_window : public QWidget {
   QLabel* month_title_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   QTableView* table_ = nullptr;
+  QLabel* eclipse_soon_ = nullptr;  // under the table: the next eclipse seen, when near
   almanac_table_model* rows_ = nullptr;
   year_chart_view* chart_ = nullptr;
   koyomi_view* koyomi_ = nullptr;

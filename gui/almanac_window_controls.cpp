@@ -207,7 +207,22 @@ QWidget* almanac_window::build_tabs() {
   chart_ = new year_chart_view(tabs_);
   chart_->setAccessibleName(QStringLiteral("年間グラフ"));
 
-  tabs_->addTab(table_, QStringLiteral("月の暦(&M)"));
+  // The month tab: the table, and under it the next eclipse the site sees
+  // when it is within a month (hidden otherwise, the table keeping the
+  // room).
+  auto* month_page = new QWidget(tabs_);
+  auto* month_layout = new QVBoxLayout(month_page);
+  month_layout->setContentsMargins(0, 0, 0, 0);
+  month_layout->setSpacing(2);
+  table_->setParent(month_page);
+  month_layout->addWidget(table_, 1);
+  eclipse_soon_ = new QLabel(month_page);
+  eclipse_soon_->setObjectName(QStringLiteral("EclipseSoon"));
+  eclipse_soon_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  eclipse_soon_->hide();
+  month_layout->addWidget(eclipse_soon_);
+  month_page->setFocusProxy(table_);
+  tabs_->addTab(month_page, QStringLiteral("月の暦(&M)"));
   koyomi_ = new koyomi_view(tabs_);
   koyomi_->setAccessibleName(QStringLiteral("暦要項"));
 

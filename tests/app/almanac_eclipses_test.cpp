@@ -89,6 +89,32 @@ TEST(almanac_eclipses, finds_the_next_and_previous_eclipses_seen_from_the_site) 
   EXPECT_FALSE(previous_seen_eclipse(tokyo, japan, {1900, 3, 2}).has_value());
 }
 
+// The month table names the next eclipse seen as the tray does, within a
+// month of today, while the month shown is today's or the eclipse's; the
+// clock moving on a day asks again. From Tokyo on 2026-02-20: the total
+// lunar eclipse of 3 March.
+TEST(almanac_eclipses, month_table_names_the_next_eclipse_seen_within_a_month) {
+  TDateTime now = encode_date_time(2026, 2, 20, 12, 0, 0);
+  almanac_browser view({{tokyo, ""}}, 0, {}, [&now] { return now; });
+  const std::string soon = "日食・月食 3月3日（火）皆既月食";
+  EXPECT_EQ(view.eclipse_soon_line(), soon);  // February, today's month
+  view.move_months(1);
+  EXPECT_EQ(view.eclipse_soon_line(), soon);  // March, the eclipse's
+  view.move_months(1);
+  EXPECT_EQ(view.eclipse_soon_line(), "");  // April
+  view.show_current_month();
+  now = encode_date_time(2026, 1, 20, 12, 0, 0);  // 42 days before
+  EXPECT_EQ(view.eclipse_soon_line(), "");
+  now = encode_date_time(2026, 3, 4, 12, 0, 0);  // the day after: 2028-07-07 is next
+  view.show_current_month();
+  EXPECT_EQ(view.eclipse_soon_line(), "");
+  const almanac::time_zone japan(almanac::default_zone_name);
+  const eclipse_soon s = next_eclipse_soon(tokyo, japan, {2026, 3, 3});
+  EXPECT_EQ(s.date, (civil_date{2026, 3, 3}));
+  EXPECT_EQ(s.text, soon);
+  EXPECT_EQ(next_eclipse_soon(tokyo, japan, {1899, 12, 31}).text, "");
+}
+
 TEST(almanac_eclipses, marks_the_eclipse_days_of_the_month) {
   almanac_browser view({{tokyo, ""}}, 0, {},
                        [] { return encode_date_time(2026, 3, 10, 12, 0, 0); });

@@ -201,8 +201,23 @@ TEST(EclipsesCommand, JapaneseTextUsesJapaneseWordsAndTheObservatorysMagnitude) 
   const testing::tool_result en = run_tool(args);
   ASSERT_EQ(en.status, 0) << en.err;
   for (const char* word : {"    C1   2012-05-21T06:19:0", "  magnitude 0.939  obscuration ",
-                           "  annularity 5m0", "  gamma 0.4823"})
+                           "  annularity 5m0", "  gamma 0.4823", "  central duration 5m46s"})
     EXPECT_NE(en.out.find(word), std::string::npos) << word << "\n" << en.out;
+  // Every format carries the central duration (the calendar's lines
+  // unfolded).
+  const auto unfolded = [](std::string s) {
+    for (std::size_t at; (at = s.find("\r\n ")) != std::string::npos;) s.erase(at, 3);
+    return s;
+  };
+  for (const char* lang : {"en", "ja"})
+    for (const char* format : {"html", "ics"}) {
+      args = tokyo;
+      args.insert(args.end(), {"--format", format, "--lang", lang});
+      const testing::tool_result r = run_tool(args);
+      ASSERT_EQ(r.status, 0) << r.err;
+      const char* word = lang[0] == 'e' ? "central duration 5m46s" : "中心線の継続時間 5分46秒";
+      EXPECT_NE(unfolded(r.out).find(word), std::string::npos) << format << "\n" << r.out;
+    }
 }
 
 // Near the model's end fewer are found than asked: what there is, and a

@@ -19,15 +19,22 @@ written again on PyEphem's apparent places and sidereal time), carried on:
 Every instant is a TT Julian date; durations are seconds.
 
 usage: make_pyephem_durations.py   (writes pyephem_durations.csv beside itself)
+       make_pyephem_durations.py --our-delta-t
+           prints the same rows for 2030 and 2035 with the Earth turned by
+           the program's Delta T (precise/delta_t.h, its prediction after
+           2026) instead of PyEphem's: the moons' difference alone
+           (docs/accuracy.md, "Eclipse durations at a site")
 """
 
 import math
 import os
+import sys
 
 import ephem
 
+import make_pyephem_eclipses
 from make_pyephem_eclipses import (A, F, HERE, K_INNER, K_OUTER, SUN_R, angle, axis_distance,
-                                   bodies, least, norm, site_vec, sub, tt_of_date, zero)
+                                   least, norm, site_vec, sub, tt_of_date, zero)
 
 # (date near the eclipse, sites as (name, latitude, longitude, metres)).
 ECLIPSES = [
@@ -83,7 +90,41 @@ def rows_of(day, sites):
     return rows
 
 
+def bodies(jd_tt):
+    return BODIES(jd_tt)
+
+
+BODIES = make_pyephem_eclipses.bodies
+
+
+def our_delta_t(jd_tt):
+    """The program's Delta T (s) from 2026 to 2050: the cubic Hermite from
+    the last observed value, level, to Espenak and Meeus's curve at 2050."""
+    year = 2000 + (jd_tt - 2451544.5) / 365.2425
+    assert 2026 <= year < 2050
+    em = lambda y: -20 + 32 * ((y - 1820) / 100) ** 2 - 0.5628 * (2150 - y)
+    h, s, p0 = 24.0, (year - 2026) / 24.0, 69.1099
+    p1, m1 = em(2050), (0.64 * (2050 - 1820) / 100 + 0.5628) * h
+    return ((2 * s ** 3 - 3 * s ** 2 + 1) * p0 + (-2 * s ** 3 + 3 * s ** 2) * p1
+            + (s ** 3 - s ** 2) * m1)
+
+
+def bodies_our_delta_t(jd_tt):
+    """PyEphem's sun and moon at jd_tt, the sidereal time of UT = TT - our Delta T."""
+    s, m, _ = make_pyephem_eclipses.bodies(jd_tt)
+    o = ephem.Observer()
+    o.lon, o.lat, o.pressure = 0, 0, 0
+    o.date = ephem.Date(jd_tt - our_delta_t(jd_tt) / 86400.0 - make_pyephem_eclipses.DUBLIN_JD)
+    return s, m, float(o.sidereal_time())
+
+
 def main():
+    if sys.argv[1:] == ["--our-delta-t"]:
+        global BODIES
+        BODIES = bodies_our_delta_t
+        for day, sites in ECLIPSES[:2]:
+            print("\n".join(rows_of(day, sites)))
+        return
     lines = ["# made by make_pyephem_durations.py from PyEphem %s; TT Julian dates, seconds"
              % ephem.__version__,
              "# central,date,greatest,latitude,longitude,duration_s,diameter_fraction",

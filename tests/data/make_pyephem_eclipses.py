@@ -22,8 +22,11 @@ lunar.h, written again here on PyEphem's apparent geocentric places of date
                    1.01 pi -+ s + p; magnitudes at the least distance
 
 Radii: Earth 6378.137 km, f = 1/298.257223563, sun 696000 km. Every
-instant is a TT Julian date (PyEphem's own Delta T turns it into UT), so
-neither program's Delta T plays a part.
+instant is a TT Julian date; PyEphem's own Delta T turns it into UT, for
+the bodies and for the sidereal time. The global circumstances do not
+depend on Delta T; the local ones do, through the Earth's rotation: where
+PyEphem's Delta T differs from ours (by 8 s in 2030, 11 s in 2035) a site
+stands a few kilometres elsewhere under the shadow (docs/accuracy.md).
 
 usage: make_pyephem_eclipses.py   (writes pyephem_eclipses.csv beside itself)
 """

@@ -25,10 +25,12 @@ solar_eclipse eclipse_at(double jd_tt) {
 
 // Within 2 s of the reference: the shadow's edge crosses a site at 0.5 to
 // 1 km/s, so 2 s is a few hundred metres of its path. Sapporo's annularity
-// differs by 3.2 s: the two moons (ERFA's Moon98 and PyEphem's ELP-2000/82)
-// part by about 1.5" across the path there, which moves C2 by 2.6 s and C3
-// by 0.5 s; the fraction of the diameter by 0.001 (1" on the sun's 950"
-// radius is 0.0005).
+// differs by 3.2 s: the two moons (ERFA's Moon98 and PyEphem's Moshier
+// series, fitted to DE404) part by about 1.7" there, which moves C2 by
+// 2.6 s and C3 by 0.5 s, and PyEphem's Delta T turns the Earth 8 s
+// further; the fraction of the diameter by 0.001 (1" on the sun's 950"
+// radius is 0.0005). Toyama's agreement owes to the two Delta T's
+// offsetting the moons' difference (docs/accuracy.md).
 TEST(EclipseDurations, CentralAndLocalDurationsAgreeWithPyEphemWithinTwoSeconds) {
   const auto central = testing::read_reference_rows("pyephem_durations.csv", "central");
   const auto local = testing::read_reference_rows("pyephem_durations.csv", "local");

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -166,6 +167,17 @@ TEST_F(eclipse_tab_test, MonthTableShadesAndNamesTheEclipseDay) {
   EXPECT_NE(eclipse_day.data(Qt::BackgroundRole), plain_day.data(Qt::BackgroundRole));
   EXPECT_TRUE(eclipse_day.data(Qt::ToolTipRole).toString().contains(QStringLiteral("皆既月食")));
   EXPECT_FALSE(plain_day.data(Qt::ToolTipRole).toString().contains(QStringLiteral("食")));
+  // The next eclipse Tokyo sees (not penumbral) is more than a month away:
+  // no line under the table. On 2026-02-20 the total lunar eclipse of
+  // 3 March is named there.
+  EXPECT_TRUE(child<QLabel>("EclipseSoon")->isHidden());
+  almanac_window february(almanac_browser({{eclipse_tokyo, ""}}, 0, {},
+                                          [] { return encode_date_time(2026, 2, 20, 12, 0, 0); }),
+                          [](const std::string&) {});
+  auto* soon = february.findChild<QLabel*>(QStringLiteral("EclipseSoon"));
+  ASSERT_NE(soon, nullptr);
+  EXPECT_FALSE(soon->isHidden());
+  EXPECT_EQ(soon->text(), QString::fromUtf8("日食・月食 3月3日（火）皆既月食"));
 }
 
 }  // namespace
