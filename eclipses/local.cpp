@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "eclipses/search.h"
+#include "precise/positions.h"
+#include "precise/time_scales.h"
 
 namespace tovalin::eclipses {
 
@@ -25,6 +27,16 @@ discs discs_at(const sun_and_moon& b, const site& s) {
   return {angle_between(sun, moon), std::asin(sun_radius_km / norm(sun)),
           std::asin(moon_radius_km / norm(moon)), std::asin(moon_umbral_radius_km / norm(moon)),
           horizontal_of(sun, s, b.gast_deg)};
+}
+
+// The moon's place seen from the site, as bodies_at's moon and sidereal
+// time give it; the sun, whose theory is most of bodies_at's cost, is not
+// needed for a lunar eclipse's altitudes.
+horizontal moon_seen_from(const site& s, double jd_tt) {
+  const precise::frame_of_date frame(jd_tt, precise::nutation_model::iau2000b);
+  const double gast = precise::greenwich_apparent_sidereal_time(precise::ut_from_tt(jd_tt), frame);
+  return horizontal_of(minus(precise::moon_apparent(frame).equatorial_km, site_vector(s, gast)), s,
+                       gast);
 }
 
 local_contact contact_at(const sky_track& track, double jd_tt, const site& s) {
@@ -94,8 +106,7 @@ double central_duration_s(const solar_eclipse& e) {
 local_lunar local_circumstances(const lunar_eclipse& e, const site& s) {
   const auto moon_contact = [&](double jd_tt) -> local_contact {
     if (std::isnan(jd_tt)) return {};
-    const sun_and_moon b = bodies_at(jd_tt);
-    return {jd_tt, horizontal_of(minus(b.moon_km, site_vector(s, b.gast_deg)), s, b.gast_deg)};
+    return {jd_tt, moon_seen_from(s, jd_tt)};
   };
   local_lunar l{false,
                 moon_contact(e.p1),
