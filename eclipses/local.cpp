@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "eclipses/search.h"
 #include "precise/positions.h"
@@ -39,6 +40,20 @@ horizontal moon_seen_from(const site& s, double jd_tt) {
                        gast);
 }
 
+// The track of the local searches around one greatest eclipse (its partial
+// phase lasts at most 6 hours anywhere, within 0.3 days), kept for the next
+// call: the central line's duration and a site's circumstances of the same
+// eclipse come one after the other and search the same span.
+const sky_track& local_track(double greatest_tt) {
+  thread_local double centre = no_contact;
+  thread_local std::optional<sky_track> track;
+  if (!track || centre != greatest_tt) {
+    track.emplace(greatest_tt, 0.3);
+    centre = greatest_tt;
+  }
+  return *track;
+}
+
 local_contact contact_at(const sky_track& track, double jd_tt, const site& s) {
   if (std::isnan(jd_tt)) return {};
   return {jd_tt, discs_at(track.at(jd_tt), s).sun_place};
@@ -59,9 +74,7 @@ double obscuration(double d, double r, double m) {
 
 local_solar local_circumstances(const solar_eclipse& e, const site& s) {
   local_solar l{};
-  // A partial phase lasts at most 6 hours anywhere, within 0.3 days of
-  // greatest eclipse.
-  const sky_track track(e.greatest_tt, 0.3);
+  const sky_track& track = local_track(e.greatest_tt);
   const double a = track.first();
   const double b = track.last();
   const auto at = [&](double t) { return discs_at(track.at(t), s); };
