@@ -3,8 +3,9 @@
 # change that must only make the eclipse searches faster. Every eclipse of
 # 1900-2100 (solar and lunar, global circumstances and every contact) at
 # sites in Japan and abroad and with --global, as Japanese and English text,
-# CSV and JSON; and the --next and --visible searches, which stop at the
-# N-th eclipse seen.
+# CSV and JSON; the --next and --visible searches, which stop at the N-th
+# eclipse seen; and the koyomi's eclipses with the regions of Japan that see
+# them, for a few years.
 #
 #   bash scripts/sweep_eclipse_figures.sh BEFORE_CLI AFTER_CLI
 #
@@ -12,7 +13,7 @@
 # differs. Not part of the test command: it takes a minute or two.
 set -euo pipefail
 
-[ $# -eq 2 ] || { sed -n '2,12p' "$0" >&2; exit 2; }
+[ $# -eq 2 ] || { sed -n '2,13p' "$0" >&2; exit 2; }
 before=$1
 after=$2
 for cli in "$before" "$after"; do
@@ -65,5 +66,8 @@ for format in "text --lang ja" "text --lang en" "csv" "json"; do
   compare "global $format" eclipses "${span[@]}" --global --format $format
 done
 compare "global --next 100" eclipses --global --next 100 --from 2000-01-01 --format csv
+for year in 1901 1935 1987 2011 2027 2035 2099; do
+  compare "koyomi $year" koyomi --year "$year" --format json
+done
 echo "$runs runs, $differ differ"
 [ "$differ" -eq 0 ]
