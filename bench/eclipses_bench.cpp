@@ -24,13 +24,19 @@ void BM_AllEclipses1900To2100(benchmark::State& state) {
 }
 BENCHMARK(BM_AllEclipses1900To2100)->Unit(benchmark::kMillisecond);
 
-// The 2012 annular eclipse's contacts, magnitude and obscuration at Tokyo,
-// the eclipse found once.
+// The contacts, magnitude and obscuration at Tokyo of the 2012 annular
+// eclipse and the 2009 total one in turn, the eclipses found once: the
+// local searches keep the last eclipse's track, and each iteration here
+// builds one.
 void BM_LocalSolarCircumstances(benchmark::State& state) {
-  const double day = precise::julian_date(2012, 5, 20);
-  const eclipses::solar_eclipse e = eclipses::solar_eclipses(day, day + 2).front();
+  const double may_2012 = precise::julian_date(2012, 5, 20);
+  const double july_2009 = precise::julian_date(2009, 7, 21);
+  const eclipses::solar_eclipse e[] = {eclipses::solar_eclipses(may_2012, may_2012 + 2).front(),
+                                       eclipses::solar_eclipses(july_2009, july_2009 + 2).front()};
+  int i = 0;
   for (auto _ : state)
-    benchmark::DoNotOptimize(eclipses::local_circumstances(e, {35.6581, 139.7414, 0}).magnitude);
+    benchmark::DoNotOptimize(
+        eclipses::local_circumstances(e[i++ % 2], {35.6581, 139.7414, 0}).magnitude);
 }
 BENCHMARK(BM_LocalSolarCircumstances)->Unit(benchmark::kMillisecond);
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "eclipses/search.h"
+#include "precise/positions.h"
+#include "precise/time_scales.h"
 
 namespace tovalin::eclipses {
 
@@ -27,6 +30,30 @@ discs discs_at(const sun_and_moon& b, const site& s) {
           horizontal_of(sun, s, b.gast_deg)};
 }
 
+// The moon's place seen from the site, as bodies_at's moon and sidereal
+// time give it; the sun, whose theory is most of bodies_at's cost, is not
+// needed for a lunar eclipse's altitudes.
+horizontal moon_seen_from(const site& s, double jd_tt) {
+  const precise::frame_of_date frame(jd_tt, precise::nutation_model::iau2000b);
+  const double gast = precise::greenwich_apparent_sidereal_time(precise::ut_from_tt(jd_tt), frame);
+  return horizontal_of(minus(precise::moon_apparent(frame).equatorial_km, site_vector(s, gast)), s,
+                       gast);
+}
+
+// The track of the local searches around one greatest eclipse (its partial
+// phase lasts at most 6 hours anywhere, within 0.3 days), kept for the next
+// call: the central line's duration and a site's circumstances of the same
+// eclipse come one after the other and search the same span.
+const sky_track& local_track(double greatest_tt) {
+  thread_local double centre = no_contact;
+  thread_local std::optional<sky_track> track;
+  if (!track || centre != greatest_tt) {
+    track.emplace(greatest_tt, 0.3);
+    centre = greatest_tt;
+  }
+  return *track;
+}
+
 local_contact contact_at(const sky_track& track, double jd_tt, const site& s) {
   if (std::isnan(jd_tt)) return {};
   return {jd_tt, discs_at(track.at(jd_tt), s).sun_place};
@@ -47,9 +74,7 @@ double obscuration(double d, double r, double m) {
 
 local_solar local_circumstances(const solar_eclipse& e, const site& s) {
   local_solar l{};
-  // A partial phase lasts at most 6 hours anywhere, within 0.3 days of
-  // greatest eclipse.
-  const sky_track track(e.greatest_tt, 0.3);
+  const sky_track& track = local_track(e.greatest_tt);
   const double a = track.first();
   const double b = track.last();
   const auto at = [&](double t) { return discs_at(track.at(t), s); };
@@ -94,8 +119,7 @@ double central_duration_s(const solar_eclipse& e) {
 local_lunar local_circumstances(const lunar_eclipse& e, const site& s) {
   const auto moon_contact = [&](double jd_tt) -> local_contact {
     if (std::isnan(jd_tt)) return {};
-    const sun_and_moon b = bodies_at(jd_tt);
-    return {jd_tt, horizontal_of(minus(b.moon_km, site_vector(s, b.gast_deg)), s, b.gast_deg)};
+    return {jd_tt, moon_seen_from(s, jd_tt)};
   };
   local_lunar l{false,
                 moon_contact(e.p1),

@@ -51,9 +51,7 @@ const char* lunar_type_name(lunar_type t) {
 }
 
 bool lunar_eclipse_near(double jd_tt, lunar_eclipse& e) {
-  // The moon's latitude at an eclipse is under 1.6 degrees; within 0.6
-  // days of the syzygy it moves by under 0.8.
-  if (!moon_near_ecliptic(jd_tt, 2.4)) return false;
+  if (!eclipse_possible(jd_tt, false)) return false;
   // A penumbral eclipse lasts up to 6 hours, so its contacts lie within
   // 0.2 days of greatest, and greatest within 0.6 of the mean syzygy.
   const sky_track track(jd_tt, 0.85);

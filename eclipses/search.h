@@ -17,9 +17,29 @@ inline constexpr double time_tolerance = 1e-7;
 // in order: where an eclipse's search starts.
 std::vector<double> mean_syzygies(double elongation_deg, double from_jd_tt, double to_jd_tt);
 
-// Whether the moon's ecliptic latitude at jd_tt is within limit_deg: a
-// syzygy whose moon is further from the ecliptic can hold no eclipse.
-bool moon_near_ecliptic(double jd_tt, double limit_deg);
+// Meeus's estimate (Astronomical Algorithms, chapter 54) from the mean
+// elements of the new moon (solar) or full moon (lunar) nearest jd_tt, a
+// TT Julian date within 0.6 days of that syzygy: gamma, the least distance
+// of the shadow's axis from the Earth's centre (solar) or of the moon's
+// centre from the axis (lunar) in equatorial radii, signed, and u, the
+// umbra's radius in the fundamental plane. Within 0.003 (solar) and 0.007
+// (lunar) of the searched gammas over 1900-2100: a few dozen sines, against
+// hundreds of thousands for one track of the precise bodies.
+struct gamma_estimate {
+  double gamma;
+  double u;
+};
+gamma_estimate estimated_gamma(double jd_tt, bool solar);
+
+// The bound that lets a syzygy be skipped before any precise work: no
+// eclipse has |gamma| - u beyond 1.545 (solar) or 1.561 (lunar) in
+// 1900-2100, and an estimate beyond this is 0.06 clear of both, ten times
+// the estimate's error.
+inline constexpr double eclipse_gamma_limit = 1.62;
+
+// Whether the syzygy nearest jd_tt (as for estimated_gamma) may hold an
+// eclipse: |gamma| - u under eclipse_gamma_limit.
+bool eclipse_possible(double jd_tt, bool solar);
 
 // The TT instants of the new moons (elongation 0 degrees) or the full moons
 // (180) with from <= jd < to, in order.

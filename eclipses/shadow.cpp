@@ -1,6 +1,7 @@
 #include "eclipses/shadow.h"
 
 #include <cmath>
+#include <optional>
 
 #include "precise/positions.h"
 #include "precise/time_scales.h"
@@ -25,16 +26,37 @@ double chebyshev_node(int j, int n) {
   return std::cos((2 * j + 1) * pi / (2 * n));
 }
 
+// The n Chebyshev nodes of the first kind and their barycentric weights,
+// computed once: the interpolant runs tens of times per search step, and
+// its cosines and sines took three quarters of a search's time.
+template <std::size_t n>
+struct chebyshev_table {
+  std::array<double, n> node;
+  std::array<double, n> weight;
+  chebyshev_table() {
+    for (std::size_t j = 0; j < n; ++j) {
+      node[j] = chebyshev_node(int(j), int(n));
+      weight[j] = ((j % 2) ? -1.0 : 1.0) * std::sin((2 * j + 1) * pi / (2 * n));
+    }
+  }
+};
+
+template <std::size_t n>
+const chebyshev_table<n>& chebyshev() {
+  static const chebyshev_table<n> table;
+  return table;
+}
+
 // The barycentric Chebyshev interpolant of the values at the n nodes, at x
 // in [-1, 1].
 template <std::size_t n>
 vec3 interpolate(const std::array<vec3, n>& values, double x) {
+  const chebyshev_table<n>& t = chebyshev<n>();
   vec3 sum{0, 0, 0};
   double weights = 0;
   for (std::size_t j = 0; j < n; ++j) {
-    const double node = chebyshev_node(int(j), int(n));
-    if (x == node) return values[j];
-    const double w = ((j % 2) ? -1.0 : 1.0) * std::sin((2 * j + 1) * pi / (2 * n)) / (x - node);
+    if (x == t.node[j]) return values[j];
+    const double w = t.weight[j] / (x - t.node[j]);
     for (int k = 0; k < 3; ++k) sum[k] += w * values[j][k];
     weights += w;
   }
@@ -44,18 +66,26 @@ vec3 interpolate(const std::array<vec3, n>& values, double x) {
 }  // namespace
 
 sky_track::sky_track(double centre, double half_width) : centre_(centre), half_width_(half_width) {
-  for (int j = 0; j < moon_nodes; ++j) {
-    const precise::frame_of_date frame(centre + half_width * chebyshev_node(j, moon_nodes),
-                                       precise::nutation_model::iau2000b);
-    moon_[j] = precise::moon_apparent(frame).equatorial_km;
-  }
-  for (int j = 0; j < sun_nodes; ++j) {
-    const precise::frame_of_date frame(centre + half_width * chebyshev_node(j, sun_nodes),
-                                       precise::nutation_model::iau2000b);
-    sun_[j] = precise::sun_apparent(frame).equatorial_km;
-  }
-  const precise::frame_of_date frame(centre, precise::nutation_model::iau2000b);
-  gast_centre_ = precise::greenwich_apparent_sidereal_time(precise::ut_from_tt(centre), frame);
+  // The frame of date (nutation and precession) at each instant, built once:
+  // the sun's outer nodes fall on two of the moon's, and the sun's and the
+  // moon's middle nodes on the centre.
+  std::array<double, moon_nodes + sun_nodes + 1> instants{};
+  std::array<std::optional<precise::frame_of_date>, moon_nodes + sun_nodes + 1> frames;
+  const auto frame_at = [&](double jd) -> const precise::frame_of_date& {
+    std::size_t i = 0;
+    for (; frames[i]; ++i)
+      if (instants[i] == jd) return *frames[i];
+    instants[i] = jd;
+    return frames[i].emplace(jd, precise::nutation_model::iau2000b);
+  };
+  for (int j = 0; j < moon_nodes; ++j)
+    moon_[j] = precise::moon_apparent(frame_at(centre + half_width * chebyshev_node(j, moon_nodes)))
+                   .equatorial_km;
+  for (int j = 0; j < sun_nodes; ++j)
+    sun_[j] = precise::sun_apparent(frame_at(centre + half_width * chebyshev_node(j, sun_nodes)))
+                  .equatorial_km;
+  gast_centre_ =
+      precise::greenwich_apparent_sidereal_time(precise::ut_from_tt(centre), frame_at(centre));
 }
 
 sun_and_moon sky_track::at(double jd_tt) const {

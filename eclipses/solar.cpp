@@ -112,9 +112,7 @@ const char* solar_type_name(solar_type t) {
 }
 
 bool solar_eclipse_near(double jd_tt, solar_eclipse& e) {
-  // The moon's latitude at an eclipse is under 1.6 degrees; within 0.6
-  // days of the syzygy it moves by under 0.8.
-  if (!moon_near_ecliptic(jd_tt, 2.4)) return false;
+  if (!eclipse_possible(jd_tt, true)) return false;
   const sky_track track(jd_tt, 0.8);
   // Greatest eclipse and gamma in the true frame, as Besselian elements
   // define them: the axis nearest the Earth's centre.
