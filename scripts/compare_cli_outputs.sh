@@ -26,6 +26,10 @@ commands=(
   "--version" "--help" "" "--bogus" "panel --tab sun"
   "panel ${tokyo[*]}" "panel --json ${tokyo[*]}" "raw ${tokyo[*]}" "raw --site 大阪"
   "sites list" "sites list --json" "sites check" "sites check --ini missing.ini"
+  "sites check --ini zones.ini" "sites list --ini zones.ini --json"
+  "almanac --from 2027-01-01 --days 1 --lat 35 --lon 139 --tz Asia/Tokio"
+  "almanac --from 2027-01-01 --days 1 --lat 35 --lon 139 --tz Japan"
+  "almanac --from 2027-01-01 --days 1 --lat 35 --lon 139 --tz Factory"
   "sites find 鎌倉" "sites find kamakura --json --limit 5" "sites find 富士山 --summits"
   "sites find さっぽろし --limit 3" "almanac --from 2027-01-01 --days 1 --lat 35 --lon 139"
   "almanac --month 2027-03 --site 東京 --format json" "koyomi --year 2027 --format csv"
@@ -40,6 +44,9 @@ run() {  # cli folder command...: status, stdout and stderr into the folder
   mkdir -p "$dir"
   printf '[大阪]\nIDO=34.6937\nKEIDO=135.5023\n[東京]\nIDO=35.6895\nKEIDO=139.6917\n' >"$dir/Tovalin.ini"
   printf 'TZ=Asia/Tokyo\n[SYSTEM]\nINDEX=0\n' >>"$dir/Tovalin.ini"
+  # Zones misspelt, linked, the placeholder and a canonical one.
+  printf '[a]\nIDO=1\nKEIDO=2\nTZ=Asia/Tokio\n[b]\nIDO=1\nKEIDO=2\nTZ=Japan\n' >"$dir/zones.ini"
+  printf '[c]\nIDO=1\nKEIDO=2\nTZ=Factory\n[d]\nIDO=1\nKEIDO=2\nTZ=Europe/London\n' >>"$dir/zones.ini"
   (cd "$dir" && set +e && LC_ALL=C.UTF-8 "$cli" "$@" >out 2>err; echo $? >status)
 }
 
