@@ -181,7 +181,7 @@ std::vector<std::string> nearest_zone_names(std::string_view name, std::size_t c
 
 bool is_zone_name(std::string_view name) {
   // A command checks a name or two: a scan of the file costs a tenth of
-  // building the catalogue (its reading, its thousand strings sorted), which
+  // building the catalogue (its reading, its 600 names sorted), which
   // is built once a process has checked more.
   static std::atomic<int> scans_left{8};
   if (scans_left.load(std::memory_order_relaxed) > 0) {
