@@ -22,10 +22,12 @@ namespace {
 struct temporary_slot {
   std::atomic<bool> taken{false};
   std::atomic<bool> ready{false};
-  char path[PATH_MAX];
+  char path[PATH_MAX]{};
 };
 constexpr int slot_count = 16;
-temporary_slot slots[slot_count];
+// constinit: zeros in .bss, untouched until used. A constructor run at start
+// would write into each of these 64 KiB's 16 pages, in every process.
+constinit temporary_slot slots[slot_count];
 
 constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP};
 

@@ -25,17 +25,40 @@ endforeach()
 file(WRITE ${OUT}.new "// Generated from places/data/peaks.csv (出典：国土地理院) by make_summits.cmake.
 #include \"places/summits_table.h\"
 
+#include <iterator>
+#include <vector>
+
 namespace tovalin::places {
 
 namespace {
 
-constexpr summit_row generated_summit_rows[] = {
+// Texts in place, not pointers, so that no start of a program relocates the
+// table (as places/municipality_data.cpp); sized to the longest field in
+// bytes with its terminating zero: a longer one in the file stops the build.
+struct stored_summit {
+  char name[48];
+  char reading[64];
+  double latitude;
+  double longitude;
+  double height_m;
+  char prefectures[48];
+};
+
+constexpr stored_summit generated_summit_rows[] = {
 ${body}};
 
 }  // namespace
 
 std::span<const summit_row> summit_rows() {
-  return generated_summit_rows;
+  static const std::vector<summit_row> rows = [] {
+    std::vector<summit_row> all;
+    all.reserve(std::size(generated_summit_rows));
+    for (const stored_summit& s : generated_summit_rows) {
+      all.push_back({s.name, s.reading, s.latitude, s.longitude, s.height_m, s.prefectures});
+    }
+    return all;
+  }();
+  return rows;
 }
 
 }  // namespace tovalin::places

@@ -3,12 +3,28 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tovalin::places {
 
 namespace {
 
-constexpr municipality_row municipality_table[] = {
+// The compiled-in rows hold their texts in place, not as pointers: a table
+// of pointers would be relocated, page by page, at every start of every
+// program linking this floor (PIE), whether or not it looks a place up.
+// Sized to the data's longest field (bytes, with the terminating zero): a
+// longer one in the file stops the build.
+struct stored_municipality {
+  int prefecture;
+  char prefecture_name[16];
+  int code;
+  char name[32];
+  char reading[56];
+  double latitude;
+  double longitude;
+};
+
+constexpr stored_municipality municipality_table[] = {
 #include "municipality_rows.inc"
 };
 
@@ -45,7 +61,16 @@ static_assert(std::size(prefecture_table) == 47, "one row per prefecture");
 }  // namespace
 
 std::span<const municipality_row> municipality_rows() {
-  return municipality_table;
+  static const std::vector<municipality_row> rows = [] {
+    std::vector<municipality_row> all;
+    all.reserve(std::size(municipality_table));
+    for (const stored_municipality& m : municipality_table) {
+      all.push_back(
+          {m.prefecture, m.prefecture_name, m.code, m.name, m.reading, m.latitude, m.longitude});
+    }
+    return all;
+  }();
+  return rows;
 }
 
 const prefecture_row& prefecture(int code) {

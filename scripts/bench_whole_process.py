@@ -3,9 +3,14 @@
 the same work, in one run, alternating: each round runs every command once,
 in turn, so that a machine whose speed drifts slows them all alike. The CPU
 time of a run is its user plus system time as the kernel accounts it
-(wait4's rusage, microseconds). Prints a Markdown table of the medians.
+(wait4's rusage, microseconds). The start-up rows are also divided by the
+machine's floors, timed in the same rounds: a process that does nothing
+(/bin/true), a C program and a C++ program (libstdc++ linked dynamically,
+as ours) that print a line, compiled here from bench/whole_process/hello.*.
+Prints a Markdown table of the medians.
 
-usage: bench_whole_process.py RUNS NODE_PATH AFTER_CLI [BEFORE_CLI]
+usage: bench_whole_process.py RUNS NODE_PATH|--startup AFTER_CLI [BEFORE_CLI]
+(--startup: the start-up rows and the floors alone, no peer installed)
 (run through scripts/bench_whole_process.sh, which installs the npm peers)
 """
 
@@ -30,7 +35,8 @@ def cpu_seconds(argv, env, cwd):
 
 
 def rows_of(node):
-    """(what, our arguments, the peers' commands by name)."""
+    """(what, our arguments, the peers' commands by name); FLOORS for the
+    peers of a start-up row."""
     peer = lambda script, *args: ["node", os.path.join(PEERS, script), *args]
     almanac_peers = {
         "PyEphem": [PYTHON, os.path.join(PEERS, "pyephem_almanac.py"), "2027", "35.6581",
@@ -39,12 +45,12 @@ def rows_of(node):
         "suncalc": peer("suncalc_almanac.js", "2027", "35.6581", "139.7414"),
     }
     return [
-        ("`--version`", ["--version"], {}),
-        ("`--help`", ["--help"], {}),
-        ("`panel` (Tokyo)", ["panel", *TOKYO, "--at", "2027-01-01 12:00:00"], {}),
-        ("`raw` (Tokyo)", ["raw", *TOKYO, "--at", "2027-01-01 12:00:00"], {}),
-        ("`sites list`", ["sites", "list"], {}),
-        ("`sites check`", ["sites", "check"], {}),
+        ("`--version`", ["--version"], FLOORS),
+        ("`--help`", ["--help"], FLOORS),
+        ("`panel` (Tokyo)", ["panel", *TOKYO, "--at", "2027-01-01 12:00:00"], FLOORS),
+        ("`raw` (Tokyo)", ["raw", *TOKYO, "--at", "2027-01-01 12:00:00"], FLOORS),
+        ("`sites list`", ["sites", "list"], FLOORS),
+        ("`sites check`", ["sites", "check"], FLOORS),
         ("`sites find 鎌倉`", ["sites", "find", "鎌倉"], {}),
         ("`almanac --days 1 --lat 35 --lon 139`",
          ["almanac", "--from", "2027-01-01", "--days", "1", "--lat", "35", "--lon", "139"], {}),
@@ -58,8 +64,25 @@ def rows_of(node):
     ]
 
 
-# The machine's floor: a process that does nothing.
-FLOOR = ("`/bin/true` (no work: the machine's floor)", ["/bin/true"])
+# The machine's floors, timed once a round and shown as the start-up rows'
+# peers: names to (what, the command); the hello programs are built in
+# main().
+FLOORS = "floors"
+FLOOR_ROWS = [
+    ("true", "`/bin/true` (no work)"),
+    ("C hello", "a C program printing a line (`cc -O2`)"),
+    ("C++ hello", "a C++ program printing a line through iostream (`c++ -O2`, libstdc++ shared)"),
+]
+
+
+def build_floors(work):
+    """The floors' commands by name, the hello programs compiled into work."""
+    floors = {"true": ["/bin/true"]}
+    for name, compiler, source in (("C hello", "cc", "hello.c"), ("C++ hello", "c++", "hello.cpp")):
+        program = os.path.join(work, source.replace(".", "_"))
+        subprocess.run([compiler, "-O2", os.path.join(PEERS, source), "-o", program], check=True)
+        floors[name] = [program]
+    return floors
 
 
 def main(argv):
@@ -71,14 +94,19 @@ def main(argv):
         f.write("[大阪]\nIDO=34.6937\nKEIDO=135.5023\n[東京]\nIDO=35.6895\nKEIDO=139.6917\n"
                 "TZ=Asia/Tokyo\n[SYSTEM]\nINDEX=0\n")
     rows = rows_of(node_path)
-    commands = []  # (row, name, argv)
+    if node_path == "--startup":
+        rows = [row for row in rows if row[2] is FLOORS]
+    floors = build_floors(work)
+    commands = []  # (row, name, argv); the floors' row is -1
     for i, (_, args, peers) in enumerate(rows):
         if before:
             commands.append((i, "before", [before, *args]))
         commands.append((i, "after", [after, *args]))
-        for name, peer in peers.items():
-            commands.append((i, name, peer))
-    commands.append((-1, "floor", FLOOR[1]))
+        if peers is not FLOORS:
+            for name, peer in peers.items():
+                commands.append((i, name, peer))
+    for name, floor in floors.items():
+        commands.append((-1, name, floor))
     for _, _, command in commands:  # a warm-up round, not counted (page cache, the places' cache)
         cpu_seconds(command, env, work)
     times = {(i, name): [] for i, name, _ in commands}
@@ -100,11 +128,18 @@ def main(argv):
             line += " %s | %s | %.2f |" % (ms(b), ms(ours), ours / b)
         else:
             line += " %s |" % ms(ours)
-        line += " %s |" % ", ".join("%s %s ms (%.2f×)" % (name, ms(median[(i, name)]),
-                                                          ours / median[(i, name)])
-                                    for name in peers)
+        row = -1 if peers is FLOORS else i
+        line += " %s |" % ", ".join("%s %s ms (%.2f×)" % (name, ms(median[(row, name)]),
+                                                          ours / median[(row, name)])
+                                    for name in (floors if peers is FLOORS else peers))
         print(line)
-    print("| %s | %s |" % (FLOOR[0], ms(median[(-1, "floor")])))
+    for name, what in FLOOR_ROWS:
+        line = "| %s |" % what
+        if before:
+            line += " | %s | |" % ms(median[(-1, name)])
+        else:
+            line += " %s |" % ms(median[(-1, name)])
+        print(line + " |")
 
 
 if __name__ == "__main__":

@@ -2,11 +2,17 @@
 // hold.
 
 #include <date/tz.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "text/names.h"
@@ -100,6 +106,40 @@ const zone_catalogue& catalogue() {
   return c;
 }
 
+// Whether tzdata.zi lists the name as the catalogue would hold it (a zone
+// but the placeholder, or a link), read where the file is mapped: no copy,
+// no sorted lists. Empty when the file cannot be read or lists no zone (the
+// catalogue then asks the date library).
+std::optional<bool> listed_in_database(std::string_view name) {
+  const int fd = ::open(database_list, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  void* mapped = MAP_FAILED;
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+    mapped = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  }
+  ::close(fd);
+  if (mapped == MAP_FAILED) return std::nullopt;
+  const std::string_view list(static_cast<const char*>(mapped),
+                              static_cast<std::size_t>(st.st_size));
+  bool any_zone = false;
+  bool found = false;
+  for (std::size_t at = 0; at < list.size() && !found;) {
+    const std::size_t end = std::min(list.find('\n', at), list.size());
+    const auto [kind, first, second] = first_words(list.substr(at, end - at));
+    at = end + 1;
+    if (kind == "Z") {
+      any_zone = true;
+      found = first == name && first != placeholder_zone;
+    } else if (kind == "L") {
+      found = !second.empty() && second == name;
+    }
+  }
+  ::munmap(mapped, list.size());
+  if (!found && !any_zone) return std::nullopt;
+  return found;
+}
+
 struct candidate {
   std::size_t best;   // distance to the whole name or to its last part
   std::size_t whole;  // distance to the whole name: breaks ties
@@ -140,6 +180,14 @@ std::vector<std::string> nearest_zone_names(std::string_view name, std::size_t c
 }
 
 bool is_zone_name(std::string_view name) {
+  // A command checks a name or two: a scan of the file costs a tenth of
+  // building the catalogue (its reading, its 600 names sorted), which
+  // is built once a process has checked more.
+  static std::atomic<int> scans_left{8};
+  if (scans_left.load(std::memory_order_relaxed) > 0) {
+    scans_left.fetch_sub(1, std::memory_order_relaxed);
+    if (const std::optional<bool> listed = listed_in_database(name)) return *listed;
+  }
   const std::vector<std::string>& names = catalogue().names;
   return std::binary_search(names.begin(), names.end(), name,
                             [](std::string_view a, std::string_view b) { return a < b; });

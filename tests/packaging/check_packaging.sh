@@ -279,7 +279,7 @@ check_deb() {
   # Each name as a whole package name, not a prefix of a longer one.
   local depends
   depends=$(dpkg-deb -f "$deb" Depends)
-  local needed=(libc6 libstdc++6 liberfa1 fonts-ipafont-mincho fonts-dejavu-core tzdata libgeonames0
+  local needed=(libc6 libstdc++6 fonts-ipafont-mincho fonts-dejavu-core tzdata libgeonames0
     libgeonames-common)
   [ "$gui" = nogui ] || needed+=(libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6
     libqt6dbus6 qt6-translations-l10n)
