@@ -20,11 +20,12 @@ namespace {
 
 constexpr const char* dialog_title = "観測地点の編集";
 
-// Pixels at 96 dpi: room for a Japanese name and for a coordinate with its
-// decimals; the zone column takes the rest.
+// Pixels at 96 dpi: room for a Japanese name, for a coordinate with its
+// decimals and for a height; the zone column takes the rest.
 constexpr int name_column_width = 150;
 constexpr int coordinate_column_width = 95;
-constexpr int dialog_width = 600;
+constexpr int elevation_column_width = 70;
+constexpr int dialog_width = 680;
 constexpr int dialog_height = 440;  // the place search and its matches above
 
 }  // namespace
@@ -60,7 +61,9 @@ sites_editor_dialog::sites_editor_dialog(const std::string& path, const std::str
   table_->setColumnWidth(0, name_column_width);
   table_->setColumnWidth(1, coordinate_column_width);
   table_->setColumnWidth(2, coordinate_column_width);
-  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->setColumnWidth(static_cast<int>(site_field::elevation), elevation_column_width);
+  table_->horizontalHeader()->setSectionResizeMode(static_cast<int>(site_field::zone),
+                                                   QHeaderView::Stretch);
 
   problem_->setObjectName(QStringLiteral("ProblemText"));
   problem_->setTextFormat(Qt::PlainText);

@@ -20,7 +20,8 @@ namespace {
 // The line edit's property holding the field's text from before the typing.
 constexpr const char* text_before_typing = "text_before_typing";
 
-const char* const column_titles[site_field_count] = {"名前", "緯度", "経度", "タイムゾーン"};
+const char* const column_titles[site_field_count] = {"名前", "緯度", "経度", "タイムゾーン",
+                                                     "標高 (m)"};
 
 // Backgrounds of a field with a problem.
 const QColor stops_saving(255, 214, 214);  // light red
