@@ -38,7 +38,7 @@ sites_editor_dialog::sites_editor_dialog(const std::string& path, const std::str
       model_(new sites_table_model(editor_, this)),
       table_(new sites_table_view(this)),
       search_(new place_search_box(
-          gazetteer, [this](const places::place& place) { add_found_place(place); }, this)),
+          gazetteer, [this](const place_match& match) { add_found_place(match); }, this)),
       offer_(new QLabel(this)),
       problem_(new QLabel(this)),
       status_(new QLabel(this)),
@@ -180,9 +180,10 @@ void sites_editor_dialog::offer_own_place() {
   search_->start();
 }
 
-void sites_editor_dialog::add_found_place(const places::place& place) {
+void sites_editor_dialog::add_found_place(const place_match& match) {
+  const places::place& place = match.place;
   table_->end_typing();
-  const int row = model_->add_place(place, own_place_ ? 0 : model_->rowCount());
+  const int row = model_->add_place(match, own_place_ ? 0 : model_->rowCount());
   if (own_place_) editor_.select_for_window(row);
   own_place_ = false;
   offer_->hide();

@@ -102,9 +102,9 @@ int sites_table_model::add_row() {
   return row;
 }
 
-int sites_table_model::add_place(const places::place& place, int at) {
+int sites_table_model::add_place(const place_match& match, int at) {
   beginInsertRows({}, at, at);
-  const int row = tovalin::add_place(editor_, place, at);
+  const int row = tovalin::add_place(editor_, match, at);
   endInsertRows();
   emit dataChanged(index(0, 0), index(rowCount() - 1, 0));  // its name may be another's
   return row;
