@@ -94,6 +94,9 @@ class TForm1 : public TObject {
   // Coordinates of the selected site, degrees (north, east); 0 until read.
   double FLatitude = 0;
   double FLongitude = 0;
+  // Its height, metres (HYOUKOU=; 0 when absent): only the reminders of a
+  // summit's alignments use it.
+  double FElevation = 0;
 
   // Event handlers; Sender is ignored.
   void Timer1Timer(TObject* Sender);

@@ -1,16 +1,26 @@
 #pragma once
 // The sites editor's search for a place by name, toolkit-free: the places
-// matching what is typed, each as one line to show, and the chosen place
-// added as a new site the person can still edit before saving.
+// and the summits matching what is typed, each as one line to show, and the
+// chosen one added as a new site the person can still edit before saving.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/sites_editor.h"
 #include "places/gazetteer.h"
+#include "places/summits.h"
 
 namespace tovalin {
+
+// A match: a town of the gazetteer, or one of the main summits (its name,
+// coordinates and the zone Asia/Tokyo in place, with its height).
+struct place_match {
+  places::place place;
+  std::optional<double> height_m;  // a summit's, metres; nullopt for a town
+  std::string prefectures;         // a summit's: 山梨県・静岡県
+};
 
 class place_search {
  public:
@@ -23,24 +33,27 @@ class place_search {
   // letters typed need not wait for it.
   void prepare() { gazetteer_.start_loading(); }
 
-  // The places matching text, best first (places::gazetteer::search, which
-  // may throw std::runtime_error when the data cannot be read; the matches
-  // are then none).
-  const std::vector<places::place>& find(std::string_view text);
-  const std::vector<places::place>& matches() const { return matches_; }
+  // The towns and summits matching text, best first: whole names, then
+  // beginnings, then near spellings only when nothing else matched; towns
+  // before summits among equals (places::gazetteer::search, which may
+  // throw std::runtime_error when the data cannot be read; the matches are
+  // then none).
+  const std::vector<place_match>& find(std::string_view text);
+  const std::vector<place_match>& matches() const { return matches_; }
 
-  // One place as a line of the list: "府中市（東京都）　35.66888889, 139.4777778　Asia/Tokyo",
-  // "London　England, United Kingdom　51.50853, -0.12574　Europe/London".
-  static std::string line(const places::place& place);
+  // One match as a line of the list: "府中市（東京都）　35.66888889, 139.4777778　Asia/Tokyo",
+  // "London　England, United Kingdom　51.50853, -0.12574　Europe/London",
+  // "富士山<剣ヶ峯>（山 3776 m・山梨県・静岡県）　35.36083333, 138.7275　Asia/Tokyo".
+  static std::string line(const place_match& match);
 
  private:
   places::gazetteer& gazetteer_;
-  std::vector<places::place> matches_;
+  std::vector<place_match> matches_;
 };
 
-// Adds place to editor as a new site at row `at` (the end for -1): its name,
-// latitude, longitude and time zone typed in as a person would type them.
-// Returns the site's row.
-int add_place(sites_editor& editor, const places::place& place, int at = -1);
+// Adds a match to editor as a new site at row `at` (the end for -1): its
+// name, latitude, longitude, time zone and a summit's height typed in as a
+// person would type them. Returns the site's row.
+int add_place(sites_editor& editor, const place_match& match, int at = -1);
 
 }  // namespace tovalin

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "app/sky_events_ahead.h"
+#include "app/summit_reminders.h"
 #include "calendar/lunar_phases.h"
 #include "calendar/solar_terms.h"
 #include "documents/eclipse_document.h"
@@ -17,7 +18,7 @@ namespace tovalin {
 
 namespace {
 
-constexpr std::array<reminder_event_row, 10> rows = {{
+constexpr std::array<reminder_event_row, 11> rows = {{
     {reminder_event::sunrise, "sunrise", "日の出"},
     {reminder_event::sunset, "sunset", "日の入"},
     {reminder_event::moonrise, "moonrise", "月の出"},
@@ -28,8 +29,9 @@ constexpr std::array<reminder_event_row, 10> rows = {{
     {reminder_event::last_quarter, "last_quarter", "下弦"},
     {reminder_event::solar_term, "solar_term", "二十四節気"},
     {reminder_event::eclipse, "eclipse", "日食・月食"},
+    {reminder_event::summit, "summit", "ダイヤモンド/パール"},
 }};
-static_assert(static_cast<std::size_t>(reminder_event::eclipse) + 1 == rows.size(),
+static_assert(static_cast<std::size_t>(reminder_event::summit) + 1 == rows.size(),
               "one row per event, in the enumeration's order");
 
 const reminder_event_row& row_of(reminder_event event) {
@@ -41,6 +43,16 @@ struct found_event {
   reminder_event event;
   TDateTime time;
   std::string name;
+  std::string detail{};
+};
+
+// Where the events are looked for: degrees north and east, the eye's height
+// in metres, and the summit of the alignments.
+struct event_site {
+  double latitude;
+  double longitude;
+  double elevation_m;
+  const summit_reminder& summit;
 };
 
 void add_rises_and_sets(reminder_event event, TDateTime now, TDateTime until, double latitude,
@@ -120,16 +132,21 @@ void add_eclipses(TDateTime now, TDateTime until, double latitude, double longit
 }
 
 // The events of one kind after `now` up to `until`, in no order.
-void add_events(reminder_event event, TDateTime now, TDateTime until, double latitude,
-                double longitude, std::vector<found_event>& found) {
+void add_events(reminder_event event, TDateTime now, TDateTime until, const event_site& site,
+                std::vector<found_event>& found) {
   if (event <= reminder_event::moonset) {
-    add_rises_and_sets(event, now, until, latitude, longitude, found);
+    add_rises_and_sets(event, now, until, site.latitude, site.longitude, found);
   } else if (event <= reminder_event::last_quarter) {
     add_phases(event, now, until, found);
   } else if (event == reminder_event::solar_term) {
     add_solar_terms(now, until, found);
+  } else if (event == reminder_event::eclipse) {
+    add_eclipses(now, until, site.latitude, site.longitude, found);
   } else {
-    add_eclipses(now, until, latitude, longitude, found);
+    for (summit_event& e :
+         summit_events(site.summit, now, until, site.latitude, site.longitude, site.elevation_m)) {
+      found.push_back({event, e.time, std::move(e.name), std::move(e.detail)});
+    }
   }
 }
 
@@ -196,18 +213,19 @@ int lead_minutes_of(lead_time lead) {
 }
 
 std::vector<reminder> upcoming_reminders(const reminder_choice& choice, TDateTime now,
-                                         double latitude, double longitude, int horizon_days) {
+                                         double latitude, double longitude, int horizon_days,
+                                         double elevation_m) {
   const int lead = std::clamp(choice.lead_minutes, 0, max_lead_minutes);
   const TDateTime until = now + std::clamp(horizon_days, 1, 60) + lead / 1440.0;
   std::vector<found_event> found;
   for (const reminder_event event : choice.events) {
-    add_events(event, now, until, latitude, longitude, found);
+    add_events(event, now, until, {latitude, longitude, elevation_m, choice.summit}, found);
   }
   std::vector<reminder> reminders;
   for (const found_event& f : found) {
     const TDateTime remind_at = f.time - lead / 1440.0;
     if (remind_at <= now || remind_at > now + std::clamp(horizon_days, 1, 60)) continue;
-    reminders.push_back({f.event, f.time, remind_at, f.name});
+    reminders.push_back({f.event, f.time, remind_at, f.name, f.detail});
   }
   std::sort(reminders.begin(), reminders.end(),
             [](const reminder& a, const reminder& b) { return a.remind_at < b.remind_at; });
@@ -215,26 +233,30 @@ std::vector<reminder> upcoming_reminders(const reminder_choice& choice, TDateTim
 }
 
 std::optional<reminder> next_event(reminder_event event, TDateTime now, double latitude,
-                                   double longitude, int horizon_days) {
+                                   double longitude, int horizon_days,
+                                   const summit_reminder& summit, double elevation_m) {
   std::vector<found_event> found;
-  add_events(event, now, now + std::clamp(horizon_days, 1, 800), latitude, longitude, found);
+  add_events(event, now, now + std::clamp(horizon_days, 1, 800),
+             {latitude, longitude, elevation_m, summit}, found);
   const auto first =
       std::min_element(found.begin(), found.end(),
                        [](const found_event& a, const found_event& b) { return a.time < b.time; });
   if (first == found.end()) return std::nullopt;
-  return reminder{first->event, first->time, first->time, first->name};
+  return reminder{first->event, first->time, first->time, first->name, first->detail};
 }
 
 int next_event_horizon_days(reminder_event event) {
   if (event <= reminder_event::moonset) return 10;
   if (event == reminder_event::eclipse) return 2 * 366;
+  if (event == reminder_event::summit) return 400;
   return 40;  // a lunation and a term's half month, with room to spare
 }
 
-std::string when_text(TDateTime event, TDateTime now) {
+std::string when_text(TDateTime event, TDateTime now, bool seconds) {
   const civil_date_time t = decode_date_time(event);
   const int days_ahead = day_number(event) - day_number(now);
-  const std::string clock = hh_mm(t.hour, t.minute);
+  const std::string clock =
+      seconds ? hh_mm_ss(t.hour, t.minute, t.second) : hh_mm(t.hour, t.minute);
   if (days_ahead <= 0) return "今日 " + clock;
   if (days_ahead == 1) return "明日 " + clock;
   std::string date = std::to_string(t.month) + "/" + std::to_string(t.day);
@@ -257,8 +279,9 @@ std::string time_until_text(TDateTime event, TDateTime now) {
 }
 
 std::string reminder_text(const reminder& r, TDateTime now, const std::string& site) {
-  std::string text = r.name + " " + when_text(r.event_time, now) + "（" +
-                     time_until_text(r.event_time, now) + "）";
+  const bool alignment = r.event == reminder_event::summit;
+  std::string text = r.name + " " + when_text(r.event_time, now, alignment) + "（" +
+                     time_until_text(r.event_time, now) + "）" + r.detail;
   return site.empty() ? text : text + "— " + site;
 }
 

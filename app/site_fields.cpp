@@ -38,6 +38,9 @@ const problem_words problem_table[] = {
     {site_field::longitude, field_problem::not_a_number, "経度が数値ではありません（例 139.6917）"},
     {site_field::longitude, field_problem::out_of_range, "経度は -180 から 180 までです（東が正）"},
     {site_field::zone, field_problem::unknown_zone, "tz データベースにないタイムゾーンです"},
+    {site_field::elevation, field_problem::not_a_number,
+     "標高が数値ではありません（メートルで、例 251。なければ空欄）"},
+    {site_field::elevation, field_problem::out_of_range, "標高は -500 から 9000 m までです"},
 };
 
 struct coordinate_range {
@@ -93,6 +96,19 @@ std::string coordinate_file_text(std::string_view text) {
   double value = 0;
   parse_decimal(text, value);
   return round_trip_text(value);
+}
+
+field_problem elevation_problem(std::string_view text) {
+  if (only_blanks(text)) return field_problem::none;
+  double value = 0;
+  if (!parse_decimal(text, value)) return field_problem::not_a_number;
+  return value < site_schema::elevation_min || value > site_schema::elevation_max
+             ? field_problem::out_of_range
+             : field_problem::none;
+}
+
+std::string elevation_file_text(std::string_view text) {
+  return only_blanks(text) ? std::string() : coordinate_file_text(text);
 }
 
 field_problem zone_problem(std::string_view zone) {

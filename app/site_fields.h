@@ -1,5 +1,5 @@
 #pragma once
-// The four fields of a site as a person types them into the sites editor:
+// The five fields of a site as a person types them into the sites editor:
 // what is wrong with each, in words to show beside the field, and the text
 // the sites file gets for a good value.
 
@@ -8,8 +8,9 @@
 
 namespace tovalin {
 
-enum class site_field { name, latitude, longitude, zone };
-inline constexpr int site_field_count = 4;
+// elevation: the site's height in metres (HYOUKOU=), empty when it has none.
+enum class site_field { name, latitude, longitude, zone, elevation };
+inline constexpr int site_field_count = 5;
 
 enum class field_problem {
   none,
@@ -20,7 +21,8 @@ enum class field_problem {
   not_encodable,      // a character the file's Shift_JIS cannot hold
   duplicate,          // another site's name, as a reader would take it (same_site_name)
   not_a_number,
-  out_of_range,  // latitude outside [-90, 90] or longitude outside [-180, 180] degrees
+  out_of_range,  // latitude outside [-90, 90], longitude outside [-180, 180] degrees,
+                 // elevation outside [-500, 9000] metres
   unknown_zone,  // not a name of the tz database
 };
 
@@ -37,6 +39,12 @@ field_problem coordinate_problem(site_field field, std::string_view text);
 // shortest text with a full stop that reads back as the same number
 // ("３５，５０" gives "35.5").
 std::string coordinate_file_text(std::string_view text);
+
+// The problem of a height as typed: none when empty (the site has none,
+// 0 m), else metres as a coordinate is typed, within [-500, 9000]. The file
+// gets it as a coordinate, an empty text removing the key.
+field_problem elevation_problem(std::string_view text);
+std::string elevation_file_text(std::string_view text);
 
 // The problem of a time zone as typed: none when empty (the site has none)
 // or a name of the tz database, blanks around it ignored.

@@ -34,7 +34,7 @@ const reason_words refusal_table[] = {
     {file_reason::io_error, "書き込みに失敗しました（ディスクの空きなど）"},
 };
 
-const char* const field_names[site_field_count] = {"名前", "緯度", "経度", "タイムゾーン"};
+const char* const field_names[site_field_count] = {"名前", "緯度", "経度", "タイムゾーン", "標高"};
 
 std::string refusal_text(const sites_error& error) {
   std::string text = error.what();
@@ -67,7 +67,7 @@ void sites_editor::load(std::string_view selected) {
     row r;
     r.id = next_id_++;
     r.origin = site.name;
-    r.read = {site.name, site.latitude.text, site.longitude.text, site.zone};
+    r.read = {site.name, site.latitude.text, site.longitude.text, site.zone, site.elevation.text};
     r.text = r.read;
     if (selected_id_ < 0 && same_name(site.name, trim(selected))) selected_id_ = r.id;
     read_names_.push_back(site.name);
@@ -107,6 +107,8 @@ field_problem sites_editor::problem(int row, site_field field) const {
       return coordinate_problem(field, text);
     case site_field::zone:
       return zone_problem(text);
+    case site_field::elevation:
+      return elevation_problem(text);
   }
   return field_problem::none;
 }
@@ -194,6 +196,9 @@ std::vector<listed_site> sites_editor::listed() const {
       site.longitude = coordinate_file_text(r.text[index_of(site_field::longitude)]);
     }
     if (written(r, site_field::zone)) site.zone = trim(r.text[index_of(site_field::zone)]);
+    if (written(r, site_field::elevation)) {
+      site.elevation = elevation_file_text(r.text[index_of(site_field::elevation)]);
+    }
     sites.push_back(std::move(site));
   }
   return sites;

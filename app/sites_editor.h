@@ -1,7 +1,7 @@
 #pragma once
 // The sites editor as a toolkit-free model: the sites of the sites file in
-// file order, each as four texts a person edits (name, latitude, longitude,
-// time zone), with what is wrong with each; adding, removing and moving
+// file order, each as five texts a person edits (name, latitude, longitude,
+// time zone, height), with what is wrong with each; adding, removing and moving
 // sites; and saving the whole list through the one writer, in one write that
 // changes only what was edited. A view shows the texts and problems and
 // hands in what the person types; every rule is here.

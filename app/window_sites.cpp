@@ -28,6 +28,7 @@ void TForm1::BashoSelectChange(TObject* /*Sender*/) {
   const site_entry entry = read_site(open_sites_file(services_), site);
   FLatitude = entry.latitude_used();
   FLongitude = entry.longitude_used();
+  FElevation = entry.elevation_used();
   UpdateDisplay();
 }
 

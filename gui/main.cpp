@@ -147,7 +147,7 @@ int main(int argc, char* argv[]) {
       site_changes.add_listener([&reminders] { reminders.follow_site(); });
       const auto choose_reminders = [&reminders, &window, &form, clock] {
         const tovalin::gui::reminder_site site{form->BashoSelect.text(), form->FLatitude,
-                                               form->FLongitude};
+                                               form->FLongitude, form->FElevation};
         tovalin::gui::reminders_dialog dialog(tovalin::gui::load_reminder_choice(), site, clock(),
                                               &window);
         if (dialog.exec() != QDialog::Accepted) return;

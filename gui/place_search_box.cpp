@@ -18,8 +18,7 @@ constexpr int visible_rows = 5;
 }  // namespace
 
 place_search_box::place_search_box(places::gazetteer& gazetteer,
-                                   std::function<void(const places::place&)> chosen,
-                                   QWidget* parent)
+                                   std::function<void(const place_match&)> chosen, QWidget* parent)
     : QWidget(parent),
       search_(gazetteer),
       chosen_(std::move(chosen)),
@@ -28,7 +27,7 @@ place_search_box::place_search_box(places::gazetteer& gazetteer,
   auto* label = new QLabel(QString::fromUtf8("地名で探す(&F):"), this);
   label->setBuddy(field_);
   field_->setObjectName(QStringLiteral("PlaceSearch"));
-  field_->setPlaceholderText(QString::fromUtf8("鎌倉、かまくら、Kamakura など（Ctrl+F）"));
+  field_->setPlaceholderText(QString::fromUtf8("鎌倉、かまくら、Kamakura、富士山 など（Ctrl+F）"));
   field_->setClearButtonEnabled(true);
   field_->installEventFilter(this);
   list_->setObjectName(QStringLiteral("PlaceMatches"));
@@ -65,8 +64,8 @@ void place_search_box::show_matches(const QString& text) {
     return;
   }
   try {
-    for (const places::place& place : search_.find(text.toStdString())) {
-      list_->addItem(QString::fromStdString(place_search::line(place)));
+    for (const place_match& match : search_.find(text.toStdString())) {
+      list_->addItem(QString::fromStdString(place_search::line(match)));
     }
     if (list_->count() == 0) {
       list_->addItem(QString::fromUtf8("見つかりません（緯度と経度を入力してください）"));
@@ -90,11 +89,11 @@ void place_search_box::mark(int by) {
 }
 
 void place_search_box::choose(int row) {
-  const std::vector<places::place>& matches = search_.matches();
+  const std::vector<place_match>& matches = search_.matches();
   if (row < 0 || row >= static_cast<int>(matches.size())) return;
-  const places::place place = matches[static_cast<std::size_t>(row)];
+  const place_match match = matches[static_cast<std::size_t>(row)];
   clear();
-  chosen_(place);
+  chosen_(match);
 }
 
 bool place_search_box::eventFilter(QObject* watched, QEvent* event) {

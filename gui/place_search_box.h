@@ -1,5 +1,5 @@
 #pragma once
-// The sites editor's search field for a place by name: the matches listed
+// The sites editor's search field for a place or a summit by name: the matches listed
 // beneath it as it is typed, chosen with the arrow keys and Enter (or a
 // double click). A thin view of place_search.
 //
@@ -19,8 +19,8 @@ namespace tovalin::gui {
 
 class place_search_box : public QWidget {
  public:
-  // chosen runs with the place the person picked.
-  place_search_box(places::gazetteer& gazetteer, std::function<void(const places::place&)> chosen,
+  // chosen runs with the place or summit the person picked.
+  place_search_box(places::gazetteer& gazetteer, std::function<void(const place_match&)> chosen,
                    QWidget* parent = nullptr);
 
   // Puts the focus in the field, its text selected, and starts reading the
@@ -38,7 +38,7 @@ class place_search_box : public QWidget {
   void mark(int by);
 
   place_search search_;
-  std::function<void(const places::place&)> chosen_;
+  std::function<void(const place_match&)> chosen_;
   QLineEdit* field_;
   QListWidget* list_;
 };

@@ -10,6 +10,7 @@ site_watch::site_watch(TForm1& form, QObject* parent)
       previous_(form.changed),
       latitude_(form.FLatitude),
       longitude_(form.FLongitude),
+      elevation_m_(form.FElevation),
       name_(form.BashoSelect.text()) {
   form_.changed = [this] {
     if (previous_) previous_();
@@ -23,11 +24,12 @@ site_watch::~site_watch() {
 
 void site_watch::look() {
   if (form_.FLatitude == latitude_ && form_.FLongitude == longitude_ &&
-      form_.BashoSelect.text() == name_) {
+      form_.FElevation == elevation_m_ && form_.BashoSelect.text() == name_) {
     return;
   }
   latitude_ = form_.FLatitude;
   longitude_ = form_.FLongitude;
+  elevation_m_ = form_.FElevation;
   name_ = form_.BashoSelect.text();
   if (pending_) return;
   pending_ = true;

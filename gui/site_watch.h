@@ -1,6 +1,6 @@
 #pragma once
 // Tells the tray and the reminders when the window's site changed: its
-// coordinates or its name. The window's model refreshes its caption at every
+// coordinates, its height or its name. The window's model refreshes its caption at every
 // refresh, a change of site included; the watch looks at the site then and,
 // when it differs, calls its listeners on the next turn of the event loop
 // (outside the model's handler, so their errors stay theirs).
@@ -34,6 +34,7 @@ class site_watch : public QObject {
   std::vector<std::function<void()>> listeners_;
   double latitude_;  // the site last seen, degrees
   double longitude_;
+  double elevation_m_;  // metres
   std::string name_;
   bool pending_ = false;  // listeners called on the next turn already
 };

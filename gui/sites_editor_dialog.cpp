@@ -20,11 +20,12 @@ namespace {
 
 constexpr const char* dialog_title = "観測地点の編集";
 
-// Pixels at 96 dpi: room for a Japanese name and for a coordinate with its
-// decimals; the zone column takes the rest.
+// Pixels at 96 dpi: room for a Japanese name, for a coordinate with its
+// decimals and for a height; the zone column takes the rest.
 constexpr int name_column_width = 150;
 constexpr int coordinate_column_width = 95;
-constexpr int dialog_width = 600;
+constexpr int elevation_column_width = 70;
+constexpr int dialog_width = 680;
 constexpr int dialog_height = 440;  // the place search and its matches above
 
 }  // namespace
@@ -37,7 +38,7 @@ sites_editor_dialog::sites_editor_dialog(const std::string& path, const std::str
       model_(new sites_table_model(editor_, this)),
       table_(new sites_table_view(this)),
       search_(new place_search_box(
-          gazetteer, [this](const places::place& place) { add_found_place(place); }, this)),
+          gazetteer, [this](const place_match& match) { add_found_place(match); }, this)),
       offer_(new QLabel(this)),
       problem_(new QLabel(this)),
       status_(new QLabel(this)),
@@ -60,7 +61,9 @@ sites_editor_dialog::sites_editor_dialog(const std::string& path, const std::str
   table_->setColumnWidth(0, name_column_width);
   table_->setColumnWidth(1, coordinate_column_width);
   table_->setColumnWidth(2, coordinate_column_width);
-  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->setColumnWidth(static_cast<int>(site_field::elevation), elevation_column_width);
+  table_->horizontalHeader()->setSectionResizeMode(static_cast<int>(site_field::zone),
+                                                   QHeaderView::Stretch);
 
   problem_->setObjectName(QStringLiteral("ProblemText"));
   problem_->setTextFormat(Qt::PlainText);
@@ -177,9 +180,10 @@ void sites_editor_dialog::offer_own_place() {
   search_->start();
 }
 
-void sites_editor_dialog::add_found_place(const places::place& place) {
+void sites_editor_dialog::add_found_place(const place_match& match) {
+  const places::place& place = match.place;
   table_->end_typing();
-  const int row = model_->add_place(place, own_place_ ? 0 : model_->rowCount());
+  const int row = model_->add_place(match, own_place_ ? 0 : model_->rowCount());
   if (own_place_) editor_.select_for_window(row);
   own_place_ = false;
   offer_->hide();

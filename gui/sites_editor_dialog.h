@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/TovalinUnit1.h"
+#include "app/place_search.h"
 #include "app/sites_editor.h"
 #include "gui/application.h"
 #include "places/gazetteer.h"
@@ -73,7 +74,7 @@ class sites_editor_dialog : public QDialog {
   void close_from_button() { reject(); }
   void show_state();
   void select_cell(int row, int column);
-  void add_found_place(const places::place& place);
+  void add_found_place(const place_match& match);
   void sites_changed(const std::string& window_site);
   bool changed_elsewhere() const;
   // Whether to go on saving over sites changed elsewhere; may reload instead.

@@ -20,7 +20,8 @@ namespace {
 // The line edit's property holding the field's text from before the typing.
 constexpr const char* text_before_typing = "text_before_typing";
 
-const char* const column_titles[site_field_count] = {"名前", "緯度", "経度", "タイムゾーン"};
+const char* const column_titles[site_field_count] = {"名前", "緯度", "経度", "タイムゾーン",
+                                                     "標高 (m)"};
 
 // Backgrounds of a field with a problem.
 const QColor stops_saving(255, 214, 214);  // light red
@@ -101,9 +102,9 @@ int sites_table_model::add_row() {
   return row;
 }
 
-int sites_table_model::add_place(const places::place& place, int at) {
+int sites_table_model::add_place(const place_match& match, int at) {
   beginInsertRows({}, at, at);
-  const int row = tovalin::add_place(editor_, place, at);
+  const int row = tovalin::add_place(editor_, match, at);
   endInsertRows();
   emit dataChanged(index(0, 0), index(rowCount() - 1, 0));  // its name may be another's
   return row;

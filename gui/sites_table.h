@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include "app/place_search.h"
 #include "app/sites_editor.h"
 #include "places/gazetteer.h"
 
@@ -30,7 +31,7 @@ class sites_table_model : public QAbstractTableModel {
   // The edits of rows, through the model's signals.
   int add_row();
   // A place found by name as a new site at row `at`; returns its row.
-  int add_place(const places::place& place, int at);
+  int add_place(const place_match& match, int at);
   void remove_row(int row);
   int move_row(int row, int by);
   // After a save: the rows are the file's again.

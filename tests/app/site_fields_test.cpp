@@ -43,10 +43,23 @@ TEST(SiteFields, EachTypedValueHasTheProblemAPersonWouldBeToldOf) {
       {site_field::zone, "localtime", unknown_zone},  // the machine's zone, not the database's
       {site_field::zone, "right/Asia/Tokyo", unknown_zone},
       {site_field::zone, "Factory", unknown_zone},
+      {site_field::elevation, "", none},  // no height: 0 m
+      {site_field::elevation, "　", none},
+      {site_field::elevation, "251", none},
+      {site_field::elevation, "２５１，５", none},
+      {site_field::elevation, "-500", none},  // the Dead Sea's shore is -430
+      {site_field::elevation, "9000", none},
+      {site_field::elevation, "9000.1", out_of_range},
+      {site_field::elevation, "-501", out_of_range},
+      {site_field::elevation, "1e4", out_of_range},
+      {site_field::elevation, "251m", not_a_number},
+      {site_field::elevation, "high", not_a_number},
   };
   for (const field_case& c : cases) {
-    const field_problem found =
-        c.field == site_field::zone ? zone_problem(c.typed) : coordinate_problem(c.field, c.typed);
+    const field_problem found = c.field == site_field::zone ? zone_problem(c.typed)
+                                : c.field == site_field::elevation
+                                    ? elevation_problem(c.typed)
+                                    : coordinate_problem(c.field, c.typed);
     EXPECT_EQ(found, c.problem) << c.typed;
     EXPECT_EQ(problem_text(c.field, found, c.typed).empty(), c.problem == none) << c.typed;
   }

@@ -201,6 +201,44 @@ TEST_F(SitesEditor, OnlyASaveThatWroteTheListGivesTheNotice) {
   EXPECT_EQ(heard, (std::vector<std::string>{"江戸"}));
 }
 
+// The height (HYOUKOU=) as a fifth field: read without its comment, empty
+// when absent; set, changed or removed in place, every other key, comment and
+// unknown line kept; a bad value stops the save with words for it.
+TEST_F(SitesEditor, TheHeightIsEditedInPlaceAndAnEmptyOneIsNotWritten) {
+  const std::string before =
+      "; 地点\n[塔]\nIDO=35.7\nKEIDO=139.7\nHYOUKOU=251 ; 展望台\nCOLOR=red\n"
+      "[下]\nIDO=35.7\nKEIDO=139.7\nnot a key\n[丘]\nIDO=1\nKEIDO=2\nHYOUKOU=high\n"
+      "[SYSTEM]\nINDEX=0\n";
+  temp_working_dir::write("Tovalin.ini", before);
+  sites_editor editor("./Tovalin.ini", "塔");
+  EXPECT_EQ(editor.text(0, site_field::elevation), "251");
+  EXPECT_EQ(editor.text(1, site_field::elevation), "");
+  EXPECT_EQ(editor.problem(2, site_field::elevation), field_problem::not_a_number);
+  EXPECT_FALSE(editor.first_blocking());  // as read: the window takes 0 m for it
+  ASSERT_EQ(editor.save(), "");
+  EXPECT_EQ(file(), before);
+
+  editor.set_text(1, site_field::elevation, "９５００");
+  const std::string refused = editor.save();
+  EXPECT_NE(refused.find("2 行目の標高"), std::string::npos) << refused;
+  EXPECT_NE(refused.find("-500 から 9000 m"), std::string::npos) << refused;
+  EXPECT_EQ(file(), before);
+
+  editor.set_text(0, site_field::elevation, " ");
+  editor.set_text(1, site_field::elevation, "１２，５");
+  editor.set_text(2, site_field::elevation, "40");
+  const int added = editor.add();
+  editor.set_text(added, site_field::name, "海");
+  editor.set_text(added, site_field::latitude, "3");
+  editor.set_text(added, site_field::longitude, "4");
+  ASSERT_EQ(editor.save(), "");
+  EXPECT_EQ(file(),
+            "; 地点\n[塔]\nIDO=35.7\nKEIDO=139.7\nCOLOR=red\n"
+            "[下]\nIDO=35.7\nKEIDO=139.7\nHYOUKOU=12.5\nnot a key\n[丘]\nIDO=1\nKEIDO=2\n"
+            "HYOUKOU=40\n[海]\nIDO=3\nKEIDO=4\n[SYSTEM]\nINDEX=0\n");
+  EXPECT_EQ(editor.text(1, site_field::elevation), "12.5");
+}
+
 TEST_F(SitesEditor, AMissingFileIsCreatedWithTheSitesAdded) {
   sites_editor editor("./Tovalin.ini", "");
   EXPECT_EQ(editor.size(), 0);

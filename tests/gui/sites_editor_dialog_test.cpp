@@ -126,6 +126,26 @@ TEST_F(sites_editor_test, AProblemShowsWhileTheValueIsTyped) {
   EXPECT_TRUE(editor->isVisible());  // Esc ended the typing, not the editor
 }
 
+// The height column: checked as typed, saved as HYOUKOU=, and the main
+// window's site (which the reminders follow) takes it at once.
+TEST_F(sites_editor_test, TheHeightIsCheckedAsTypedAndReachesTheWindowsSite) {
+  open_editor();
+  EXPECT_EQ(table->model()->headerData(4, Qt::Horizontal).toString(),
+            QString::fromUtf8("標高 (m)"));
+  QLineEdit* line = type_into(0, 4);
+  ASSERT_NE(line, nullptr);
+  QTest::keyClicks(line, QStringLiteral("9500"));
+  EXPECT_TRUE(problem_shown().contains(QString::fromUtf8("-500 から 9000 m")))
+      << problem_shown().toStdString();
+  line->selectAll();
+  type_text(line, QString::fromUtf8("２５１"));
+  EXPECT_EQ(problem_shown(), QString());
+  QTest::keyClick(line, Qt::Key_Return);
+  QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_NE(file().find("KEIDO=135.5023\nHYOUKOU=251\n"), std::string::npos) << file();
+  EXPECT_EQ(form->FElevation, 251);
+}
+
 TEST_F(sites_editor_test, TheZoneCellOffersTheDatabasesNamesContainingWhatIsTyped) {
   open_editor();
   QLineEdit* line = type_into(0, 3);

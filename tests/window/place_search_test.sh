@@ -9,10 +9,12 @@
 # still named in kanji. The editor opens over the window with the search
 # field focused; "kamakura" and Enter add 鎌倉市 before the sample cities;
 # Ctrl+F, "fuchu", Down and Enter add the second of the three 府中, the city
-# in Hiroshima, after them; Ctrl+S saves, Esc closes the editor. Closing the
+# in Hiroshima, after them; Ctrl+F, "fujisan" and Enter add the summit
+# 富士山<剣ヶ峯> with its height; Ctrl+S saves, Esc closes the editor. Closing the
 # window writes INDEX=0: the window is on 鎌倉市, not on 札幌, the first
 # sample city, which it opened on. The file holds every line it had and the
-# two sites with their coordinates and zone. A screenshot of the editor goes
+# three sites with their coordinates and zone, the summit's height too. A
+# screenshot of the editor goes
 # to ARTIFACT_DIR.
 
 set -u
@@ -36,7 +38,9 @@ type_text 'kamakura'
 press Return
 press ctrl+f
 type_text 'fuchu'
-press Down Return ctrl+s
+press Down Return ctrl+f
+type_text 'fujisan'
+press Return ctrl+s
 wait_for_file_change "$dir/Tovalin.ini" "$work/original.ini" ||
   fail "Ctrl+S did not write Tovalin.ini"
 screenshot "$editor" "$artifacts/tovalin-place-search.png"
@@ -50,12 +54,13 @@ removed=$(diff "$work/original.ini" "$file" | grep '^<' || true)
 [ -z "$removed" ] || fail "lines of the sample changed or went:
 $removed"
 added=$(diff "$work/original.ini" "$file" | sed -n 's/^> //p')
-# The offices' coordinates in places/data/municipalities.csv.
-expected_added=$'[鎌倉市]\nIDO=35.31916667\nKEIDO=139.5469444\nTZ=Asia/Tokyo\n[府中市]\nIDO=34.56833333\nKEIDO=133.2363889\nTZ=Asia/Tokyo'
-[ "$added" = "$expected_added" ] || fail "the lines added are not the two places:
+# The offices' coordinates in places/data/municipalities.csv, the summit's
+# in places/data/peaks.csv.
+expected_added=$'[鎌倉市]\nIDO=35.31916667\nKEIDO=139.5469444\nTZ=Asia/Tokyo\n[府中市]\nIDO=34.56833333\nKEIDO=133.2363889\nTZ=Asia/Tokyo\n[富士山<剣ヶ峯>]\nIDO=35.36083333\nKEIDO=138.7275\nTZ=Asia/Tokyo\nHYOUKOU=3776'
+[ "$added" = "$expected_added" ] || fail "the lines added are not the three places:
 $added"
 sections=$(sed -n 's/^\[\(.*\)\]$/\1/p' "$file" | tr '\n' ' ')
-[ "$sections" = "SYSTEM 鎌倉市 札幌 仙台 東京 名古屋 大阪 広島 福岡 那覇 府中市 " ] ||
-  fail "not 鎌倉市 before the sample cities and 府中市 after them: $sections"
+[ "$sections" = "SYSTEM 鎌倉市 札幌 仙台 東京 名古屋 大阪 広島 福岡 那覇 府中市 富士山<剣ヶ峯> " ] ||
+  fail "not 鎌倉市 before the sample cities and 府中市 and 富士山 after them: $sections"
 grep -qx 'INDEX=0' "$file" || fail "the window did not stay on 鎌倉市: $(grep INDEX "$file")"
-echo "PASS: 鎌倉市 found and put first, the second 府中 chosen with Down; the window on 鎌倉市"
+echo "PASS: 鎌倉市 found and put first, the second 府中 chosen with Down, 富士山 with its height; the window on 鎌倉市"
