@@ -79,7 +79,7 @@ BENCHMARK(BM_AlmanacWindowChartOfAnotherYear)->Unit(benchmark::kMillisecond);
 void BM_PlaceSearchKeystroke(benchmark::State& state) {
   places::gazetteer gazetteer("ja");
   gazetteer.load();
-  place_search_box box(gazetteer, [](const places::place&) {});
+  place_search_box box(gazetteer, [](const place_match&) {});
   box.resize(600, 160);
   box.show();
   auto* field = box.findChild<QLineEdit*>(QStringLiteral("PlaceSearch"));
