@@ -3,8 +3,8 @@
 // the summit's apparent elevation puts it, and the labels inside the frame
 // and clear of each other.
 //
-// The sites: サンシャイン60's deck (251 m) and 高尾山 (600 m), from which Mt
-// Fuji stands 1.7 and 2.2 degrees high; 山中湖 at its foot (1000 m), from
+// The sites: サンシャイン60's deck (251 m), from which Mt Fuji stands 1.7
+// degrees high, and 高尾山 (600 m), 3.1 degrees; 山中湖 at its foot (1000 m), from
 // which it stands far above the horizon; and Mt Fuji's summit looking at a
 // lower point 100 km away, below the horizontal plane.
 
