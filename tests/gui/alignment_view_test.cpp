@@ -18,6 +18,7 @@
 
 #include "gui/alignment_view.h"
 #include "gui/almanac_window.h"
+#include "gui/settings_file.h"
 
 namespace tovalin::gui::testing {
 namespace {
@@ -28,6 +29,8 @@ const almanac_site deck{{"池袋", 35.72911, 139.71947}, "", 251};
 class alignment_tab_test : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Mt Fuji, as a first start shows it: the summit chosen is remembered.
+    settings_file(QStringLiteral("almanac")).setValue(QStringLiteral("summit"), QString());
     window = std::make_unique<almanac_window>(
         almanac_browser({deck}, 0, {}, [] { return encode_date_time(2027, 3, 10, 21, 0, 5); }),
         [this](const std::string& e) { errors.push_back(e); });
@@ -106,6 +109,7 @@ TEST_F(alignment_tab_test, ListsTheYearsCrossingsAndDrawsTheChosenOne) {
     window->resize(1180, 640);
     view->choose(diamond);
     window->grab().save(folder + QStringLiteral("/almanac-window-alignments.png"));
+    window->export_to(export_kind::pdf, folder + QStringLiteral("/almanac-alignments.pdf"));
   }
   // Another year replaces the list.
   window->view().move_years(1);
@@ -129,6 +133,11 @@ TEST_F(alignment_tab_test, ASummitIsFoundByItsReadingAndChosenWithEnter) {
   EXPECT_TRUE(QString::fromStdString(window->view().summit().name).startsWith("高尾山"));
   EXPECT_TRUE(child<QLabel>("AlignmentSummary")->text().startsWith(QStringLiteral("高尾山")));
   EXPECT_EQ(view->alignments().span.request.target.name, window->view().summit().name);
+  // Remembered: the next window opens on it.
+  const std::string chosen = window->view().summit().name;
+  almanac_window next(almanac_browser({deck}, 0, {}, [] { return 46000.0; }),
+                      [](const std::string&) {});
+  EXPECT_EQ(next.view().summit().name, chosen);
   // Esc with the list open closes it and puts the summit's name back.
   QTest::keyClicks(field, QStringLiteral("fuji"));
   ASSERT_FALSE(matches->isHidden());
