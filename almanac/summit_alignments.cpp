@@ -37,8 +37,10 @@ alignment_track track_of(const alignment_span& span, const geodesy::alignment& a
     const eclipses::sun_and_moon sky = eclipses::bodies_at(a.jd_tt + t / 86400.0);
     track.points.push_back(
         {t, span.request.zone.at(a.at.clock + t / 86400.0), geodesy::place_of(a.which, sky, o)});
-    if (t == 0)
-      track.sun_altitude = geodesy::place_of(geodesy::body::sun, sky, o).geometric_altitude;
+    if (t == 0) {
+      track.sun = geodesy::place_of(geodesy::body::sun, sky, o);
+      track.sun_altitude = track.sun.geometric_altitude;
+    }
   }
   return track;
 }

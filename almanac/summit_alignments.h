@@ -62,6 +62,7 @@ struct track_point {
 struct alignment_track {
   std::vector<track_point> points;  // in time order, the crossing's seconds == 0
   double sun_altitude = 0;          // the sun's geometric altitude at the crossing, degrees
+  geodesy::body_place sun;          // the sun at the crossing, as the site sees it
 };
 
 alignment_track track_of(const alignment_span& span, const geodesy::alignment& a,

@@ -93,6 +93,15 @@ align_picture make_align_picture(const almanac::alignment_span& span, const geod
   p.orientation = "上が天頂・方位 " + dot_decimals(v.azimuth, 1) + "°（" +
                   compass_point(v.azimuth, language::ja) + "）を向いて";
   p.disc = circle_at(a.place, v);
+  // The great circle's direction at the moon toward the sun, from the
+  // zenith's direction (up) toward increasing azimuth (right).
+  const double h1 = a.place.altitude * degree;
+  const double h2 = track.sun.altitude * degree;
+  const double dA = (track.sun.azimuth - a.place.azimuth) * degree;
+  const double right = std::sin(dA) * std::cos(h2);
+  const double up = std::cos(h1) * std::sin(h2) - std::sin(h1) * std::cos(h2) * std::cos(dA);
+  const double norm = std::hypot(right, up);
+  if (norm > 0) p.toward_sun = {right / norm, -up / norm};
   p.summit_name = summit_short_name(span.request.target.name);
   if (p.summit_name.empty()) p.summit_name = "山頂";
   p.horizon_y = v.apparent_elevation;
@@ -142,6 +151,17 @@ align_picture make_align_picture(const almanac::alignment_span& span, const geod
       anchors.push_back({c.x, c.y, p.disc.radius * 0.3, c.label, side_x, side_y});
   }
   p.labels = place_labels(anchors, p.extent, p.extent / 9);
+  // No minute's label over the disc or the summit's mark: the first two
+  // (the crossing's and the summit's) are placed clear of them.
+  const double r = p.disc.radius;
+  const picture_label disc_box{p.disc.x - r, p.disc.y - r, 2 * r, 2 * r, ""};
+  const picture_label summit_box{-p.extent / 10, -p.extent / 40, p.extent / 5, p.extent / 10, ""};
+  std::vector<picture_label> kept;
+  for (std::size_t i = 0; i < p.labels.size(); ++i) {
+    const picture_label& l = p.labels[i];
+    if (i < 2 || !(overlap(l, disc_box) || overlap(l, summit_box))) kept.push_back(l);
+  }
+  p.labels = std::move(kept);
   add_ground(p);
   p.lines = lines_of(span, a);
   return p;

@@ -21,6 +21,9 @@ struct align_picture {
   std::string orientation;  // "上が天頂・方位 245.9°（西南西）を向いて"
   bool sun = true;
   double illuminated = 1;  // the moon's lit fraction; 1 for the sun
+  // The moon's bright limb: the direction on the picture from its centre
+  // toward the sun (x right, y down, unit length), along the great circle.
+  std::array<double, 2> toward_sun{1, 0};
   // The body at the crossing, its radius the apparent semidiameter.
   picture_circle disc;
   // The body's centre at each whole minute around the crossing that lies in

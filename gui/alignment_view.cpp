@@ -11,7 +11,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
+#include "gui/moon_picture.h"
 #include "gui/qt_text.h"
 #include "gui/summit_search_box.h"
 
@@ -82,9 +84,23 @@ void paint_body(QPainter& p, const align_scale& s, const documents::align_pictur
     p.setBrush(shade_of(documents::label_colour(picture.sky)));
     for (const QPointF& q : track) p.drawEllipse(q, 1.6, 1.6);
   }
-  p.setPen(QPen(picture.sun ? align_sun_edge : align_moon_edge, 1));
-  p.setBrush(picture.sun ? align_sun_fill : align_moon_fill);
-  p.drawEllipse(s.box(picture.disc));
+  if (picture.sun) {
+    p.setPen(QPen(align_sun_edge, 1));
+    p.setBrush(align_sun_fill);
+    p.drawEllipse(s.box(picture.disc));
+    return;
+  }
+  // The moon's lit part on the side of the sun: the phase picture's right
+  // limb turned toward it.
+  const QRectF box = s.box(picture.disc);
+  p.save();
+  p.translate(box.center());
+  p.rotate(std::atan2(picture.toward_sun[1], picture.toward_sun[0]) * 180 / 3.14159265358979323846);
+  moon_colours colours;
+  colours.lit = align_moon_fill;
+  paint_moon(p, QRectF(-box.width() / 2, -box.height() / 2, box.width(), box.height()),
+             picture.illuminated, documents::limb_side::right, colours);
+  p.restore();
 }
 
 void paint_labels(QPainter& p, const align_scale& s, const documents::align_picture& picture,

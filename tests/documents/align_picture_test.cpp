@@ -163,6 +163,11 @@ TEST(AlignPicture, TheSkyAndTheLinesSayWhatIsDrawn) {
     EXPECT_EQ(p.sky, july ? sky_kind::day : sky_kind::night);
     EXPECT_EQ(p.title.find("パール") != std::string::npos, july) << p.title;
     EXPECT_EQ(p.illuminated > 0.95, july);
+    // The bright limb toward the sun: up over the sky to the sun risen in
+    // the east-north-east in July, down to it far below the horizon at
+    // midnight in October.
+    EXPECT_NEAR(std::hypot(p.toward_sun[0], p.toward_sun[1]), 1, 1e-12);
+    EXPECT_EQ(p.toward_sun[1] < 0, july) << p.toward_sun[1];
     bool lit = false;
     for (const std::string& line : p.lines)
       lit = lit || line.find(july ? "輝面比 0.98" : "輝面比 0.69") == 0;
