@@ -249,7 +249,11 @@ void alignment_view::set_alignments(const almanac_alignments& alignments, std::s
       alignments.summary == alignments_.summary && alignments.title == alignments_.title;
   const int keep = same ? chosen() : -1;
   alignments_ = alignments;
-  search_->show_name(alignments_.span.request.target.name);
+  // The field keeps what is being typed unless the summit itself changed.
+  if (alignments_.span.request.target.name != shown_summit_) {
+    shown_summit_ = alignments_.span.request.target.name;
+    search_->show_name(shown_summit_);
+  }
   QString summary = text_of(alignments_.summary);
   for (const std::string& notice : alignments_.notices) summary += "\n" + text_of(notice);
   summary += "\n" + text_of(alignments_.credit);

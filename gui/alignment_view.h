@@ -73,6 +73,7 @@ class alignment_view : public QWidget {
   void show_chosen();
 
   almanac_alignments alignments_;
+  std::string shown_summit_;  // in the search field
   summit_search_box* search_ = nullptr;
   QLabel* summary_ = nullptr;
   QTableWidget* list_ = nullptr;
