@@ -18,6 +18,8 @@ namespace tovalin::documents {
 namespace {
 
 const almanac::alignment_target fuji{"富士山<剣ヶ峯>", 35.36083333333333, 138.7275, 3776, true};
+// A point 1000 m high, 100 km east of Mt Fuji's summit.
+const almanac::alignment_target below_fuji{"", 35.3, 139.82, 1000, false};
 
 almanac::alignment_span year_of(const almanac::alignment_site& site,
                                 const almanac::alignment_target& target, bool sun, bool moon) {
@@ -39,26 +41,25 @@ const geodesy::alignment& first_aligned(const almanac::alignment_span& span) {
 }
 
 TEST(AlignPicture, TheDiscThePathAndTheHorizonStandWhereTheSkyPutsThem) {
+  // The sites as numbers: GCC 12 at -O3 takes the strings of a local table
+  // of sites for uninitialised (-Wmaybe-uninitialized).
   const struct {
     const char* name;
-    almanac::alignment_site site;
-    almanac::alignment_target target;
+    double latitude, longitude, height;  // the site's
+    const almanac::alignment_target* target;
     bool sun;
     int horizon;  // in the frame 0, under it 1 (all sky), above it -1
   } cases[] = {
-      {"Sunshine 60, sun", {"", 35.72911, 139.71947, 251}, fuji, true, 0},
-      {"Sunshine 60, moon", {"", 35.72911, 139.71947, 251}, fuji, false, 0},
-      {"Takao, sun", {"", 35.62512, 139.24361, 600}, fuji, true, 1},
-      {"Yamanakako, sun", {"", 35.4170, 138.8750, 1000}, fuji, true, 1},
-      {"from the summit, sun",
-       {"", 35.36083333333333, 138.7275, 3776},
-       {"", 35.3, 139.82, 1000, false},
-       true,
-       0},
+      {"Sunshine 60, sun", 35.72911, 139.71947, 251, &fuji, true, 0},
+      {"Sunshine 60, moon", 35.72911, 139.71947, 251, &fuji, false, 0},
+      {"Takao, sun", 35.62512, 139.24361, 600, &fuji, true, 1},
+      {"Yamanakako, sun", 35.4170, 138.8750, 1000, &fuji, true, 1},
+      {"from the summit, sun", 35.36083333333333, 138.7275, 3776, &below_fuji, true, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const almanac::alignment_span span = year_of(c.site, c.target, c.sun, !c.sun);
+    const almanac::alignment_span span =
+        year_of({"", c.latitude, c.longitude, c.height}, *c.target, c.sun, !c.sun);
     const geodesy::alignment& a = first_aligned(span);
     const almanac::alignment_track track = almanac::track_of(span, a);
     const align_picture p = make_align_picture(span, a, track);
@@ -123,7 +124,7 @@ TEST(AlignPicture, TheDiscThePathAndTheHorizonStandWhereTheSkyPutsThem) {
     // name first, every one inside the frame and clear of the others.
     ASSERT_GE(p.labels.size(), 3u);
     EXPECT_EQ(p.labels[0].text.size(), 8u);  // hh:mm:ss
-    EXPECT_EQ(p.labels[1].text, c.target.name.empty() ? "山頂" : "富士山");
+    EXPECT_EQ(p.labels[1].text, c.target->name.empty() ? "山頂" : "富士山");
     for (std::size_t i = 0; i < p.labels.size(); ++i) {
       const picture_label& l = p.labels[i];
       EXPECT_GE(l.x, -p.extent) << l.text;
