@@ -49,6 +49,25 @@ struct alignment_span {
 
 alignment_span alignments_in(const alignment_request& request);
 
+// The body's way across the summit around one of the span's crossings:
+// its place at the crossing and at each whole minute of the zone's clock
+// within span_s seconds of it, as the site sees it (the picture of an
+// alignment).
+struct track_point {
+  double seconds = 0;  // from the crossing
+  zoned_instant at;
+  geodesy::body_place place;
+};
+
+struct alignment_track {
+  std::vector<track_point> points;  // in time order, the crossing's seconds == 0
+  double sun_altitude = 0;          // the sun's geometric altitude at the crossing, degrees
+  geodesy::body_place sun;          // the sun at the crossing, as the site sees it
+};
+
+alignment_track track_of(const alignment_span& span, const geodesy::alignment& a,
+                         double span_s = 600);
+
 // A moon near enough to full for パール富士: at least 95% lit (within about
 // two days of full moon).
 bool is_pearl(const geodesy::alignment& a);

@@ -96,7 +96,7 @@ almanac_browser::almanac_browser(std::vector<almanac_site> sites, int index, alm
       events_(default_almanac_events()),
       calendar_columns_(default_calendar_columns()),
       clock_(std::move(clock)) {
-  if (sites_.empty()) sites_.push_back({std::move(fallback), ""});
+  if (sites_.empty()) sites_.push_back({std::move(fallback), "", 0});
   select_site(clamped_index(sites_.size(), index));
   show_current_month();
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/almanac_alignments.h"
 #include "app/almanac_eclipses.h"
 #include "app/almanac_rows.h"
 #include "app/almanac_site.h"
@@ -171,6 +172,18 @@ class almanac_browser {
   // penumbral) when it falls within a month of today, as the tray names it,
   // while the month shown is today's or the eclipse's; else empty.
   std::string eclipse_soon_line();
+  // --- the sun and the moon on a summit (the 山にかかる日・月 tab)
+  const places::summit& summit() const { return summit_; }
+  void set_summit(places::summit summit) { summit_ = std::move(summit); }
+  // The crossings of the summit in the month's year at the site (with its
+  // HYOUKOU height), on the zone's clock.
+  const almanac_alignments& alignments();
+  // What `tovalin-cli align --year` writes for this site, zone, summit and
+  // year in Japanese (text, csv, json, ics, html); and those bytes written
+  // atomically to path, the message when they cannot be.
+  std::string alignment_bytes(documents::file_format format);
+  std::optional<std::string> export_alignments(documents::file_format format,
+                                               const std::string& path);
   // The printed pages: the month, or each month of its year in the model's
   // range (12, but 10 in 1900 and 2 in 2100).
   std::vector<almanac_page> pages(almanac_span span);
@@ -212,6 +225,8 @@ class almanac_browser {
   std::optional<almanac_koyomi> koyomi_;
   eclipse_year_cache eclipses_;
   eclipse_soon_cache eclipse_soon_;
+  places::summit summit_ = default_summit();
+  alignment_year_cache alignments_;
 };
 
 }  // namespace tovalin

@@ -96,12 +96,6 @@ double sun_altitude_at(double jd_tt, const eclipse_site& where) {
   return eclipses::horizontal_of(sun, s, b.gast_deg).altitude;
 }
 
-sky_kind sky_of(double sun_altitude) {
-  return sun_altitude > 0     ? sky_kind::day
-         : sun_altitude > -12 ? sky_kind::twilight
-                              : sky_kind::night;
-}
-
 // The drawing's plane: tangent to the sky at `centre`, `up` on it, and
 // picture units per tangent unit.
 struct drawing_plane {
@@ -309,6 +303,12 @@ std::string svg_points(const std::vector<std::array<double, 2>>& points) {
 }
 
 }  // namespace
+
+sky_kind sky_of(double sun_altitude) {
+  return sun_altitude > 0     ? sky_kind::day
+         : sun_altitude > -12 ? sky_kind::twilight
+                              : sky_kind::night;
+}
 
 const char* sky_colour(sky_kind k) {
   switch (k) {

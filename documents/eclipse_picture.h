@@ -41,6 +41,7 @@ struct picture_circle {
 // at the instant drawn: day above the horizon, twilight down to -12
 // degrees, night below; and night in totality.
 enum class sky_kind { day, twilight, night };
+sky_kind sky_of(double sun_altitude);
 
 struct eclipse_picture {
   bool solar = true;

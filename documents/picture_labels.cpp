@@ -19,7 +19,9 @@ std::vector<picture_label> place_labels(const std::vector<label_anchor>& anchors
     if (a.text.empty()) continue;
     picture_label box{0, 0, (display_width(a.text) * 0.5 + 0.4) * height, height, a.text};
     // Outward from the picture's centre, else upward.
-    double ux = a.x, uy = a.y;
+    const bool sided = a.toward_x != 0 || a.toward_y != 0;
+    double ux = sided ? a.toward_x : a.x;
+    double uy = sided ? a.toward_y : a.y;
     const double n = std::hypot(ux, uy);
     if (n < 1e-9) {
       ux = 0;

@@ -22,12 +22,16 @@ struct label_anchor {
   double y = 0;
   double radius = 0;
   std::string text;
+  // The side to try first, any length: none when both are 0 (then outward
+  // from the picture's centre).
+  double toward_x = 0;
+  double toward_y = 0;
 };
 
 // The labels' boxes, `height` tall and as wide as their text (display
 // columns at half the height each, as a proportional font's figures and
-// Latin letters run; a wide character two). Each is tried outward from the
-// picture's centre, then to either side, then farther out; a label that
+// Latin letters run; a wide character two). Each is tried toward its side, else
+// outward from the picture's centre, then to either side, then farther out; a label that
 // finds no room inside the frame clear of the others is left out (the
 // picture's lines still give it).
 std::vector<picture_label> place_labels(const std::vector<label_anchor>& anchors, double extent,

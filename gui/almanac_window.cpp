@@ -20,6 +20,7 @@
 
 #include "almanac/calendar.h"
 #include "documents/figure_text.h"
+#include "gui/alignment_view.h"
 #include "gui/almanac_table.h"
 #include "gui/eclipse_view.h"
 #include "gui/help_box.h"
@@ -173,6 +174,10 @@ void almanac_window::show_chart_if_shown() {
   if (tabs_->currentWidget() == chart_) chart_->set_chart(view_.chart());
   if (tabs_->currentWidget() == koyomi_) koyomi_->set_koyomi(view_.koyomi());
   if (tabs_->currentWidget() == eclipses_) eclipses_->set_eclipses(view_.eclipses());
+  if (alignments_shown()) {
+    const almanac_alignments& year = view_.alignments();
+    alignments_->set_alignments(year, first_shown_row(year, view_.today()));
+  }
 }
 
 void almanac_window::show_seen_eclipse(const std::optional<documents::eclipse_entry>& e,
@@ -210,7 +215,8 @@ void almanac_window::step_seen_eclipse(bool forward) {
 void almanac_window::show_heading() {
   // The chart and the summary are the year's.
   month_title_->setText(text_of(
-      span() == almanac_span::year || summary_shown() ? view_.year_title() : view_.month_title()));
+      span() == almanac_span::year || summary_shown() || alignments_shown() ? view_.year_title()
+                                                                            : view_.month_title()));
 }
 
 void almanac_window::show_eclipse_soon() {
@@ -252,6 +258,10 @@ void almanac_window::revert_zone_text() {
 
 bool almanac_window::summary_shown() const {
   return tabs_->currentWidget() == koyomi_;
+}
+
+bool almanac_window::alignments_shown() const {
+  return tabs_->currentWidget() == alignments_;
 }
 
 almanac_span almanac_window::span() const {

@@ -8,8 +8,8 @@
 // the previous/next year, Ctrl+P print, Esc close (an open list or menu
 // takes Esc first and only closes itself); Alt with the underlined letter
 // reaches each control (地点 S, タイムゾーン Z, 表示する現象 V, 暦の欄 K,
-// 表示 D, 今月 T, 月の暦 M, 年間グラフ G, 暦要項 Y, 日食・月食 C, 印刷 P,
-// 書き出し E).
+// 表示 D, 今月 T, 月の暦 M, 年間グラフ G, 暦要項 Y, 日食・月食 C,
+// 山にかかる日・月 F and its summit's field U, 印刷 P, 書き出し E).
 //
 // The zone, the events, the bearings' form and the night mode (dark red on
 // black) are remembered between sessions in the user's settings
@@ -39,6 +39,7 @@ class QTimer;
 
 namespace tovalin::gui {
 
+class alignment_view;
 class almanac_table_model;
 class eclipse_view;
 class koyomi_view;
@@ -71,6 +72,10 @@ class almanac_window : public QWidget {
   // year's summary (HTML, CSV and ICS as `tovalin-cli koyomi` writes them,
   // PDF and paper as paint_koyomi).
   bool summary_shown() const;
+  // Whether the 山にかかる日・月 tab is shown: its files are then what
+  // `tovalin-cli align --year` writes (HTML, CSV, ICS), its PDF and paper
+  // the list and the chosen crossing's picture (paint_alignments).
+  bool alignments_shown() const;
 
   // Writes the file for span() (or the summary) to path; false after
   // showing why not.
@@ -155,6 +160,7 @@ class almanac_window : public QWidget {
   koyomi_view* koyomi_ = nullptr;
   eclipse_view* eclipses_ = nullptr;  // its files and printouts are its PDF
   bool eclipses_opened_ = false;      // the tab has opened on the next one seen
+  alignment_view* alignments_ = nullptr;
   QLabel* status_ = nullptr;
   QTimer* today_timer_ = nullptr;
   QString folder_;  // where the last file went

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "documents/figure_text.h"
+#include "gui/alignment_view.h"
 #include "gui/almanac_table.h"
 #include "gui/eclipse_view.h"
 #include "gui/koyomi_view.h"
@@ -232,6 +233,12 @@ QWidget* almanac_window::build_tabs() {
   eclipses_->setAccessibleName(QStringLiteral("日食・月食"));
   tabs_->addTab(eclipses_, QStringLiteral("日食・月食(&C)"));
   eclipses_->on_step = [this](bool forward) { step_seen_eclipse(forward); };
+  alignments_ = new alignment_view(tabs_);
+  alignments_->setAccessibleName(QStringLiteral("山にかかる日・月"));
+  tabs_->addTab(alignments_, QStringLiteral("山にかかる日・月(&F)"));
+  alignments_->on_summit = [this](const places::summit& s) {
+    after([this, &s] { view_.set_summit(s); });
+  };
   connect(tabs_, &QTabWidget::currentChanged, this, [this] {
     show_heading();
     // The first time: the next eclipse seen from the site, not penumbral.

@@ -1,5 +1,6 @@
 // The almanac window's looks and memory: the bearings' form, the night
-// mode, the palette's colours, Esc, and the settings kept between sessions.
+// mode, the palette's colours, Esc, and the settings kept between sessions
+// (with the summit of the 山にかかる日・月 tab).
 
 #include <QAction>
 #include <QActionGroup>
@@ -102,6 +103,15 @@ void almanac_window::restore_settings() {
                    ? file.value(QStringLiteral("calendar")).toString().toStdString()
                    : std::string();
   apply_settings(view_, s);
+  // The summit last chosen, by its name and prefectures (大山 names several).
+  const std::string summit = file.value(QStringLiteral("summit")).toString().toStdString();
+  const std::string prefectures =
+      file.value(QStringLiteral("summit_prefectures")).toString().toStdString();
+  for (const places::summit& found : summits_named(summit))
+    if (found.name == summit && found.prefectures == prefectures) {
+      view_.set_summit(found);
+      break;
+    }
   set_night(file.value(QStringLiteral("night"), false).toBool());
   set_calendar_monday_first(file.value(QStringLiteral("calendar_monday_first"), false).toBool());
 }
@@ -115,6 +125,8 @@ void almanac_window::store_settings() const {
   file.setValue(QStringLiteral("night"), s.night);
   file.setValue(QStringLiteral("calendar"), text_of(s.calendar.value_or("")));
   file.setValue(QStringLiteral("calendar_monday_first"), monday_first_);
+  file.setValue(QStringLiteral("summit"), text_of(view_.summit().name));
+  file.setValue(QStringLiteral("summit_prefectures"), text_of(view_.summit().prefectures));
 }
 
 }  // namespace tovalin::gui

@@ -11,6 +11,8 @@
 #include "almanac/calendar.h"
 #include "documents/figure_text.h"
 #include "files/output_file.h"
+#include "gui/alignment_pages.h"
+#include "gui/alignment_view.h"
 #include "gui/almanac_pages.h"
 #include "gui/almanac_window.h"
 #include "gui/calendar_pages.h"
@@ -74,6 +76,9 @@ QString almanac_window::suggested_file(export_kind kind) const {
            (span() == almanac_span::month ? std::to_string(m.month) + "月" : "") + site;
   } else if (summary_shown()) {
     name = "暦要項 " + year;
+  } else if (alignments_shown()) {
+    name =
+        "山にかかる日・月 " + documents::summit_short_name(view_.summit().name) + " " + year + site;
   } else if (tabs_->currentWidget() == eclipses_ && kind == export_kind::pdf) {
     name = "日食・月食 " + year + site;
   } else if (span() == almanac_span::month) {
@@ -92,6 +97,9 @@ bool almanac_window::export_to(export_kind kind, const QString& path) {
   if (kind == export_kind::pdf || kind == export_kind::calendar) {
     const QByteArray pdf =
         kind == export_kind::calendar ? calendar_pdf(calendar_pages())
+        : alignments_shown()
+            ? alignments_pdf(view_.alignments(), alignments_->picture(),
+                             documents::site_title(view_.site(), documents::language::ja))
         : tabs_->currentWidget() == eclipses_
             ? eclipses_pdf(view_.eclipses(),
                            documents::site_title(view_.site(), documents::language::ja))
@@ -104,8 +112,9 @@ bool almanac_window::export_to(export_kind kind, const QString& path) {
       message = std::string("書き出せませんでした: ") + e.what();
     }
   } else {
-    message = summary_shown() ? view_.export_koyomi(format_of(kind), path.toStdString())
-                              : view_.export_file(format_of(kind), span(), path.toStdString());
+    message = summary_shown()      ? view_.export_koyomi(format_of(kind), path.toStdString())
+              : alignments_shown() ? view_.export_alignments(format_of(kind), path.toStdString())
+                                   : view_.export_file(format_of(kind), span(), path.toStdString());
   }
   if (message) {
     status_->clear();
@@ -128,13 +137,15 @@ void almanac_window::export_with_dialog(export_kind kind) {
 void almanac_window::print_with_dialog() {
   QPrinter printer(QPrinter::HighResolution);
   const printed_almanac almanac =
-      summary_shown() ? printed_almanac{} : printed_almanac_of(view_, span());
+      summary_shown() || alignments_shown() ? printed_almanac{} : printed_almanac_of(view_, span());
   printer.setPageLayout(a4_page_layout(orientation_of(almanac)));
   printer.setDocName(QString::fromStdString(view_.window_title()));
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(QStringLiteral("印刷"));
   if (dialog.exec() != QDialog::Accepted) return;
-  if (tabs_->currentWidget() == eclipses_) {
+  if (alignments_shown()) {
+    paint_alignments(printer, view_.alignments(), alignments_->picture());
+  } else if (tabs_->currentWidget() == eclipses_) {
     paint_eclipses(printer, view_.eclipses());
   } else if (summary_shown()) {
     paint_koyomi(printer, view_.koyomi());
