@@ -70,7 +70,7 @@ std::string key_of(const almanac_site& site, const almanac::time_zone& zone, int
 }  // namespace
 
 places::summit default_summit() {
-  const std::vector<places::summit> found = places::find_summits("富士山", 1);
+  const std::vector<places::summit> found = places::find_summits(places::default_summit_query, 1);
   return found.empty() ? places::summit{} : found.front();
 }
 

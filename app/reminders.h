@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ephemeris/datetime.h"
+#include "places/summits.h"
 
 namespace tovalin {
 
@@ -37,10 +38,9 @@ std::span<const reminder_event_row> reminder_event_table();
 
 // The summit the alignments' reminders are for, and which bodies.
 enum class summit_bodies { sun, moon, both };
-inline constexpr const char* default_summit = "富士山";
 struct summit_reminder {
   // A name or reading as places::find_summits takes it; its best match.
-  std::string summit = default_summit;
+  std::string summit = places::default_summit_query;
   summit_bodies bodies = summit_bodies::both;
 };
 

@@ -79,7 +79,7 @@ places::summit reminder_summit(std::string_view query) {
     }
     if (!found.empty()) return found.front();
   }
-  return places::find_summits(default_summit, 1).at(0);
+  return places::find_summits(places::default_summit_query, 1).at(0);
 }
 
 summit_reminder summit_reminder_of(std::string_view query, std::string_view bodies) {

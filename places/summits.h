@@ -25,6 +25,9 @@ struct summit {
   match_kind match = match_kind::exact;
 };
 
+// The query of the summit the program offers first, before any choice.
+inline constexpr const char* default_summit_query = "富士山";
+
 // At most limit summits the query names, the best matches first (whole
 // names, then beginnings, then near spellings only when nothing else
 // matched), the higher first among equals.
