@@ -17,7 +17,6 @@ file_image::~file_image() {
 file_image::file_image(file_image&& other) noexcept
     : status_(other.status_),
       memory_(std::exchange(other.memory_, nullptr)),
-      mapped_(std::exchange(other.mapped_, 0)),
       size_(std::exchange(other.size_, 0)) {}
 
 file_image& file_image::operator=(file_image&& other) noexcept {
@@ -25,16 +24,15 @@ file_image& file_image::operator=(file_image&& other) noexcept {
     release();
     status_ = other.status_;
     memory_ = std::exchange(other.memory_, nullptr);
-    mapped_ = std::exchange(other.mapped_, 0);
     size_ = std::exchange(other.size_, 0);
   }
   return *this;
 }
 
 void file_image::release() {
-  if (memory_ != nullptr) ::munmap(memory_, mapped_);
+  if (memory_ != nullptr) ::munmap(memory_, size_);
   memory_ = nullptr;
-  mapped_ = size_ = 0;
+  size_ = 0;
 }
 
 file_image file_image::read(const std::string& path, std::size_t max_bytes) {
@@ -52,30 +50,11 @@ file_image file_image::read(const std::string& path, std::size_t max_bytes) {
   }
   const auto size = static_cast<std::size_t>(info.st_size);
   if (size > 0) {
-    // One more byte than the file, to see it has not grown.
-    image.mapped_ = size + 1;
-    image.memory_ = ::mmap(nullptr, image.mapped_, PROT_READ | PROT_WRITE,
-                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (image.memory_ == MAP_FAILED) {
-      image.memory_ = nullptr;
-      image.mapped_ = 0;
-      return image;
-    }
+    void* memory = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd.get(), 0);
+    if (memory == MAP_FAILED) return image;
+    image.memory_ = memory;
+    image.size_ = size;
   }
-  auto* bytes = static_cast<char*>(image.memory_);
-  std::size_t done = 0;
-  while (done < image.mapped_) {
-    const ssize_t n = ::pread(fd.get(), bytes + done, image.mapped_ - done, done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  if (done != size) {  // failed, shrank or grew while read
-    image.release();
-    return image;
-  }
-  image.size_ = size;
-  ::mprotect(image.memory_, image.mapped_, PROT_READ);
   image.status_ = read_status::ok;
   return image;
 }

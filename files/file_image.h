@@ -1,9 +1,11 @@
 #pragma once
-// A whole regular file read at once into memory of its own, aligned to a
-// page and mapped whole before the read (no page faulted in one at a time):
-// for megabytes read to be used in place, such as a kept index. Unlike a
-// mapping of the file itself, the bytes stay whole whatever happens to the
-// file after the read.
+// A whole regular file mapped into memory, read-only, every page at once
+// (none faulted in one at a time) and aligned to a page: megabytes used in
+// place without a copy, such as a kept index. A file replaced by a rename,
+// as the one atomic writer (file_replace.h) replaces every file, leaves the
+// mapped bytes whole; a file cut short in place while it is mapped would
+// fault its reader, so this is for files only this program writes, through
+// that writer.
 
 #include <cstddef>
 #include <string>
@@ -23,8 +25,8 @@ class file_image {
   file_image& operator=(const file_image&) = delete;
 
   // As read_file_bytes: a regular file of at most max_bytes (a FIFO or a
-  // device of that name is neither waited for nor read), read whole; a file
-  // that grows or shrinks while read is failed. Never throws for the file.
+  // device of that name is neither waited for nor mapped). Never throws for
+  // the file.
   static file_image read(const std::string& path, std::size_t max_bytes);
 
   read_status status() const { return status_; }
@@ -36,8 +38,7 @@ class file_image {
 
   read_status status_ = read_status::failed;
   void* memory_ = nullptr;
-  std::size_t mapped_ = 0;  // bytes mapped at memory_
-  std::size_t size_ = 0;    // of them, the file's
+  std::size_t size_ = 0;  // bytes mapped at memory_
 };
 
 }  // namespace tovalin
