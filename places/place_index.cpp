@@ -36,11 +36,6 @@ void add_keys(key_store& store, std::uint32_t from, const std::vector<std::u32st
   }
 }
 
-// Whole names, beginnings, near misses; each by population, largest first.
-bool ranks_before(const place& a, const place& b) {
-  return std::tie(a.match, b.population, a.name) < std::tie(b.match, a.population, b.name);
-}
-
 // A typed part as keys: as typed, and as romaji when it is all kana.
 std::vector<std::u32string> typed_keys(std::string_view part) {
   std::vector<std::u32string> keys;
@@ -137,31 +132,44 @@ std::uint32_t place_index::region_of(const geonames_city& city, const place& sho
 
 // The places matching exactly or by their beginning, and with near those
 // matching only nearly.
-void place_index::collect(const parsed_query& query, bool near, std::vector<place>& found) const {
-  for (const entry& e : entries_) {
+void place_index::collect(const parsed_query& query, bool near, std::vector<hit>& found) const {
+  for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+    const entry& e = entries_[i];
     const std::optional<match_kind> m =
         best_match(query.name, names_, e.names_begin, e.names_end, near);
     if (!m || (near && *m != match_kind::near)) continue;
     const region_range r = regions_[e.region];
     if (!begins_each(query.regions, region_keys_, r.begin, r.end)) continue;
-    found.push_back(shown(e));
-    found.back().match = *m;
+    found.push_back({i, *m});
   }
 }
 
 std::vector<place> place_index::search(const parsed_query& query, std::size_t limit,
                                        bool near_when_none) const {
-  std::vector<place> found;
-  if (query.name.empty() || limit == 0) return found;
+  if (query.name.empty() || limit == 0) return {};
+  std::vector<hit> found;
   collect(query, false, found);
   // A near miss beside a name typed right is noise ("Tamamura" for
   // "Kamakura"): near misses are sought only when nothing else matched.
   if (found.empty() && near_when_none) collect(query, true, found);
+  // Whole names, beginnings, near misses; each by population, largest
+  // first, then by name. Only the places kept are made.
+  const auto ranks_before = [this](const hit& a, const hit& b) {
+    const entry& x = entries_[a.entry];
+    const entry& y = entries_[b.entry];
+    return std::make_tuple(a.match, y.population, text(x.name)) <
+           std::make_tuple(b.match, x.population, text(y.name));
+  };
   const std::size_t kept = std::min(limit, found.size());
   std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(kept), found.end(),
                     ranks_before);
-  found.resize(kept);
-  return found;
+  std::vector<place> places;
+  places.reserve(kept);
+  for (std::size_t i = 0; i < kept; ++i) {
+    places.push_back(shown(entries_[found[i].entry]));
+    places.back().match = found[i].match;
+  }
+  return places;
 }
 
 void place_index::save(flat_writer& out) const {

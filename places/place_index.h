@@ -62,6 +62,10 @@ class place_index {
   struct region_range {
     std::uint32_t begin, end;  // keys in region_keys_
   };
+  struct hit {
+    std::uint32_t entry;  // in entries_
+    match_kind match;
+  };
 
   text_ref text(std::string_view s);
   std::string_view text(text_ref r) const {
@@ -70,7 +74,7 @@ class place_index {
   place shown(const entry& e) const;
   std::uint32_t region_of(const geonames_city& city, const place& shown,
                           const name_catalogues& names);
-  void collect(const parsed_query& query, bool near, std::vector<place>& found) const;
+  void collect(const parsed_query& query, bool near, std::vector<hit>& found) const;
   bool valid() const;
 
   flat_array<entry> entries_;
