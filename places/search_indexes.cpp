@@ -51,6 +51,17 @@ std::string header(const std::string& stamp) {
   return head;
 }
 
+// A part of a file name whatever the text: another text that gives the same
+// part only has the file rebuilt (the stamp tells them apart).
+std::string name_part(const std::string& text) {
+  std::string name = text.substr(0, 32);
+  for (char& c : name) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!plain) c = '_';
+  }
+  return name.empty() ? "_" : name;
+}
+
 // The running program's file, as the kernel names it; empty when unknown.
 std::string program_file() {
   char path[4096];
@@ -99,14 +110,11 @@ search_indexes cached_search_indexes(const std::string& language,
 std::string index_cache_path(const std::string& language) {
   const std::string folder = cache_folder();
   if (folder.empty()) return {};
-  // A file name whatever the environment says the language is: another
-  // language that shares it only has it rebuilt (the stamp names it).
-  std::string name = language.substr(0, 32);
-  for (char& c : name) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    if (!plain) c = '_';
-  }
-  return folder + "/place-index-" + (name.empty() ? "_" : name) + ".bin";
+  // One file for each program (the window's and the command line's, whose
+  // stamps differ, would otherwise replace each other's) and language.
+  const std::string program = program_file();
+  return folder + "/place-index-" + name_part(program.substr(program.rfind('/') + 1)) + "-" +
+         name_part(language) + ".bin";
 }
 
 std::string index_stamp(const std::string& language, const std::string& catalogue_dir) {

@@ -1,8 +1,8 @@
 #pragma once
 // The gazetteer's two indexes, built from the data or taken from one file of
-// the user's cache, $XDG_CACHE_HOME/tovalin/place-index-<language>.bin: a
-// search after the first then reads a few megabytes instead of building
-// 100,000 keys (a hundred milliseconds). The file is written atomically by
+// the user's cache, $XDG_CACHE_HOME/tovalin/place-index-<program>-<language>
+// .bin: a search after the first then reads a few megabytes instead of
+// building 100,000 keys (a hundred milliseconds). The file is written atomically by
 // the files' one writer and stamped with what the indexes are made of: this
 // program's file, libgeonames' file and the catalogues read (size and
 // modification time). A file of another stamp, or damaged, truncated or not
@@ -39,8 +39,8 @@ search_indexes build_search_indexes(const std::string& language, const std::stri
 // From the cache when it holds these indexes, else built and kept there.
 search_indexes cached_search_indexes(const std::string& language, const std::string& catalogue_dir);
 
-// Where the indexes for language are kept; empty when there is no cache
-// folder (geonames_cache.h).
+// Where this program keeps the indexes for language; empty when there is no
+// cache folder (geonames_cache.h).
 std::string index_cache_path(const std::string& language);
 
 // What the indexes for language are made of; empty when that cannot be told

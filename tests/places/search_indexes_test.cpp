@@ -146,7 +146,7 @@ TEST_F(SearchIndexes, KeptIndexesAnswerExactlyAsBuiltOnes) {
 TEST_F(SearchIndexes, TheGazetteerKeepsItsIndexesAndAnswersAlikeFromThem) {
   setenv("XDG_CACHE_HOME", dir_.c_str(), 1);
   const std::string path = index_cache_path("en");
-  ASSERT_EQ(path, (dir_ / "tovalin" / "place-index-en.bin").string());
+  ASSERT_EQ(path, (dir_ / "tovalin" / "place-index-tovalin_places_tests-en.bin").string());
   const std::string stamp = index_stamp("en", default_catalogue_dir);
   ASSERT_FALSE(stamp.empty());
   ASSERT_FALSE(read_index_cache(path, stamp));
@@ -158,7 +158,8 @@ TEST_F(SearchIndexes, TheGazetteerKeepsItsIndexesAndAnswersAlikeFromThem) {
   expect_same_answers(first, built("en"), "en");
 
   // A language that names the file strangely still gets one in the folder.
-  EXPECT_EQ(index_cache_path("../x y"), (dir_ / "tovalin" / "place-index-___x_y.bin").string());
+  EXPECT_EQ(index_cache_path("../x y"),
+            (dir_ / "tovalin" / "place-index-tovalin_places_tests-___x_y.bin").string());
 }
 
 TEST_F(SearchIndexes, AnotherStampOrADamagedFileIsNotUsed) {
