@@ -1,7 +1,7 @@
 #pragma once
 // The gazetteer's index: every place with the keys of its names and of its
 // regions (prefecture or state, country), scanned whole for each search;
-// plain arrays, kept whole in the user's cache (index_cache.h).
+// plain arrays, kept whole in the user's cache (search_indexes.h).
 
 #include <memory>
 #include <string>
