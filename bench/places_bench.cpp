@@ -1,24 +1,39 @@
 // The gazetteer's costs: reading the GeoNames places and their Japanese
 // names into the index and building the municipalities' index (once, at the
-// first search), and one query over both sources (each keystroke in the
-// sites editor's search; the target is under 5 ms).
+// very first search), reading both back from the user's cache (every later
+// process's first search), and one query over both sources (each keystroke
+// in the sites editor's search; the target is under 5 ms).
 
 #include <benchmark/benchmark.h>
 
 #include "places/gazetteer.h"
 #include "places/municipalities.h"
+#include "places/search_indexes.h"
 
 namespace tovalin::places {
 namespace {
 
-void BM_GazetteerLoad(benchmark::State& state) {
+void BM_GazetteerBuild(benchmark::State& state) {
   for (auto _ : state) {
-    gazetteer g("ja");
-    g.load();
-    benchmark::DoNotOptimize(g.size());
+    const search_indexes built = build_search_indexes("ja", default_catalogue_dir);
+    benchmark::DoNotOptimize(built.world->size());
   }
 }
-BENCHMARK(BM_GazetteerLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GazetteerBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The kept indexes read back, checked and made searchable (the cache is the
+// user's, filled by the first load).
+void BM_GazetteerKeptRead(benchmark::State& state) {
+  gazetteer("ja").load();
+  const std::string path = index_cache_path("ja");
+  const std::string stamp = index_stamp("ja", default_catalogue_dir);
+  for (auto _ : state) {
+    const std::optional<search_indexes> kept = read_index_cache(path, stamp);
+    if (!kept) state.SkipWithError("no kept indexes: no cache folder, or it cannot be written");
+    benchmark::DoNotOptimize(kept);
+  }
+}
+BENCHMARK(BM_GazetteerKeptRead)->Unit(benchmark::kMillisecond);
 
 // The 1,916 municipalities' keys from the compiled-in table.
 void BM_MunicipalitiesBuild(benchmark::State& state) {

@@ -24,7 +24,7 @@
 
 namespace tovalin::places {
 
-class place_index;
+struct search_indexes;
 
 struct place {
   std::string name;          // as the gazetteer's language writes it, else in English
@@ -48,9 +48,10 @@ class gazetteer {
   gazetteer(const gazetteer&) = delete;
   gazetteer& operator=(const gazetteer&) = delete;
 
-  // Reads the cities and the catalogues and builds the index, once (a few
-  // hundred milliseconds); every search does it first, waiting for a
-  // loading already started. Throws std::runtime_error as
+  // Reads the index from the user's cache, or reads the cities and the
+  // catalogues and builds it (a few hundred milliseconds) and keeps it
+  // there (search_indexes.h), once; every search does it first, waiting
+  // for a loading already started. Throws std::runtime_error as
   // read_geonames_cities.
   void load();
   // Starts loading on a thread of its own, unless loaded or loading, so that
@@ -69,8 +70,8 @@ class gazetteer {
  private:
   std::string language_;
   std::string catalogue_dir_;
-  std::unique_ptr<place_index> index_;
-  std::future<std::unique_ptr<place_index>> loading_;
+  std::unique_ptr<search_indexes> index_;
+  std::future<std::unique_ptr<search_indexes>> loading_;
 };
 
 // The best of a search's places when no other is as good (the only whole

@@ -66,21 +66,40 @@ std::string absolute_dir(const char* variable) {
 
 }  // namespace
 
-std::string geonames_cache_path() {
+std::string cache_folder() {
   std::string dir = absolute_dir("XDG_CACHE_HOME");
   if (dir.empty()) {
     const std::string home = absolute_dir("HOME");
     if (home.empty()) return {};
     dir = home + "/.cache";
   }
-  return dir + "/tovalin/geonames-cities.bin";
+  return dir + "/tovalin";
 }
 
-std::string geonames_library_stamp(const std::string& library_file) {
+std::string geonames_cache_path() {
+  const std::string folder = cache_folder();
+  return folder.empty() ? folder : folder + "/geonames-cities.bin";
+}
+
+std::string file_stamp(const std::string& path) {
   struct stat s {};
-  if (::stat(library_file.c_str(), &s) != 0) return {};
+  if (::stat(path.c_str(), &s) != 0) return {};
   return std::to_string(s.st_size) + " " + std::to_string(s.st_mtim.tv_sec) + "." +
-         std::to_string(s.st_mtim.tv_nsec) + " " + library_file;
+         std::to_string(s.st_mtim.tv_nsec) + " " + path;
+}
+
+bool write_cache_file(const std::string& path, std::string_view bytes) {
+  // The folders, then the one atomic writer.
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+       slash = path.find('/', slash + 1)) {
+    ::mkdir(path.substr(0, slash).c_str(), 0700);
+  }
+  try {
+    replace_file(path, bytes, {});
+  } catch (const std::exception&) {
+    return false;  // a cache that cannot be kept is not kept
+  }
+  return true;
 }
 
 std::optional<std::vector<geonames_city>> read_cached_cities(const std::string& path,
@@ -124,17 +143,7 @@ bool write_cached_cities(const std::string& path, const std::string& stamp,
     put_bytes(out, &c.latitude, sizeof c.latitude);
     put_bytes(out, &c.longitude, sizeof c.longitude);
   }
-  // The folders, then the one atomic writer.
-  for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
-       slash = path.find('/', slash + 1)) {
-    ::mkdir(path.substr(0, slash).c_str(), 0700);
-  }
-  try {
-    replace_file(path, out, {});
-  } catch (const std::exception&) {
-    return false;  // a cache that cannot be kept is not kept
-  }
-  return true;
+  return write_cache_file(path, out);
 }
 
 }  // namespace tovalin::places

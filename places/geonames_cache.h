@@ -7,19 +7,27 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "places/geonames_data.h"
 
 namespace tovalin::places {
 
-// $XDG_CACHE_HOME/tovalin/geonames-cities.bin, else ~/.cache/tovalin/...;
-// empty when neither is set (or they are relative).
+// $XDG_CACHE_HOME/tovalin, else ~/.cache/tovalin; empty when neither is set
+// (or they are relative).
+std::string cache_folder();
+
+// cache_folder()/geonames-cities.bin; empty without a cache folder.
 std::string geonames_cache_path();
 
-// What identifies the library's data: its file's size and modification
-// time, "" when it cannot be read.
-std::string geonames_library_stamp(const std::string& library_file);
+// What identifies a file's content (the library's data, a program): its
+// size, modification time and path, "" when it cannot be read.
+std::string file_stamp(const std::string& path);
+
+// Replaces the file at path by bytes atomically, making its folders first;
+// false when it cannot.
+bool write_cache_file(const std::string& path, std::string_view bytes);
 
 // The cities kept at path under that stamp; nullopt when there are none,
 // another stamp, or the file is damaged in any way.

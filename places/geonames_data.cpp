@@ -74,11 +74,15 @@ struct city_ref {
 
 std::vector<geonames_city> read_geonames_cities() {
   const std::string cache = geonames_cache_path();
-  const std::string stamp = geonames_library_stamp(TOVALIN_GEONAMES_FILE);
+  const std::string stamp = geonames_stamp();
   if (auto cached = read_cached_cities(cache, stamp)) return std::move(*cached);
   std::vector<geonames_city> cities = read_library_cities();
   write_cached_cities(cache, stamp, cities);
   return cities;
+}
+
+std::string geonames_stamp() {
+  return file_stamp(TOVALIN_GEONAMES_FILE);
 }
 
 std::vector<geonames_city> read_library_cities() {

@@ -29,6 +29,10 @@ struct geonames_city {
 // library, then kept there.
 std::vector<geonames_city> read_geonames_cities();
 
+// What identifies the library's data (file_stamp of its file); "" when it
+// cannot be read.
+std::string geonames_stamp();
+
 // The same, always from the library.
 std::vector<geonames_city> read_library_cities();
 

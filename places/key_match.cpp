@@ -62,6 +62,30 @@ std::optional<match_kind> match_key(std::u32string_view query, std::u32string_vi
   return match_key(typed_key(std::u32string(query)), key, code_point_bits(key));
 }
 
+std::optional<match_kind> best_match(const std::vector<typed_key>& typed, const key_store& store,
+                                     std::uint32_t begin, std::uint32_t end, bool near_too) {
+  std::optional<match_kind> best;
+  for (std::uint32_t k = begin; k < end; ++k) {
+    for (const typed_key& t : typed) {
+      const std::optional<match_kind> m = match_key(t, store.at(k), store.bits(k), near_too);
+      if (m && (!best || *m < *best)) best = m;
+    }
+  }
+  return best;
+}
+
+bool begins_each(const std::vector<std::vector<std::u32string>>& parts, const key_store& store,
+                 std::uint32_t begin, std::uint32_t end) {
+  for (const std::vector<std::u32string>& typed : parts) {
+    bool found = typed.empty();
+    for (std::uint32_t k = begin; k < end && !found; ++k) {
+      for (const std::u32string& t : typed) found = found || store.at(k).starts_with(t);
+    }
+    if (!found) return false;
+  }
+  return true;
+}
+
 std::vector<std::string> query_parts(std::string_view query) {
   std::vector<std::string> parts(1);
   for (std::size_t i = 0; i < query.size();) {

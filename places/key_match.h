@@ -10,6 +10,8 @@
 
 namespace tovalin::places {
 
+class key_store;
+
 enum class match_kind {
   exact,   // the whole name
   prefix,  // the beginning of the name
@@ -38,6 +40,17 @@ std::optional<match_kind> match_key(const typed_key& typed, std::u32string_view 
 
 // The same for a single pair.
 std::optional<match_kind> match_key(std::u32string_view query, std::u32string_view key);
+
+// The best match of any typed key with any of the keys numbered begin to
+// end (excluded) of store; nullopt when none matches.
+std::optional<match_kind> best_match(const std::vector<typed_key>& typed, const key_store& store,
+                                     std::uint32_t begin, std::uint32_t end, bool near_too);
+
+// Whether each narrowing part (the keys of one text after a comma) begins
+// one of the keys numbered begin to end of store; a part without keys
+// narrows nothing.
+bool begins_each(const std::vector<std::vector<std::u32string>>& parts, const key_store& store,
+                 std::uint32_t begin, std::uint32_t end);
 
 // A query's name and its narrowing parts ("府中, 東京" → "府中", " 東京"),
 // split at "," and at the full-width "，" and "、"; at least one part.

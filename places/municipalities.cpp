@@ -1,8 +1,10 @@
 #include "places/municipalities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
+#include "places/flat_file.h"
 #include "places/municipality_data.h"
 #include "places/search_key.h"
 
@@ -112,10 +114,7 @@ municipality_index::municipality_index() {
     e.names_begin = names_.size();
     add_unique(names_, std::move(keys));
     e.names_end = names_.size();
-    for (std::uint32_t k = e.names_begin; k < e.names_end; ++k) {
-      rows_by_key_[std::u32string(names_.at(k))].push_back(
-          static_cast<std::uint32_t>(entries_.size()));
-    }
+    key_rows_.resize(e.names_end, static_cast<std::uint32_t>(entries_.size()));
 
     const prefecture_row& p = prefecture(row.prefecture);
     std::vector<std::u32string> regions = {search_key(p.name), search_key(p.reading)};
@@ -130,29 +129,12 @@ municipality_index::municipality_index() {
     e.regions_end = regions_.size();
     entries_.push_back(e);
   }
-}
-
-std::optional<match_kind> municipality_index::best_match(const entry& e, const parsed_query& query,
-                                                         bool near_too) const {
-  std::optional<match_kind> best;
-  for (std::uint32_t k = e.names_begin; k < e.names_end; ++k) {
-    for (const typed_key& typed : query.name) {
-      const std::optional<match_kind> m = match_key(typed, names_.at(k), names_.bits(k), near_too);
-      if (m && (!best || *m < *best)) best = m;
-    }
-  }
-  return best;
-}
-
-bool municipality_index::in_regions(const entry& e, const parsed_query& query) const {
-  for (const std::vector<std::u32string>& typed : query.regions) {
-    bool found = typed.empty();
-    for (std::uint32_t k = e.regions_begin; k < e.regions_end && !found; ++k) {
-      for (const std::u32string& t : typed) found = found || regions_.at(k).starts_with(t);
-    }
-    if (!found) return false;
-  }
-  return true;
+  std::vector<std::uint32_t> sorted(names_.size());
+  for (std::uint32_t k = 0; k < names_.size(); ++k) sorted[k] = k;
+  std::stable_sort(sorted.begin(), sorted.end(), [this](std::uint32_t a, std::uint32_t b) {
+    return names_.at(a) < names_.at(b);
+  });
+  keys_sorted_.assign(std::move(sorted));
 }
 
 std::vector<municipality_match> municipality_index::search(const parsed_query& query,
@@ -160,8 +142,13 @@ std::vector<municipality_match> municipality_index::search(const parsed_query& q
   std::vector<municipality_match> found;
   if (query.name.empty()) return found;
   for (std::uint32_t row = 0; row < entries_.size(); ++row) {
-    const std::optional<match_kind> m = best_match(entries_[row], query, near);
-    if (!m || (near && *m != match_kind::near) || !in_regions(entries_[row], query)) continue;
+    const entry& e = entries_[row];
+    const std::optional<match_kind> m =
+        best_match(query.name, names_, e.names_begin, e.names_end, near);
+    if (!m || (near && *m != match_kind::near) ||
+        !begins_each(query.regions, regions_, e.regions_begin, e.regions_end)) {
+      continue;
+    }
     found.push_back({row, *m});
   }
   return found;
@@ -186,9 +173,16 @@ std::optional<std::uint32_t> municipality_index::named_near(std::u32string_view 
                                                             double max_km) const {
   std::optional<std::uint32_t> best;
   double best_km = max_km;
-  const auto named = rows_by_key_.find(std::u32string(key));
-  if (named == rows_by_key_.end()) return best;
-  for (const std::uint32_t row : named->second) {
+  // The rows named by key, in row order.
+  struct by_text {
+    const key_store& names;
+    bool operator()(std::uint32_t k, std::u32string_view text) const { return names.at(k) < text; }
+    bool operator()(std::u32string_view text, std::uint32_t k) const { return text < names.at(k); }
+  };
+  const auto [from, to] =
+      std::equal_range(keys_sorted_.begin(), keys_sorted_.end(), key, by_text{names_});
+  for (auto k = from; k != to; ++k) {
+    const std::uint32_t row = key_rows_[*k];
     const entry& e = entries_[row];
     const municipality_row& r = municipality_rows()[row];
     const double km = distance_km(latitude, longitude, r.latitude, r.longitude);
@@ -200,6 +194,43 @@ std::optional<std::uint32_t> municipality_index::named_near(std::u32string_view 
     }
   }
   return best;
+}
+
+void municipality_index::save(flat_writer& out) const {
+  out.put(entries_);
+  names_.save(out);
+  regions_.save(out);
+  out.put(key_rows_);
+  out.put(keys_sorted_);
+}
+
+std::unique_ptr<municipality_index> municipality_index::load(flat_reader& in) {
+  constexpr std::size_t most_keys = 1 << 22;
+  std::unique_ptr<municipality_index> index(new municipality_index(unbuilt{}));
+  if (!in.take(index->entries_, municipality_rows().size()) || !index->names_.load(in) ||
+      !index->regions_.load(in) || !in.take(index->key_rows_, most_keys) ||
+      !in.take(index->keys_sorted_, most_keys) || !index->valid()) {
+    return nullptr;
+  }
+  return index;
+}
+
+bool municipality_index::valid() const {
+  if (entries_.size() != municipality_rows().size() || key_rows_.size() != names_.size() ||
+      keys_sorted_.size() != names_.size()) {
+    return false;
+  }
+  for (const entry& e : entries_) {
+    if (e.names_begin > e.names_end || e.names_end > names_.size() ||
+        e.regions_begin > e.regions_end || e.regions_end > regions_.size() ||
+        e.size > municipality_class::village) {
+      return false;
+    }
+  }
+  const auto in_rows = [this](std::uint32_t row) { return row < entries_.size(); };
+  const auto in_keys = [this](std::uint32_t k) { return k < names_.size(); };
+  return std::all_of(key_rows_.begin(), key_rows_.end(), in_rows) &&
+         std::all_of(keys_sorted_.begin(), keys_sorted_.end(), in_keys);
 }
 
 const municipality_index& japanese_municipalities() {

@@ -3,14 +3,14 @@
 // 1,741 municipalities and the 175 wards of the designated cities, found by
 // its kanji name with or without its 市/区/町/村, by its reading in kana and
 // by the Hepburn romaji of that reading, with or without macrons. Built from
-// the compiled-in table (municipality_data.h) in a few milliseconds, with no
-// file to read.
+// the compiled-in table (municipality_data.h) in about 13 ms, with no file
+// to read, then kept with the gazetteer's other index (search_indexes.h).
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "places/gazetteer.h"
@@ -57,20 +57,26 @@ class municipality_index {
   std::optional<std::uint32_t> named_near(std::u32string_view key, double latitude,
                                           double longitude, double max_km) const;
 
+  void save(flat_writer& out) const;
+  // The index save wrote, of this program's table; nullptr when the arrays
+  // do not make one (another number of rows, a number out of its bounds).
+  static std::unique_ptr<municipality_index> load(flat_reader& in);
+
  private:
+  struct unbuilt {};
+  explicit municipality_index(unbuilt) {}
   struct entry {
     std::uint32_t names_begin, names_end;      // in names_
     std::uint32_t regions_begin, regions_end;  // in regions_
     municipality_class size;
   };
-  std::optional<match_kind> best_match(const entry& e, const parsed_query& query,
-                                       bool near_too) const;
-  bool in_regions(const entry& e, const parsed_query& query) const;
+  bool valid() const;
 
-  std::vector<entry> entries_;
+  flat_array<entry> entries_;
   key_store names_;
   key_store regions_;
-  std::unordered_map<std::u32string, std::vector<std::uint32_t>> rows_by_key_;  // name keys
+  flat_array<std::uint32_t> key_rows_;     // the row of each key of names_
+  flat_array<std::uint32_t> keys_sorted_;  // names_' keys by text, then row
 };
 
 // The index of the compiled-in municipalities, built at its first use

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "places/flat_file.h"
 #include "places/key_match.h"
 #include "places/search_key.h"
 
@@ -35,11 +36,6 @@ void add_keys(key_store& store, std::uint32_t from, const std::vector<std::u32st
   }
 }
 
-// Whole names, beginnings, near misses; each by population, largest first.
-bool ranks_before(const place& a, const place& b) {
-  return std::tie(a.match, b.population, a.name) < std::tie(b.match, a.population, b.name);
-}
-
 // A typed part as keys: as typed, and as romaji when it is all kana.
 std::vector<std::u32string> typed_keys(std::string_view part) {
   std::vector<std::u32string> keys;
@@ -61,18 +57,43 @@ parsed_query parse_query(std::string_view query) {
   return parsed;
 }
 
-void place_index::add(const geonames_city& city, const name_catalogues& names) {
-  entry e;
-  e.shown.name = name_of(names, city, city.id, city.name);
-  e.shown.state = name_of(names, city, city.state_key, city.state);
-  e.shown.country = shown_text(names, city.country_code, city.country);
-  e.shown.country_code = city.country_code;
-  e.shown.latitude = city.latitude;
-  e.shown.longitude = city.longitude;
-  e.shown.zone = city.zone;
-  e.shown.population = city.population;
+place_index::text_ref place_index::text(std::string_view s) {
+  const text_ref r{static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(s.size())};
+  const auto [held, added] = texts_held_.try_emplace(std::string(s), r);
+  if (added) texts_.append(std::span<const char>(s.data(), s.size()));
+  return held->second;
+}
 
-  const std::u32string shown = search_key(e.shown.name);
+place place_index::shown(const entry& e) const {
+  place p;
+  p.name = text(e.name);
+  p.state = text(e.state);
+  p.country = text(e.country);
+  p.country_code = text(e.country_code);
+  p.latitude = e.latitude;
+  p.longitude = e.longitude;
+  p.zone = text(e.zone);
+  p.population = e.population;
+  return p;
+}
+
+void place_index::add(const geonames_city& city, const name_catalogues& names) {
+  place p;
+  p.name = name_of(names, city, city.id, city.name);
+  p.state = name_of(names, city, city.state_key, city.state);
+  p.country = shown_text(names, city.country_code, city.country);
+
+  entry e{};
+  e.name = text(p.name);
+  e.state = text(p.state);
+  e.country = text(p.country);
+  e.country_code = text(city.country_code);
+  e.zone = text(city.zone);
+  e.latitude = city.latitude;
+  e.longitude = city.longitude;
+  e.population = city.population;
+
+  const std::u32string shown = search_key(p.name);
   const std::u32string kanji =
       names.shown == &names.japanese ? shown : search_key(translation(names.japanese, city.id));
   std::vector<std::u32string> keys = {search_key(city.name), shown, kanji};
@@ -83,8 +104,8 @@ void place_index::add(const geonames_city& city, const name_catalogues& names) {
   e.names_begin = names_.size();
   add_keys(names_, e.names_begin, keys);
   e.names_end = names_.size();
-  e.region = region_of(city, e.shown, names);
-  entries_.push_back(std::move(e));
+  e.region = region_of(city, p, names);
+  entries_.push_back(e);
 }
 
 // The region keys of a place, shared by every place of its first-level
@@ -109,54 +130,85 @@ std::uint32_t place_index::region_of(const geonames_city& city, const place& sho
   return found->second;
 }
 
-std::optional<match_kind> place_index::best_match(const entry& e, const parsed_query& query,
-                                                  bool near_too) const {
-  std::optional<match_kind> best;
-  for (std::uint32_t k = e.names_begin; k < e.names_end; ++k) {
-    for (const typed_key& typed : query.name) {
-      const std::optional<match_kind> m = match_key(typed, names_.at(k), names_.bits(k), near_too);
-      if (m && (!best || *m < *best)) best = m;
-    }
-  }
-  return best;
-}
-
-bool place_index::in_regions(const entry& e, const parsed_query& query) const {
-  const region_range range = regions_[e.region];
-  for (const std::vector<std::u32string>& typed : query.regions) {
-    bool found = typed.empty();
-    for (std::uint32_t k = range.begin; k < range.end && !found; ++k) {
-      for (const std::u32string& t : typed) found = found || region_keys_.at(k).starts_with(t);
-    }
-    if (!found) return false;
-  }
-  return true;
-}
-
 // The places matching exactly or by their beginning, and with near those
 // matching only nearly.
-void place_index::collect(const parsed_query& query, bool near, std::vector<place>& found) const {
-  for (const entry& e : entries_) {
-    const std::optional<match_kind> m = best_match(e, query, near);
-    if (!m || (near && *m != match_kind::near) || !in_regions(e, query)) continue;
-    found.push_back(e.shown);
-    found.back().match = *m;
+void place_index::collect(const parsed_query& query, bool near, std::vector<hit>& found) const {
+  for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+    const entry& e = entries_[i];
+    const std::optional<match_kind> m =
+        best_match(query.name, names_, e.names_begin, e.names_end, near);
+    if (!m || (near && *m != match_kind::near)) continue;
+    const region_range r = regions_[e.region];
+    if (!begins_each(query.regions, region_keys_, r.begin, r.end)) continue;
+    found.push_back({i, *m});
   }
 }
 
 std::vector<place> place_index::search(const parsed_query& query, std::size_t limit,
                                        bool near_when_none) const {
-  std::vector<place> found;
-  if (query.name.empty() || limit == 0) return found;
+  if (query.name.empty() || limit == 0) return {};
+  std::vector<hit> found;
   collect(query, false, found);
   // A near miss beside a name typed right is noise ("Tamamura" for
   // "Kamakura"): near misses are sought only when nothing else matched.
   if (found.empty() && near_when_none) collect(query, true, found);
+  // Whole names, beginnings, near misses; each by population, largest
+  // first, then by name. Only the places kept are made.
+  const auto ranks_before = [this](const hit& a, const hit& b) {
+    const entry& x = entries_[a.entry];
+    const entry& y = entries_[b.entry];
+    return std::make_tuple(a.match, y.population, text(x.name)) <
+           std::make_tuple(b.match, x.population, text(y.name));
+  };
   const std::size_t kept = std::min(limit, found.size());
   std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(kept), found.end(),
                     ranks_before);
-  found.resize(kept);
-  return found;
+  std::vector<place> places;
+  places.reserve(kept);
+  for (std::size_t i = 0; i < kept; ++i) {
+    places.push_back(shown(entries_[found[i].entry]));
+    places.back().match = found[i].match;
+  }
+  return places;
+}
+
+void place_index::save(flat_writer& out) const {
+  out.put(entries_);
+  out.put(texts_);
+  names_.save(out);
+  region_keys_.save(out);
+  out.put(regions_);
+}
+
+std::unique_ptr<place_index> place_index::load(flat_reader& in) {
+  // Far above GeoNames' 24,361 places of 15,000 people.
+  constexpr std::size_t most_places = 1 << 20, most_text = 1 << 26;
+  auto index = std::make_unique<place_index>();
+  if (!in.take(index->entries_, most_places) || !in.take(index->texts_, most_text) ||
+      !index->names_.load(in) || !index->region_keys_.load(in) ||
+      !in.take(index->regions_, most_places) || !index->valid()) {
+    return nullptr;
+  }
+  return index;
+}
+
+bool place_index::valid() const {
+  const auto in_texts = [this](text_ref r) {
+    return r.begin <= texts_.size() && r.size <= texts_.size() - r.begin;
+  };
+  const auto keys_of = [](std::uint32_t begin, std::uint32_t end, const key_store& keys) {
+    return begin <= end && end <= keys.size();
+  };
+  for (const region_range& r : regions_) {
+    if (!keys_of(r.begin, r.end, region_keys_)) return false;
+  }
+  for (const entry& e : entries_) {
+    for (const text_ref r : {e.name, e.state, e.country, e.country_code, e.zone}) {
+      if (!in_texts(r)) return false;
+    }
+    if (!keys_of(e.names_begin, e.names_end, names_) || e.region >= regions_.size()) return false;
+  }
+  return true;
 }
 
 }  // namespace tovalin::places

@@ -1,12 +1,15 @@
 #pragma once
 // The gazetteer's index: every place with the keys of its names and of its
-// regions (prefecture or state, country), scanned whole for each search.
+// regions (prefecture or state, country), scanned whole for each search;
+// plain arrays, kept whole in the user's cache (search_indexes.h).
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "places/catalogue.h"
+#include "places/flat_file.h"
 #include "places/gazetteer.h"
 #include "places/key_store.h"
 
@@ -40,28 +43,47 @@ class place_index {
   std::vector<place> search(const parsed_query& query, std::size_t limit,
                             bool near_when_none = true) const;
 
+  void save(flat_writer& out) const;
+  // The index save wrote; nullptr when the arrays do not make one (any
+  // number out of its bounds).
+  static std::unique_ptr<place_index> load(flat_reader& in);
+
  private:
+  struct text_ref {
+    std::uint32_t begin, size;  // bytes in texts_
+  };
   struct entry {
-    place shown;
+    text_ref name, state, country, country_code, zone;  // as place's
+    double latitude, longitude;
+    std::uint32_t population;
     std::uint32_t names_begin, names_end;  // keys in names_
     std::uint32_t region;                  // in regions_
   };
   struct region_range {
     std::uint32_t begin, end;  // keys in region_keys_
   };
+  struct hit {
+    std::uint32_t entry;  // in entries_
+    match_kind match;
+  };
 
+  text_ref text(std::string_view s);
+  std::string_view text(text_ref r) const {
+    return std::string_view(texts_.data() + r.begin, r.size);
+  }
+  place shown(const entry& e) const;
   std::uint32_t region_of(const geonames_city& city, const place& shown,
                           const name_catalogues& names);
-  std::optional<match_kind> best_match(const entry& e, const parsed_query& query,
-                                       bool near_too) const;
-  bool in_regions(const entry& e, const parsed_query& query) const;
-  void collect(const parsed_query& query, bool near, std::vector<place>& found) const;
+  void collect(const parsed_query& query, bool near, std::vector<hit>& found) const;
+  bool valid() const;
 
-  std::vector<entry> entries_;
+  flat_array<entry> entries_;
+  flat_array<char> texts_;  // the shown texts of every entry, one after another
   key_store names_;
   key_store region_keys_;
-  std::vector<region_range> regions_;
-  std::unordered_map<std::string, std::uint32_t> region_numbers_;  // by "JP.19"
+  flat_array<region_range> regions_;
+  std::unordered_map<std::string, std::uint32_t> region_numbers_;  // by "JP.19"; while adding
+  std::unordered_map<std::string, text_ref> texts_held_;           // each text once; while adding
 };
 
 }  // namespace tovalin::places

@@ -52,6 +52,7 @@ def rows_of(node):
         ("`sites list`", ["sites", "list"], FLOORS),
         ("`sites check`", ["sites", "check"], FLOORS),
         ("`sites find 鎌倉`", ["sites", "find", "鎌倉"], {}),
+        ("`sites find kamakra` (a slip: every near miss weighed)", ["sites", "find", "kamakra"], {}),
         ("`almanac --days 1 --lat 35 --lon 139`",
          ["almanac", "--from", "2027-01-01", "--days", "1", "--lat", "35", "--lon", "139"], {}),
         ("`almanac --year 2027` (Tokyo, six events)", ["almanac", "--year", "2027", *TOKYO],
