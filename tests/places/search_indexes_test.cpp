@@ -104,9 +104,9 @@ void expect_same_answers(const search_indexes& kept, const search_indexes& built
 class SearchIndexes : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) / "search_indexes";
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    // A folder of its own: ctest runs each test as a process, several at once.
+    std::string pattern = (fs::path(::testing::TempDir()) / "search_indexes-XXXXXX").string();
+    dir_ = ::mkdtemp(pattern.data());
     const char* cache = std::getenv("XDG_CACHE_HOME");
     saved_cache_ = cache != nullptr ? std::optional<std::string>(cache) : std::nullopt;
   }
