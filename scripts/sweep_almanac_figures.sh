@@ -21,9 +21,6 @@ after=$2
 shift 2
 years=("$@")
 [ ${#years[@]} -gt 0 ] || years=(1901 1987 2011 2027 2099)
-for cli in "$before" "$after"; do
-  [ -x "$cli" ] || { echo "sweep: no program at $cli" >&2; exit 2; }
-done
 
 events=dawn,sunrise,sunrise_bearing,sunset,sunset_bearing,dusk,moonrise,moonrise_bearing
 events+=,moonset,moonset_bearing,civil_dawn,civil_dusk,nautical_dawn,nautical_dusk
@@ -53,22 +50,8 @@ sites=(
   "-89.9 179.9 Etc/UTC"
 )
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-runs=0
-differ=0
-compare() {  # label, then the arguments of both runs
-  local label=$1
-  shift
-  runs=$((runs + 1))
-  "$before" "$@" >"$work/before" 2>&1 || true
-  "$after" "$@" >"$work/after" 2>&1 || true
-  if ! cmp -s "$work/before" "$work/after"; then
-    differ=$((differ + 1))
-    echo "differs: $label"
-    diff "$work/before" "$work/after" | head -n 6
-  fi
-}
+# shellcheck source=scripts/sweep_common.sh
+source "$(dirname "$0")/sweep_common.sh"
 
 for year in "${years[@]}"; do
   for site in "${sites[@]}"; do
@@ -87,5 +70,4 @@ for ((i = 0; i < 400; i++)); do
   lat=$(((i * 37) % 170 - 85))
   compare "raw $at $lat" raw --at "$at" --lat "$lat" --lon $(((i * 53) % 360 - 180))
 done
-echo "$runs runs, $differ differ"
-[ "$differ" -eq 0 ]
+sweep_verdict

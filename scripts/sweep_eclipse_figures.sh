@@ -16,9 +16,6 @@ set -euo pipefail
 [ $# -eq 2 ] || { sed -n '2,13p' "$0" >&2; exit 2; }
 before=$1
 after=$2
-for cli in "$before" "$after"; do
-  [ -x "$cli" ] || { echo "sweep: no program at $cli" >&2; exit 2; }
-done
 
 # label latitude longitude elevation zone
 sites=(
@@ -31,22 +28,8 @@ sites=(
 )
 span=(--from 1900-03-01 --years 200)
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-runs=0
-differ=0
-compare() {  # label, then the arguments of both runs
-  local label=$1
-  shift
-  runs=$((runs + 1))
-  "$before" "$@" >"$work/before" 2>&1 || true
-  "$after" "$@" >"$work/after" 2>&1 || true
-  if ! cmp -s "$work/before" "$work/after"; then
-    differ=$((differ + 1))
-    echo "differs: $label"
-    diff "$work/before" "$work/after" | head -n 6
-  fi
-}
+# shellcheck source=scripts/sweep_common.sh
+source "$(dirname "$0")/sweep_common.sh"
 
 export LC_ALL=C.UTF-8
 for site in "${sites[@]}"; do
@@ -69,5 +52,4 @@ compare "global --next 100" eclipses --global --next 100 --from 2000-01-01 --for
 for year in 1901 1935 1987 2011 2027 2035 2099; do
   compare "koyomi $year" koyomi --year "$year" --format json
 done
-echo "$runs runs, $differ differ"
-[ "$differ" -eq 0 ]
+sweep_verdict
