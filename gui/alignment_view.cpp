@@ -29,18 +29,14 @@ const QColor summit_ink(0x26, 0x24, 0x1e);
 const QColor horizon_ink(0xc9, 0xb2, 0x7a);
 const QColor near_miss_ink(0x80, 0x80, 0x80);
 
-QColor shade_of(const std::string& hex) {
-  return QColor(QString::fromStdString(hex));
-}
-
 void paint_sky(QPainter& p, const picture_scale& s, const documents::align_picture& picture,
                const QRectF& square) {
-  p.fillRect(square, shade_of(documents::sky_colour(picture.sky)));
+  p.fillRect(square, colour_of(documents::sky_colour(picture.sky)));
   if (!picture.ground.empty()) {
     QPolygonF ground;
     for (const auto& q : picture.ground) ground << s.at(q[0], q[1]);
     p.setPen(Qt::NoPen);
-    p.setBrush(shade_of(documents::ground_colour));
+    p.setBrush(colour_of(documents::ground_colour));
     p.drawPolygon(ground);
   }
   if (picture.horizon.size() == 2) {
@@ -64,11 +60,11 @@ void paint_body(QPainter& p, const picture_scale& s, const documents::align_pict
   if (picture.path.size() >= 2) {
     QPolygonF track;
     for (const documents::picture_circle& c : picture.path) track << s.at(c.x, c.y);
-    p.setPen(QPen(shade_of(documents::label_colour(picture.sky)), 0.8, Qt::DashLine));
+    p.setPen(QPen(colour_of(documents::label_colour(picture.sky)), 0.8, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(track);
     p.setPen(Qt::NoPen);
-    p.setBrush(shade_of(documents::label_colour(picture.sky)));
+    p.setBrush(colour_of(documents::label_colour(picture.sky)));
     for (const QPointF& q : track) p.drawEllipse(q, 1.6, 1.6);
   }
   if (picture.sun) {
@@ -92,7 +88,7 @@ void paint_body(QPainter& p, const picture_scale& s, const documents::align_pict
 
 void paint_labels(QPainter& p, const picture_scale& s, const documents::align_picture& picture,
                   const QFont& font) {
-  QColor back = shade_of(documents::sky_colour(picture.sky));
+  QColor back = colour_of(documents::sky_colour(picture.sky));
   back.setAlpha(190);  // readable over the ground and the path
   for (const documents::picture_label& l : picture.labels) {
     const QRectF box(s.at(l.x, l.y), QSizeF(l.width, l.height) * s.per_unit);
@@ -102,7 +98,7 @@ void paint_labels(QPainter& p, const picture_scale& s, const documents::align_pi
     QFont small = font;
     small.setPixelSize(std::max(1, int(box.height() * 0.8)));
     p.setFont(small);
-    p.setPen(shade_of(documents::label_colour(picture.sky)));
+    p.setPen(colour_of(documents::label_colour(picture.sky)));
     p.drawText(box, Qt::AlignCenter, text_of(l.text));
   }
   p.setFont(font);
@@ -165,17 +161,10 @@ alignment_view::alignment_view(QWidget* parent) : QWidget(parent) {
   top->addWidget(summary_, 1);
   layout->addLayout(top);
 
-  list_ = new QTableWidget(0, static_cast<int>(alignment_headings().size()), this);
-  list_->setObjectName(QStringLiteral("AlignmentList"));
-  list_->setAccessibleName(QStringLiteral("山にかかる日・月の一覧"));
   QStringList headings;
   for (const char* h : alignment_headings()) headings << QString::fromUtf8(h);
-  list_->setHorizontalHeaderLabels(headings);
-  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list_->verticalHeader()->hide();
-  list_->horizontalHeader()->setHighlightSections(false);
+  list_ = new_picture_list(QStringLiteral("AlignmentList"),
+                           QStringLiteral("山にかかる日・月の一覧"), headings, this);
   picture_ = new align_picture_view(this);
   auto* body = new QHBoxLayout();
   body->addWidget(list_, 0);
@@ -226,8 +215,7 @@ void alignment_view::set_alignments(const almanac_alignments& alignments, std::s
 }
 
 int alignment_view::chosen() const {
-  const QList<QTableWidgetSelectionRange> ranges = list_->selectedRanges();
-  return ranges.isEmpty() ? -1 : ranges.front().topRow();
+  return chosen_row(*list_);
 }
 
 void alignment_view::choose(int index) {

@@ -26,10 +26,6 @@ const QColor umbra_fill(0x6b, 0x6f, 0x80);
 const QColor path_ink(0xb0, 0x5a, 0x12);
 const QColor hidden_ink(0x8a, 0x8f, 0x9c);
 
-QColor colour_of(const std::string& hex) {
-  return QColor(QString::fromStdString(hex));
-}
-
 QPolygonF polygon_of(const picture_scale& s, const std::vector<std::array<double, 2>>& points) {
   QPolygonF polygon;
   for (const auto& q : points) polygon << s.at(q[0], q[1]);
@@ -145,17 +141,11 @@ eclipse_view::eclipse_view(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("EclipseView"));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  list_ = new QTableWidget(0, 6, this);
-  list_->setObjectName(QStringLiteral("EclipseList"));
-  list_->setAccessibleName(QStringLiteral("日食・月食の一覧"));
-  list_->setHorizontalHeaderLabels({QStringLiteral("日付"), QStringLiteral("種類"),
-                                    QStringLiteral("始め"), QStringLiteral("最大"),
-                                    QStringLiteral("終わり"), QStringLiteral("この地点")});
-  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list_->verticalHeader()->hide();
-  list_->horizontalHeader()->setHighlightSections(false);
+  list_ = new_picture_list(
+      QStringLiteral("EclipseList"), QStringLiteral("日食・月食の一覧"),
+      {QStringLiteral("日付"), QStringLiteral("種類"), QStringLiteral("始め"),
+       QStringLiteral("最大"), QStringLiteral("終わり"), QStringLiteral("この地点")},
+      this);
   picture_ = new eclipse_picture_view(this);
   // The list under two buttons that step through the eclipses seen.
   auto* left = new QWidget(this);
@@ -209,8 +199,7 @@ void eclipse_view::set_eclipses(const almanac_eclipses& eclipses) {
 }
 
 int eclipse_view::chosen() const {
-  const QList<QTableWidgetSelectionRange> ranges = list_->selectedRanges();
-  return ranges.isEmpty() ? -1 : ranges.front().topRow();
+  return chosen_row(*list_);
 }
 
 void eclipse_view::choose(int index) {

@@ -1,13 +1,19 @@
 #include "gui/picture_frame.h"
 
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QPainter>
 #include <QPen>
+#include <QTableWidget>
 #include <algorithm>
 
 #include "gui/qt_text.h"
 
 namespace tovalin::gui {
+
+QColor colour_of(const std::string& hex) {
+  return QColor(QString::fromStdString(hex));
+}
 
 void paint_picture_frame(
     QPainter& p, const QRectF& area, const picture_frame_texts& texts, double extent,
@@ -67,6 +73,25 @@ void picture_frame_view::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   const double margin = fontMetrics().height() * 0.5;
   paint_picture(painter, QRectF(rect()).adjusted(margin, margin, -margin, -margin));
+}
+
+QTableWidget* new_picture_list(const QString& object_name, const QString& accessible_name,
+                               const QStringList& headings, QWidget* parent) {
+  auto* list = new QTableWidget(0, static_cast<int>(headings.size()), parent);
+  list->setObjectName(object_name);
+  list->setAccessibleName(accessible_name);
+  list->setHorizontalHeaderLabels(headings);
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->verticalHeader()->hide();
+  list->horizontalHeader()->setHighlightSections(false);
+  return list;
+}
+
+int chosen_row(const QTableWidget& list) {
+  const QList<QTableWidgetSelectionRange> ranges = list.selectedRanges();
+  return ranges.isEmpty() ? -1 : ranges.front().topRow();
 }
 
 }  // namespace tovalin::gui

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "documents/eclipse_picture.h"
 
 class QPainter;
+class QTableWidget;
 
 namespace tovalin::gui {
 
@@ -31,6 +33,9 @@ struct picture_scale {
     return {at(c.x, c.y) - QPointF(r, r), QSizeF(2 * r, 2 * r)};
   }
 };
+
+// A picture's colour, "#rrggbb".
+QColor colour_of(const std::string& hex);
 
 // The texts around a picture's drawing; `least_lines` keeps room for that
 // many lines at least under a narrow picture, so that pictures side by side
@@ -69,5 +74,12 @@ class picture_frame_view : public QWidget {
  private:
   QSize hint_;
 };
+
+// The list beside a picture, its chosen row's picture shown: whole rows,
+// one at a time, read only, no row numbers.
+QTableWidget* new_picture_list(const QString& object_name, const QString& accessible_name,
+                               const QStringList& headings, QWidget* parent);
+// The list's chosen row, or -1 when none is.
+int chosen_row(const QTableWidget& list);
 
 }  // namespace tovalin::gui
