@@ -1,6 +1,5 @@
 #include "gui/alignment_view.h"
 
-#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include <cmath>
 
 #include "gui/moon_picture.h"
+#include "gui/picture_frame.h"
 #include "gui/qt_text.h"
 #include "gui/summit_search_box.h"
 
@@ -29,31 +29,14 @@ const QColor summit_ink(0x26, 0x24, 0x1e);
 const QColor horizon_ink(0xc9, 0xb2, 0x7a);
 const QColor near_miss_ink(0x80, 0x80, 0x80);
 
-QColor shade_of(const std::string& hex) {
-  return QColor(QString::fromStdString(hex));
-}
-
-// Where the picture's degrees go: (0, 0), the summit, at the square's
-// centre, `extent` at its edge.
-struct align_scale {
-  QPointF centre;
-  double per_degree = 1;
-
-  QPointF at(double x, double y) const { return centre + QPointF(x, y) * per_degree; }
-  QRectF box(const documents::picture_circle& c) const {
-    const double r = c.radius * per_degree;
-    return {at(c.x, c.y) - QPointF(r, r), QSizeF(2 * r, 2 * r)};
-  }
-};
-
-void paint_sky(QPainter& p, const align_scale& s, const documents::align_picture& picture,
+void paint_sky(QPainter& p, const picture_scale& s, const documents::align_picture& picture,
                const QRectF& square) {
-  p.fillRect(square, shade_of(documents::sky_colour(picture.sky)));
+  p.fillRect(square, colour_of(documents::sky_colour(picture.sky)));
   if (!picture.ground.empty()) {
     QPolygonF ground;
     for (const auto& q : picture.ground) ground << s.at(q[0], q[1]);
     p.setPen(Qt::NoPen);
-    p.setBrush(shade_of(documents::ground_colour));
+    p.setBrush(colour_of(documents::ground_colour));
     p.drawPolygon(ground);
   }
   if (picture.horizon.size() == 2) {
@@ -64,7 +47,7 @@ void paint_sky(QPainter& p, const align_scale& s, const documents::align_picture
 }
 
 // The summit: a peak whose tip is the summit's apparent place.
-void paint_summit(QPainter& p, const align_scale& s, const documents::align_picture& picture) {
+void paint_summit(QPainter& p, const picture_scale& s, const documents::align_picture& picture) {
   const double size = picture.extent / 16;
   QPolygonF peak;
   peak << s.at(0, 0) << s.at(1.6 * size, 1.3 * size) << s.at(-1.6 * size, 1.3 * size);
@@ -73,15 +56,15 @@ void paint_summit(QPainter& p, const align_scale& s, const documents::align_pict
   p.drawPolygon(peak);
 }
 
-void paint_body(QPainter& p, const align_scale& s, const documents::align_picture& picture) {
+void paint_body(QPainter& p, const picture_scale& s, const documents::align_picture& picture) {
   if (picture.path.size() >= 2) {
     QPolygonF track;
     for (const documents::picture_circle& c : picture.path) track << s.at(c.x, c.y);
-    p.setPen(QPen(shade_of(documents::label_colour(picture.sky)), 0.8, Qt::DashLine));
+    p.setPen(QPen(colour_of(documents::label_colour(picture.sky)), 0.8, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(track);
     p.setPen(Qt::NoPen);
-    p.setBrush(shade_of(documents::label_colour(picture.sky)));
+    p.setBrush(colour_of(documents::label_colour(picture.sky)));
     for (const QPointF& q : track) p.drawEllipse(q, 1.6, 1.6);
   }
   if (picture.sun) {
@@ -103,19 +86,19 @@ void paint_body(QPainter& p, const align_scale& s, const documents::align_pictur
   p.restore();
 }
 
-void paint_labels(QPainter& p, const align_scale& s, const documents::align_picture& picture,
+void paint_labels(QPainter& p, const picture_scale& s, const documents::align_picture& picture,
                   const QFont& font) {
-  QColor back = shade_of(documents::sky_colour(picture.sky));
+  QColor back = colour_of(documents::sky_colour(picture.sky));
   back.setAlpha(190);  // readable over the ground and the path
   for (const documents::picture_label& l : picture.labels) {
-    const QRectF box(s.at(l.x, l.y), QSizeF(l.width, l.height) * s.per_degree);
+    const QRectF box(s.at(l.x, l.y), QSizeF(l.width, l.height) * s.per_unit);
     p.setPen(Qt::NoPen);
     p.setBrush(back);
     p.drawRect(box);
     QFont small = font;
     small.setPixelSize(std::max(1, int(box.height() * 0.8)));
     p.setFont(small);
-    p.setPen(shade_of(documents::label_colour(picture.sky)));
+    p.setPen(colour_of(documents::label_colour(picture.sky)));
     p.drawText(box, Qt::AlignCenter, text_of(l.text));
   }
   p.setFont(font);
@@ -125,73 +108,28 @@ void paint_labels(QPainter& p, const align_scale& s, const documents::align_pict
 
 void paint_align_picture(QPainter& p, const QRectF& area, const documents::align_picture& picture,
                          const QFont& font, const QColor& ink) {
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing);
-  QFont bold = font;
-  bold.setBold(true);
-  const double line = QFontMetricsF(font, p.device()).height();
-  p.setPen(ink);
-  p.setFont(bold);
-  p.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-             text_of(picture.title));
-  p.setFont(font);
-  const QRectF room = area.adjusted(0, line * 1.4, 0, 0);
-  const double text_room = line * (static_cast<double>(picture.lines.size()) * 1.2 + 1.5);
-  const bool wide = room.width() > room.height() * 1.3;
-  const double side =
-      std::max(0.0, wide ? std::min(room.height() - line, room.width() * 0.6)
-                         : std::min(room.width(), room.height() - text_room - line));
-  const QRectF square(room.left(), room.top(), side, side);
-  const align_scale s{square.center(), side / (2 * picture.extent)};
-  p.save();
-  p.setClipRect(square);
-  paint_sky(p, s, picture, square);
-  // The summit stands in front of the body that sets or rises behind it.
-  paint_body(p, s, picture);
-  paint_summit(p, s, picture);
-  paint_labels(p, s, picture, font);
-  p.restore();
-  p.setPen(QPen(ink, 0.6));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(square);
-  p.drawText(QRectF(square.left(), square.bottom(), side, line), Qt::AlignLeft | Qt::AlignVCenter,
-             text_of(picture.orientation));
-  double y = wide ? room.top() : square.bottom() + line * 1.5;
-  const double x = wide ? square.right() + line : room.left();
-  for (const std::string& text : picture.lines) {
-    p.drawText(QRectF(x, y, room.right() - x, line), Qt::AlignLeft | Qt::AlignVCenter,
-               text_of(text));
-    y += line * 1.2;
-  }
-  p.restore();
+  // The picture's units are degrees, the summit at (0, 0).
+  paint_picture_frame(p, area, {picture.title, picture.orientation, picture.lines}, picture.extent,
+                      font, ink, [&](const picture_scale& s, const QRectF& square) {
+                        paint_sky(p, s, picture, square);
+                        // The summit stands in front of the body that sets
+                        // or rises behind it.
+                        paint_body(p, s, picture);
+                        paint_summit(p, s, picture);
+                        paint_labels(p, s, picture, font);
+                      });
 }
 
-align_picture_view::align_picture_view(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("AlignPicture"));
-  setBackgroundRole(QPalette::Base);
-  setAutoFillBackground(true);
-}
+align_picture_view::align_picture_view(QWidget* parent)
+    : picture_frame_view(QStringLiteral("AlignPicture"), {520, 420}, parent) {}
 
 void align_picture_view::set_picture(std::optional<documents::align_picture> picture) {
   picture_ = std::move(picture);
-  setAccessibleName(picture_ ? text_of(picture_->title) : QString());
-  update();
+  picture_changed(picture_ ? &picture_->title : nullptr);
 }
 
-QSize align_picture_view::sizeHint() const {
-  return {520, 420};
-}
-
-QSize align_picture_view::minimumSizeHint() const {
-  return {240, 240};
-}
-
-void align_picture_view::paintEvent(QPaintEvent* /*event*/) {
-  if (!picture_) return;
-  QPainter painter(this);
-  const double margin = fontMetrics().height() * 0.5;
-  paint_align_picture(painter, QRectF(rect()).adjusted(margin, margin, -margin, -margin), *picture_,
-                      font(), palette().color(QPalette::Text));
+void align_picture_view::paint_picture(QPainter& painter, const QRectF& area) const {
+  paint_align_picture(painter, area, *picture_, font(), palette().color(QPalette::Text));
 }
 
 const std::vector<const char*>& alignment_headings() {
@@ -223,17 +161,10 @@ alignment_view::alignment_view(QWidget* parent) : QWidget(parent) {
   top->addWidget(summary_, 1);
   layout->addLayout(top);
 
-  list_ = new QTableWidget(0, static_cast<int>(alignment_headings().size()), this);
-  list_->setObjectName(QStringLiteral("AlignmentList"));
-  list_->setAccessibleName(QStringLiteral("山にかかる日・月の一覧"));
   QStringList headings;
   for (const char* h : alignment_headings()) headings << QString::fromUtf8(h);
-  list_->setHorizontalHeaderLabels(headings);
-  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list_->verticalHeader()->hide();
-  list_->horizontalHeader()->setHighlightSections(false);
+  list_ = new_picture_list(QStringLiteral("AlignmentList"),
+                           QStringLiteral("山にかかる日・月の一覧"), headings, this);
   picture_ = new align_picture_view(this);
   auto* body = new QHBoxLayout();
   body->addWidget(list_, 0);
@@ -284,8 +215,7 @@ void alignment_view::set_alignments(const almanac_alignments& alignments, std::s
 }
 
 int alignment_view::chosen() const {
-  const QList<QTableWidgetSelectionRange> ranges = list_->selectedRanges();
-  return ranges.isEmpty() ? -1 : ranges.front().topRow();
+  return chosen_row(*list_);
 }
 
 void alignment_view::choose(int index) {

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/almanac_alignments.h"
+#include "gui/picture_frame.h"
 
 class QLabel;
 class QPainter;
@@ -32,17 +33,16 @@ void paint_align_picture(QPainter& painter, const QRectF& area,
                          const QColor& ink);
 
 // The picture of the list's chosen crossing.
-class align_picture_view : public QWidget {
+class align_picture_view : public picture_frame_view {
  public:
   explicit align_picture_view(QWidget* parent = nullptr);
   // Nothing when nullopt.
   void set_picture(std::optional<documents::align_picture> picture);
   const std::optional<documents::align_picture>& picture() const { return picture_; }
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  bool has_picture() const override { return picture_.has_value(); }
+  void paint_picture(QPainter& painter, const QRectF& area) const override;
 
  private:
   std::optional<documents::align_picture> picture_;

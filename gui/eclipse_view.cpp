@@ -1,6 +1,5 @@
 #include "gui/eclipse_view.h"
 
-#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
@@ -12,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/picture_frame.h"
 #include "gui/qt_text.h"
 
 namespace tovalin::gui {
@@ -25,23 +25,6 @@ const QColor penumbra_fill(0xd8, 0xdb, 0xe2);
 const QColor umbra_fill(0x6b, 0x6f, 0x80);
 const QColor path_ink(0xb0, 0x5a, 0x12);
 const QColor hidden_ink(0x8a, 0x8f, 0x9c);
-
-// Where a picture's circles go: (0, 0) at the square's centre, `extent`
-// at its edge.
-struct picture_scale {
-  QPointF centre;
-  double per_unit = 1;
-
-  QPointF at(double x, double y) const { return centre + QPointF(x, y) * per_unit; }
-  QRectF box(const documents::picture_circle& c) const {
-    const double r = c.radius * per_unit;
-    return {at(c.x, c.y) - QPointF(r, r), QSizeF(2 * r, 2 * r)};
-  }
-};
-
-QColor colour_of(const std::string& hex) {
-  return QColor(QString::fromStdString(hex));
-}
 
 QPolygonF polygon_of(const picture_scale& s, const std::vector<std::array<double, 2>>& points) {
   QPolygonF polygon;
@@ -127,95 +110,42 @@ void paint_horizon_and_labels(QPainter& p, const picture_scale& s,
 void paint_eclipse_picture(QPainter& p, const QRectF& area,
                            const documents::eclipse_picture& picture, const QFont& font,
                            const QColor& ink) {
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing);
-  QFont bold = font;
-  bold.setBold(true);
-  const double line = QFontMetricsF(font, p.device()).height();
-  p.setPen(ink);
-  p.setFont(bold);
-  p.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-             text_of(picture.title));
-  p.setFont(font);
-  const QRectF room = area.adjusted(0, line * 1.4, 0, 0);
   // Room for ten lines at least, so that pictures side by side match.
-  const double text_room = line * (std::max<double>(picture.lines.size(), 10) * 1.2 + 1.5);
-  const bool wide = room.width() > room.height() * 1.3;
-  const double side =
-      std::max(0.0, wide ? std::min(room.height() - line, room.width() * 0.6)
-                         : std::min(room.width(), room.height() - text_room - line));
-  const QRectF square(room.left(), room.top(), side, side);
-  const picture_scale s{square.center(), side / (2 * picture.extent)};
-  p.save();
-  p.setClipRect(square);
-  p.fillRect(square, colour_of(documents::sky_colour(picture.sky)));
-  paint_ground(p, s, picture);
-  if (picture.solar) {
-    paint_solar(p, s, picture);
-  } else {
-    paint_lunar(p, s, picture);
-  }
-  paint_horizon_and_labels(p, s, picture, font);
-  p.restore();
-  p.setPen(QPen(ink, 0.6));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(square);
-  p.drawText(QRectF(square.left(), square.bottom(), side, line), Qt::AlignLeft | Qt::AlignVCenter,
-             text_of(picture.orientation));
-  double y = wide ? room.top() : square.bottom() + line * 1.5;
-  const double x = wide ? square.right() + line : room.left();
-  for (const std::string& text : picture.lines) {
-    p.drawText(QRectF(x, y, room.right() - x, line), Qt::AlignLeft | Qt::AlignVCenter,
-               text_of(text));
-    y += line * 1.2;
-  }
-  p.restore();
+  paint_picture_frame(p, area, {picture.title, picture.orientation, picture.lines, 10},
+                      picture.extent, font, ink, [&](const picture_scale& s, const QRectF& square) {
+                        p.fillRect(square, colour_of(documents::sky_colour(picture.sky)));
+                        paint_ground(p, s, picture);
+                        if (picture.solar) {
+                          paint_solar(p, s, picture);
+                        } else {
+                          paint_lunar(p, s, picture);
+                        }
+                        paint_horizon_and_labels(p, s, picture, font);
+                      });
 }
 
-eclipse_picture_view::eclipse_picture_view(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("EclipsePicture"));
-  setBackgroundRole(QPalette::Base);
-  setAutoFillBackground(true);
-}
+eclipse_picture_view::eclipse_picture_view(QWidget* parent)
+    : picture_frame_view(QStringLiteral("EclipsePicture"), {560, 420}, parent) {}
 
 void eclipse_picture_view::set_picture(const documents::eclipse_picture* picture) {
   picture_.reset();
   if (picture != nullptr) picture_ = *picture;
-  setAccessibleName(picture_ ? text_of(picture_->title) : QString());
-  update();
+  picture_changed(picture_ ? &picture_->title : nullptr);
 }
 
-QSize eclipse_picture_view::sizeHint() const {
-  return {560, 420};
-}
-
-QSize eclipse_picture_view::minimumSizeHint() const {
-  return {240, 240};
-}
-
-void eclipse_picture_view::paintEvent(QPaintEvent* /*event*/) {
-  if (!picture_) return;
-  QPainter painter(this);
-  const double margin = fontMetrics().height() * 0.5;
-  paint_eclipse_picture(painter, QRectF(rect()).adjusted(margin, margin, -margin, -margin),
-                        *picture_, font(), palette().color(QPalette::Text));
+void eclipse_picture_view::paint_picture(QPainter& painter, const QRectF& area) const {
+  paint_eclipse_picture(painter, area, *picture_, font(), palette().color(QPalette::Text));
 }
 
 eclipse_view::eclipse_view(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("EclipseView"));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  list_ = new QTableWidget(0, 6, this);
-  list_->setObjectName(QStringLiteral("EclipseList"));
-  list_->setAccessibleName(QStringLiteral("日食・月食の一覧"));
-  list_->setHorizontalHeaderLabels({QStringLiteral("日付"), QStringLiteral("種類"),
-                                    QStringLiteral("始め"), QStringLiteral("最大"),
-                                    QStringLiteral("終わり"), QStringLiteral("この地点")});
-  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list_->verticalHeader()->hide();
-  list_->horizontalHeader()->setHighlightSections(false);
+  list_ = new_picture_list(
+      QStringLiteral("EclipseList"), QStringLiteral("日食・月食の一覧"),
+      {QStringLiteral("日付"), QStringLiteral("種類"), QStringLiteral("始め"),
+       QStringLiteral("最大"), QStringLiteral("終わり"), QStringLiteral("この地点")},
+      this);
   picture_ = new eclipse_picture_view(this);
   // The list under two buttons that step through the eclipses seen.
   auto* left = new QWidget(this);
@@ -269,8 +199,7 @@ void eclipse_view::set_eclipses(const almanac_eclipses& eclipses) {
 }
 
 int eclipse_view::chosen() const {
-  const QList<QTableWidgetSelectionRange> ranges = list_->selectedRanges();
-  return ranges.isEmpty() ? -1 : ranges.front().topRow();
+  return chosen_row(*list_);
 }
 
 void eclipse_view::choose(int index) {

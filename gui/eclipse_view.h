@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "app/almanac_eclipses.h"
+#include "gui/picture_frame.h"
 
 class QPainter;
 class QTableWidget;
@@ -26,16 +27,15 @@ void paint_eclipse_picture(QPainter& painter, const QRectF& area,
                            const QColor& ink);
 
 // The picture of the list's chosen eclipse.
-class eclipse_picture_view : public QWidget {
+class eclipse_picture_view : public picture_frame_view {
  public:
   explicit eclipse_picture_view(QWidget* parent = nullptr);
   // Nothing when null.
   void set_picture(const documents::eclipse_picture* picture);
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  bool has_picture() const override { return picture_.has_value(); }
+  void paint_picture(QPainter& painter, const QRectF& area) const override;
 
  private:
   std::optional<documents::eclipse_picture> picture_;

@@ -7,17 +7,14 @@
 // the one marked (the first when none is), Esc empties the field (and, when
 // it is empty, goes on to close the editor as usual).
 
-#include <QWidget>
 #include <functional>
 
 #include "app/place_search.h"
-
-class QLineEdit;
-class QListWidget;
+#include "gui/search_box.h"
 
 namespace tovalin::gui {
 
-class place_search_box : public QWidget {
+class place_search_box : public search_box {
  public:
   // chosen runs with the place or summit the person picked.
   place_search_box(places::gazetteer& gazetteer, std::function<void(const place_match&)> chosen,
@@ -30,17 +27,15 @@ class place_search_box : public QWidget {
   void clear();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  int match_count() const override { return static_cast<int>(search_.matches().size()); }
+  void choose(int row) override;
+  bool key_pressed(int key) override;
 
  private:
   void show_matches(const QString& text);
-  void choose(int row);
-  void mark(int by);
 
   place_search search_;
   std::function<void(const place_match&)> chosen_;
-  QLineEdit* field_;
-  QListWidget* list_;
 };
 
 }  // namespace tovalin::gui

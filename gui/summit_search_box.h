@@ -8,24 +8,20 @@
 // the chosen summit's name back (and, when there is nothing to undo, goes
 // on to close the window as usual).
 
-#include <QWidget>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "gui/search_box.h"
 #include "places/summits.h"
-
-class QLineEdit;
-class QListWidget;
 
 namespace tovalin::gui {
 
-class summit_search_box : public QWidget {
+class summit_search_box : public search_box {
  public:
   // chosen runs with the summit the person picked.
   summit_search_box(std::function<void(const places::summit&)> chosen, QWidget* parent = nullptr);
 
-  QLineEdit* field() const { return field_; }
   // Empties the field and the list.
   void clear();
   // The chosen summit's name in the field, selected, so that typing
@@ -33,18 +29,16 @@ class summit_search_box : public QWidget {
   void show_name(const std::string& name);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  int match_count() const override { return static_cast<int>(matches_.size()); }
+  void choose(int row) override;
+  bool key_pressed(int key) override;
 
  private:
   void show_matches(const QString& text);
-  void choose(int row);
-  void mark(int by);
 
   std::function<void(const places::summit&)> chosen_;
   std::vector<places::summit> matches_;
   std::string shown_;  // the chosen summit's name
-  QLineEdit* field_;
-  QListWidget* list_;
 };
 
 }  // namespace tovalin::gui

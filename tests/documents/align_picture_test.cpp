@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+#include "support/picture_labels_check.h"
+
 namespace tovalin::documents {
 namespace {
 
@@ -125,15 +127,7 @@ TEST(AlignPicture, TheDiscThePathAndTheHorizonStandWhereTheSkyPutsThem) {
     ASSERT_GE(p.labels.size(), 3u);
     EXPECT_EQ(p.labels[0].text.size(), 8u);  // hh:mm:ss
     EXPECT_EQ(p.labels[1].text, c.target->name.empty() ? "山頂" : "富士山");
-    for (std::size_t i = 0; i < p.labels.size(); ++i) {
-      const picture_label& l = p.labels[i];
-      EXPECT_GE(l.x, -p.extent) << l.text;
-      EXPECT_GE(l.y, -p.extent) << l.text;
-      EXPECT_LE(l.x + l.width, p.extent) << l.text;
-      EXPECT_LE(l.y + l.height, p.extent) << l.text;
-      for (std::size_t j = i + 1; j < p.labels.size(); ++j)
-        EXPECT_FALSE(overlap(l, p.labels[j])) << l.text << " " << p.labels[j].text;
-    }
+    testing::expect_labels_inside_and_apart(p.labels, p.extent);
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "almanac/calendar.h"
 #include "documents/eclipse_picture.h"
+#include "support/picture_labels_check.h"
 
 namespace tovalin::documents {
 namespace {
@@ -138,15 +139,7 @@ TEST(PictureSky, LabelsStayInsideTheFrameAndClearOfEachOther) {
         make_eclipse_picture(entry_near(c.from, c.days, c.solar, c.site), c.site);
     ASSERT_FALSE(p.path.empty());
     EXPECT_EQ(p.labels.size(), p.path.size());
-    for (std::size_t i = 0; i < p.labels.size(); ++i) {
-      const picture_label& l = p.labels[i];
-      EXPECT_GE(l.x, -p.extent) << l.text;
-      EXPECT_GE(l.y, -p.extent) << l.text;
-      EXPECT_LE(l.x + l.width, p.extent) << l.text;
-      EXPECT_LE(l.y + l.height, p.extent) << l.text;
-      for (std::size_t j = i + 1; j < p.labels.size(); ++j)
-        EXPECT_FALSE(overlap(l, p.labels[j])) << l.text << " " << p.labels[j].text;
-    }
+    testing::expect_labels_inside_and_apart(p.labels, p.extent);
   }
 }
 

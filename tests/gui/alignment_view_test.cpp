@@ -19,6 +19,7 @@
 #include "gui/alignment_view.h"
 #include "gui/almanac_window.h"
 #include "gui/settings_file.h"
+#include "support/named_child.h"
 
 namespace tovalin::gui::testing {
 namespace {
@@ -38,9 +39,7 @@ class alignment_tab_test : public ::testing::Test {
 
   template <class W>
   W* child(const char* name) const {
-    W* widget = window->findChild<W*>(QString::fromUtf8(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return tovalin::testing::named_child<W>(window.get(), name);
   }
 
   alignment_view* open_tab() {

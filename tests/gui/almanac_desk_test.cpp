@@ -26,6 +26,7 @@
 #include "gui/almanac_table.h"
 #include "gui/almanac_window.h"
 #include "gui/page_painting.h"
+#include "support/named_child.h"
 
 namespace tovalin::gui::testing {
 namespace {
@@ -50,9 +51,7 @@ class almanac_desk_test : public ::testing::Test {
   }
   template <class W>
   W* child(const char* name) const {
-    W* widget = window->findChild<W*>(QString::fromUtf8(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return tovalin::testing::named_child<W>(window.get(), name);
   }
   month_table_view* table() const { return child<month_table_view>("AlmanacTable"); }
   void show() {

@@ -27,6 +27,7 @@
 #include "gui/almanac_table.h"
 #include "gui/moon_picture.h"
 #include "gui/year_chart_view.h"
+#include "support/named_child.h"
 #include "tests/gui/window_fixture.h"
 
 namespace tovalin::gui::testing {
@@ -52,9 +53,7 @@ class almanac_window_test : public ::testing::Test {
 
   template <class W>
   W* child(const char* name) const {
-    W* widget = window->findChild<W*>(QString::fromUtf8(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return tovalin::testing::named_child<W>(window.get(), name);
   }
   QString month_title() const { return child<QLabel>("MonthTitle")->text(); }
   QAbstractItemModel* rows() const { return child<QTableView>("AlmanacTable")->model(); }

@@ -18,6 +18,7 @@
 
 #include "gui/almanac_window.h"
 #include "gui/eclipse_view.h"
+#include "support/named_child.h"
 
 namespace tovalin::gui::testing {
 namespace {
@@ -35,9 +36,7 @@ class eclipse_tab_test : public ::testing::Test {
 
   template <class W>
   W* child(const char* name) const {
-    W* widget = window->findChild<W*>(QString::fromUtf8(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return tovalin::testing::named_child<W>(window.get(), name);
   }
 
   std::vector<std::string> errors;

@@ -13,6 +13,7 @@
 
 #include "app/TovalinUnit1.h"
 #include "gui/main_window.h"
+#include "support/named_child.h"
 
 namespace tovalin::gui::testing {
 
@@ -41,9 +42,7 @@ class window_test : public ::testing::Test {
   // The window's child of that object name; fails the test when absent.
   template <class W>
   W* child(const char* name) const {
-    W* widget = window->findChild<W*>(QString::fromUtf8(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return tovalin::testing::named_child<W>(window.get(), name);
   }
 
   TDateTime now = encode_date_time(2010, 3, 10, 21, 0, 5);
