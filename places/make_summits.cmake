@@ -50,14 +50,15 @@ ${body}};
 }  // namespace
 
 std::span<const summit_row> summit_rows() {
-  static const std::vector<summit_row> rows = [] {
+  // Never destroyed: a search in the background may outlive the statics.
+  static const std::vector<summit_row>& rows = *new std::vector<summit_row>([] {
     std::vector<summit_row> all;
     all.reserve(std::size(generated_summit_rows));
     for (const stored_summit& s : generated_summit_rows) {
       all.push_back({s.name, s.reading, s.latitude, s.longitude, s.height_m, s.prefectures});
     }
     return all;
-  }();
+  }());
   return rows;
 }
 

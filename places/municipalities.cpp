@@ -234,7 +234,9 @@ bool municipality_index::valid() const {
 }
 
 const municipality_index& japanese_municipalities() {
-  static const municipality_index index;
+  // Never destroyed: a gazetteer still loading in the background at exit
+  // may be writing it to the cache while the statics are torn down.
+  static const municipality_index& index = *new municipality_index;
   return index;
 }
 

@@ -61,7 +61,8 @@ static_assert(std::size(prefecture_table) == 47, "one row per prefecture");
 }  // namespace
 
 std::span<const municipality_row> municipality_rows() {
-  static const std::vector<municipality_row> rows = [] {
+  // Never destroyed, as the index built from it (japanese_municipalities).
+  static const std::vector<municipality_row>& rows = *new std::vector<municipality_row>([] {
     std::vector<municipality_row> all;
     all.reserve(std::size(municipality_table));
     for (const stored_municipality& m : municipality_table) {
@@ -69,7 +70,7 @@ std::span<const municipality_row> municipality_rows() {
           {m.prefecture, m.prefecture_name, m.code, m.name, m.reading, m.latitude, m.longitude});
     }
     return all;
-  }();
+  }());
   return rows;
 }
 

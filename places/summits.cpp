@@ -39,7 +39,8 @@ std::vector<std::string_view> name_parts(std::string_view text) {
 }
 
 const std::vector<summit_keys>& all_keys() {
-  static const std::vector<summit_keys> keys = [] {
+  // Never destroyed: a search in the background may outlive the statics.
+  static const std::vector<summit_keys>& keys = *new std::vector<summit_keys>([] {
     std::vector<summit_keys> all;
     all.reserve(summit_rows().size());
     for (const summit_row& row : summit_rows()) {
@@ -54,7 +55,7 @@ const std::vector<summit_keys>& all_keys() {
       all.push_back(std::move(k));
     }
     return all;
-  }();
+  }());
   return keys;
 }
 
