@@ -53,6 +53,9 @@ class sites_editor_test : public window_test {
     static places::gazetteer gazetteer("ja");
     return gazetteer;
   }
+  // The editor starts reading it in the background; no reading may still
+  // run while the process's statics are torn down at exit.
+  static void TearDownTestSuite() { places().load(); }
 
   template <class W>
   W* editor_child(const char* name) const {
